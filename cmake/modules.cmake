@@ -1,0 +1,24 @@
+# The standard library, GLM, fmt and JSON, compiled once and shared by every target.
+add_library(precompiled OBJECT ${PROJECT_SOURCE_DIR}/cmake/precompiled.cpp)
+target_precompile_headers(precompiled PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled.h)
+target_compile_definitions(precompiled PUBLIC GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED GLM_ENABLE_EXPERIMENTAL)
+target_include_directories(precompiled PUBLIC ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(precompiled PUBLIC fmt::fmt nlohmann_json::nlohmann_json Boost::headers)
+
+# A library made of every source file below FOLDER.
+#   USES   the modules that it stands on; they are passed on to its users
+#   WRAPS  the outside libraries that it hides
+function(oncoming_module name folder)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "USES;WRAPS")
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC precompiled ${arg_USES} PRIVATE ${arg_WRAPS})
+    target_precompile_headers(${name} REUSE_FROM precompiled)
+endfunction()
+
+function(oncoming_program name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;USES")
+    add_executable(${name} ${arg_SOURCES})
+    target_link_libraries(${name} PRIVATE precompiled ${arg_USES})
+    target_precompile_headers(${name} REUSE_FROM precompiled)
+endfunction()

@@ -1,0 +1,111 @@
+#include "engine/base/json.h"
+
+namespace oncoming {
+namespace {
+
+/// Copying and writing a value recurse, so outside text must not nest without bound.
+constexpr int kDeepestNesting = 64;
+constexpr std::array kComponents{"x", "y", "z", "w"};
+
+Json WriteComponents(std::initializer_list<float> components) {
+    Json object = Json::object();
+    for (const float component : components) object[kComponents[object.size()]] = WriteJson(component);
+    return object;
+}
+
+/// Tables may also give the components as a list.
+void ReadComponents(const Json& json, std::initializer_list<float*> components) {
+    detail::Expect(json.is_object() || (json.is_array() && json.size() == components.size()), "a vector");
+    std::size_t i = 0;
+    for (float* component : components) {
+        const char* name = kComponents[i];
+        if (json.is_array() || json.contains(name)) {
+            detail::ReadStep(json.is_array() ? json[i] : json[name], *component, UnknownFields::Ignore, name);
+        }
+        ++i;
+    }
+}
+
+}  // namespace
+
+JsonError::JsonError(const std::string& problem, const std::string& path)
+    : runtime_error(path.empty() ? problem : path + ": " + problem), problem_(problem), path_(path) {}
+
+JsonError JsonError::Inside(const std::string& step) const {
+    return JsonError(problem_, step + (path_.empty() || path_.starts_with('[') ? "" : ".") + path_);
+}
+
+Json ParseJson(std::string_view text) {
+    try {
+        return Json::parse(text, [](int depth, Json::parse_event_t, const Json&) {
+            if (depth > kDeepestNesting) throw JsonError("nested too deeply");
+            return true;
+        });
+    } catch (const Json::parse_error& error) {
+        // The library's own message quotes the text, which may hold a secret.
+        throw JsonError(fmt::format("malformed JSON at byte {}", error.byte));
+    } catch (const Json::exception&) {
+        throw JsonError("a number is out of range");
+    }
+}
+
+std::string JsonText(const Json& json, bool indented) {
+    return json.dump(indented ? 2 : -1, ' ', false, Json::error_handler_t::replace);
+}
+
+Json WriteJson(float value) {
+    // The double nearest to the float's shortest decimal form prints as that form: 0.85, not 0.8500000238.
+    const std::string shortest = fmt::format("{}", value);
+    double widened = 0;
+    std::from_chars(shortest.data(), shortest.data() + shortest.size(), widened);
+    return widened;
+}
+
+Json WriteJson(Vec2 value) { return WriteComponents({value.x, value.y}); }
+Json WriteJson(Vec3 value) { return WriteComponents({value.x, value.y, value.z}); }
+Json WriteJson(Quat value) { return WriteComponents({value.x, value.y, value.z, value.w}); }
+
+void ReadJson(const Json& json, bool& value) {
+    detail::Expect(json.is_boolean(), "true or false");
+    value = json.get<bool>();
+}
+
+void ReadJson(const Json& json, double& value) {
+    detail::Expect(json.is_number(), "a number");
+    value = json.get<double>();
+}
+
+void ReadJson(const Json& json, float& value) {
+    const auto narrowed = static_cast<float>(FromJson<double>(json));
+    detail::Expect(std::isfinite(narrowed), "a smaller number");
+    value = narrowed;
+}
+
+void ReadJson(const Json& json, std::string& value) {
+    detail::Expect(json.is_string(), "a text");
+    value = json.get<std::string>();
+}
+
+void ReadJson(const Json& json, Vec2& value) { ReadComponents(json, {&value.x, &value.y}); }
+void ReadJson(const Json& json, Vec3& value) { ReadComponents(json, {&value.x, &value.y, &value.z}); }
+void ReadJson(const Json& json, Quat& value) { ReadComponents(json, {&value.x, &value.y, &value.z, &value.w}); }
+
+void detail::Expect(bool holds, const char* what) {
+    if (!holds) throw JsonError(std::string("expected ") + what);
+}
+
+std::int64_t detail::ReadWhole(const Json& json, std::int64_t lowest, std::int64_t highest) {
+    Expect(json.is_number(), "a whole number");
+    bool fits = !json.is_number_unsigned() || json.get<std::uint64_t>() <= INT64_MAX;
+    if (json.is_number_float()) {
+        const double number = json.get<double>();
+        Expect(number == std::trunc(number), "a whole number");
+        fits = std::abs(number) < 0x1p63;
+    }
+    if (fits) {
+        if (const auto whole = json.get<std::int64_t>(); whole >= lowest && whole <= highest) return whole;
+    }
+    throw JsonError(fmt::format("expected a number from {} to {}", lowest, highest));
+}
+
+}  // namespace oncoming

@@ -1,0 +1,200 @@
+// Records to JSON and back. A record is described once, with BOOST_DESCRIBE_STRUCT, and written in field order.
+//
+// Enumerations are written as names and read as names or numbers. Vectors and rotations are objects of their
+// components. A type with a form of its own declares `Json WriteJson(const T&)` and `void ReadJson(const Json&, T&)`.
+#pragma once
+
+#include <charconv>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/enum.h"
+#include "engine/base/math.h"
+
+namespace oncoming {
+
+using Json = nlohmann::ordered_json;
+
+/// A value does not fit its record. The message gives the way to the field, as in "cars[2].price: expected a number".
+class JsonError : public std::runtime_error {
+public:
+    explicit JsonError(const std::string& problem, const std::string& path = "");
+    /// The same error, seen from one level further out.
+    [[nodiscard]] JsonError Inside(const std::string& step) const;
+
+private:
+    std::string problem_;
+    std::string path_;
+};
+
+/// What to do with a field that the record does not have.
+enum class UnknownFields { Ignore, Reject };
+
+/// Throws `JsonError` for malformed or too deeply nested text.
+[[nodiscard]] Json ParseJson(std::string_view text);
+/// Compact, or indented by two. Bytes that are not UTF-8 are replaced.
+[[nodiscard]] std::string JsonText(const Json& json, bool indented = false);
+
+Json WriteJson(float value);
+Json WriteJson(Vec2 value);
+Json WriteJson(Vec3 value);
+Json WriteJson(Quat value);
+void ReadJson(const Json& json, bool& value);
+void ReadJson(const Json& json, float& value);
+void ReadJson(const Json& json, double& value);
+void ReadJson(const Json& json, std::string& value);
+void ReadJson(const Json& json, Vec2& value);
+void ReadJson(const Json& json, Vec3& value);
+void ReadJson(const Json& json, Quat& value);
+
+template <class T>
+[[nodiscard]] Json ToJson(const T& value);
+
+/// Fields that are missing or null keep the value that they have; lists and maps are replaced.
+template <class T>
+void ReadInto(const Json& json, T& value, UnknownFields unknown = UnknownFields::Ignore);
+
+template <class T>
+[[nodiscard]] T FromJson(const Json& json, UnknownFields unknown = UnknownFields::Ignore) {
+    T value{};
+    ReadInto(json, value, unknown);
+    return value;
+}
+
+namespace detail {
+
+template <class T>
+concept JsonRecord = boost::describe::has_describe_members<T>::value;
+template <class T>
+concept JsonMap = requires { typename T::mapped_type; };
+template <class T>
+concept JsonOptional = std::same_as<T, std::optional<typename T::value_type>>;
+template <class T>
+concept JsonOwnForm = !std::is_integral_v<T> && !std::is_same_v<T, double> && !std::is_same_v<T, std::string> &&
+                      requires(const Json& json, T& value) { ReadJson(json, value); };
+
+template <class T, class Visit>
+void ForEachField(Visit visit) {
+    using namespace boost::describe;
+    boost::mp11::mp_for_each<describe_members<T, mod_public | mod_inherited>>(visit);
+}
+
+[[nodiscard]] std::int64_t ReadWhole(const Json& json, std::int64_t lowest, std::int64_t highest);
+void Expect(bool holds, const char* what);
+
+template <class T>
+void ReadStep(const Json& json, T& value, UnknownFields unknown, const std::string& step) {
+    try {
+        ReadInto(json, value, unknown);
+    } catch (const JsonError& error) {
+        throw error.Inside(step);
+    }
+}
+
+template <DescribedEnum Enum>
+Enum ReadEnum(const Json& json) {
+    const auto member = json.is_string() ? EnumFromName<Enum>(json.get_ref<const std::string&>())
+                                         : EnumFromNumber<Enum>(ReadWhole(json, INT32_MIN, INT32_MAX));
+    if (!member) throw JsonError(JsonText(json) + " is not one of the allowed values");
+    return *member;
+}
+
+template <class Key>
+Key ReadKey(const std::string& text) {
+    if constexpr (std::is_same_v<Key, std::string>) {
+        return text;
+    } else {
+        std::int64_t number = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        const bool isNumber = error == std::errc() && end == text.data() + text.size();
+        return FromJson<Key>(isNumber ? Json(number) : Json(text));
+    }
+}
+
+template <class T>
+void ReadRecord(const Json& json, T& record, UnknownFields unknown) {
+    Expect(json.is_object(), "an object");
+    for (auto entry = json.begin(); entry != json.end(); ++entry) {
+        bool known = false;
+        ForEachField<T>([&](auto field) {
+            if (entry.key() != field.name) return;
+            known = true;
+            if (!entry->is_null()) ReadStep(*entry, record.*field.pointer, unknown, entry.key());
+        });
+        if (!known && unknown == UnknownFields::Reject) throw JsonError("there is no such field", entry.key());
+    }
+}
+
+template <class T>
+void ReadList(const Json& json, T& list, UnknownFields unknown) {
+    Expect(json.is_array(), "a list");
+    if constexpr (requires { list.resize(0); }) {
+        list.clear();
+        list.resize(json.size());
+    } else if (json.size() != list.size()) {
+        throw JsonError(fmt::format("expected {} entries", list.size()));
+    }
+    for (std::size_t i = 0; i < json.size(); ++i) ReadStep(json[i], list[i], unknown, fmt::format("[{}]", i));
+}
+
+}  // namespace detail
+
+template <class T>
+Json ToJson(const T& value) {
+    if constexpr (std::is_same_v<T, Json> || std::is_convertible_v<T, std::string_view>) {
+        return Json(value);
+    } else if constexpr (DescribedEnum<T>) {
+        return NameOf(value);
+    } else if constexpr (detail::JsonOwnForm<T>) {
+        return WriteJson(value);
+    } else if constexpr (std::is_arithmetic_v<T>) {
+        return value;
+    } else if constexpr (detail::JsonOptional<T>) {
+        return value ? ToJson(*value) : Json();
+    } else if constexpr (detail::JsonRecord<T>) {
+        Json object = Json::object();
+        detail::ForEachField<T>([&](auto field) { object[field.name] = ToJson(value.*field.pointer); });
+        return object;
+    } else if constexpr (detail::JsonMap<T>) {
+        Json object = Json::object();
+        for (const auto& [key, entry] : value) object[fmt::format("{}", key)] = ToJson(entry);
+        return object;
+    } else {
+        Json list = Json::array();
+        for (const auto& entry : value) list.push_back(ToJson(entry));
+        return list;
+    }
+}
+
+template <class T>
+void ReadInto(const Json& json, T& value, UnknownFields unknown) {
+    if constexpr (std::is_same_v<T, Json>) {
+        value = json;
+    } else if constexpr (DescribedEnum<T>) {
+        value = detail::ReadEnum<T>(json);
+    } else if constexpr (requires { ReadJson(json, value); }) {
+        ReadJson(json, value);
+    } else if constexpr (std::is_integral_v<T>) {
+        constexpr auto kHighest = std::min<std::uint64_t>(std::numeric_limits<T>::max(), INT64_MAX);
+        value = static_cast<T>(detail::ReadWhole(json, std::numeric_limits<T>::min(), kHighest));
+    } else if constexpr (detail::JsonOptional<T>) {
+        value.reset();
+        if (!json.is_null()) ReadInto(json, value.emplace(), unknown);
+    } else if constexpr (detail::JsonRecord<T>) {
+        detail::ReadRecord(json, value, unknown);
+    } else if constexpr (detail::JsonMap<T>) {
+        detail::Expect(json.is_object(), "an object");
+        value.clear();
+        for (auto entry = json.begin(); entry != json.end(); ++entry) {
+            detail::ReadStep(*entry, value[detail::ReadKey<typename T::key_type>(entry.key())], unknown, entry.key());
+        }
+    } else {
+        detail::ReadList(json, value, unknown);
+    }
+}
+
+}  // namespace oncoming

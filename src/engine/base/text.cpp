@@ -1,0 +1,19 @@
+#include "engine/base/text.h"
+
+#include <utf8cpp/utf8.h>
+
+namespace oncoming {
+
+std::u32string DecodeUtf8(std::string_view text) { return utf8::utf8to32(utf8::replace_invalid(text)); }
+
+std::string EncodeUtf8(std::u32string_view text) { return utf8::utf32to8(text); }
+
+int Utf16Length(std::string_view text) { return static_cast<int>(utf8::utf8to16(utf8::replace_invalid(text)).size()); }
+
+std::string_view Trimmed(std::string_view text) {
+    constexpr std::string_view kSpace = " \t\r\n";
+    const std::size_t first = text.find_first_not_of(kSpace);
+    return first == text.npos ? "" : text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+}
+
+}  // namespace oncoming

@@ -1,0 +1,107 @@
+#include "engine/loop/engine.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/base/scheduler.h"
+#include "engine/base/time.h"
+#include "engine/base/tween.h"
+#include "engine/base/workers.h"
+#include "engine/input/input.h"
+#include "engine/platform/application.h"
+#include "engine/platform/window.h"
+#include "engine/scene/assets.h"
+#include "engine/scene/life_cycle.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/storage.h"
+
+namespace oncoming {
+namespace {
+
+/// After a longer stall the game slows down rather than leaping ahead.
+constexpr float kLongestFrame = 0.25f;
+constexpr int kFrameRateWhilePaused = 20;
+
+}  // namespace
+
+/// Started from the top and stopped from the bottom.
+struct Engine::Modules {
+    explicit Modules(const EngineOptions& options)
+        : storage(options.dataFolder), window(options.screenSize, options.offscreen) {}
+
+    Storage storage;
+    Window window;
+};
+
+Engine::Engine(const EngineOptions& options)
+    : modules_(std::make_unique<Modules>(options)), repeatable_(options.repeatable) {}
+
+Engine::~Engine() {
+    Workers::Abandon();
+    Scene::Shutdown();
+    Assets::Shutdown();
+    Scheduler::CancelAll();
+    Tween::AdvanceAll(0);
+}
+
+void Engine::Frame(float seconds, Drawing drawing) {
+    Time::BeginFrame(seconds);
+    modules_->window.PollEvents();
+    InputFeed::BeginFrame();
+    if (paused_ != modules_->window.IsSuspended()) {
+        paused_ = !paused_;
+        LifeCycle::NotifyPause(paused_);
+    }
+
+    Guarded("the network", [this] { frameBegan.Invoke(); });
+    Workers::Deliver(repeatable_);
+    Scheduler::RunPosted();
+    Scene::FinishLoading();
+
+    Simulate();
+    Draw(paused_ ? Drawing::Skip : drawing);
+
+    Scheduler::RunEndOfFrameWaits();
+    LifeCycle::RunDestructions();
+    // A frame that met a fatal error is not whole, so none of it is saved.
+    ThrowIfFatal();
+    modules_->storage.Commit();
+}
+
+void Engine::Simulate() {
+    LifeCycle::RunStarts();
+    while (Time::NextFixedStep()) {
+        LifeCycle::RunFixedUpdates();
+        Scheduler::RunFixedStepWaits();
+    }
+    LifeCycle::RunUpdates();
+    Scheduler::RunTimedWaits();
+    Tween::AdvanceAll(Time::DeltaTime());
+    LifeCycle::RunLateUpdates();
+}
+
+void Engine::Draw(Drawing drawing) {
+    if (drawing == Drawing::Screen) modules_->window.Present();
+}
+
+void Engine::Run() {
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point frameStart = Clock::now();
+    while (!Application::quitRequested) {
+        if (const int cap = paused_ ? kFrameRateWhilePaused : Application::targetFrameRate; cap > 0) {
+            std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(1.0 / cap));
+        }
+        const Clock::time_point previous = std::exchange(frameStart, Clock::now());
+        Frame(std::min(std::chrono::duration<float>(frameStart - previous).count(), kLongestFrame));
+    }
+    Quit();
+}
+
+void Engine::Quit() {
+    LifeCycle::NotifyQuit();
+    if (!modules_->storage.Commit()) {
+        throw FatalError(fmt::format("the latest progress could not be saved in {}", DataFolder().string()));
+    }
+}
+
+}  // namespace oncoming

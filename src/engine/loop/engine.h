@@ -1,0 +1,55 @@
+// Owns the engine's modules and runs them in order, one frame at a time.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/base/event.h"
+#include "engine/base/files.h"
+#include "engine/base/math.h"
+
+namespace oncoming {
+
+struct EngineOptions {
+    std::filesystem::path dataFolder = DataFolder();
+    Size2 screenSize{1280, 720};
+    /// No display and no sound card are used.
+    bool offscreen = false;
+    /// A frame waits for the workers, so that the same input always gives the same game.
+    bool repeatable = false;
+};
+
+enum class Drawing {
+    Screen,
+    /// Only what game code can observe: cameras that film into a texture.
+    Skip,
+};
+
+/// There is one at a time.
+class Engine {
+public:
+    explicit Engine(const EngineOptions& options);
+    ~Engine();
+
+    /// Raised first in every frame, for the network's clients.
+    Event<> frameBegan;
+
+    /// Advances the game by `seconds`. Throws a `FatalError` that any part of the frame met.
+    void Frame(float seconds, Drawing drawing = Drawing::Screen);
+    /// Runs frames in real time until the player quits.
+    void Run();
+    /// Tells the components that the game is ending and saves what they write. A `FatalError` if that fails.
+    void Quit();
+
+private:
+    struct Modules;
+
+    void Simulate();
+    void Draw(Drawing drawing);
+
+    std::unique_ptr<Modules> modules_;
+    bool repeatable_;
+    bool paused_ = false;
+};
+
+}  // namespace oncoming

@@ -1,0 +1,34 @@
+// What game code may know of, and ask of, the device that it runs on.
+#pragma once
+
+#include "engine/base/enum.h"
+#include "engine/base/math.h"
+
+namespace oncoming {
+
+BOOST_DEFINE_ENUM_CLASS(ScreenOrientation, Portrait, Landscape)
+
+struct Screen {
+    /// In pixels; kept up to date by the window.
+    static inline Size2 size{1280, 720};
+    /// Pixels that a notch or rounded corners take from the left, bottom, right and top.
+    static inline Vec4 insets;
+
+    [[nodiscard]] static Rect SafeArea() { return {{insets.x, insets.y}, Vec2(size) - Vec2(insets.z, insets.w)}; }
+    [[nodiscard]] static ScreenOrientation Orientation() {
+        return size.x < size.y ? ScreenOrientation::Portrait : ScreenOrientation::Landscape;
+    }
+};
+
+struct Application {
+    /// Frames a second at most; 0 or less is no cap.
+    static inline int targetFrameRate = 0;
+    static inline bool verticalSync = true;
+    static inline bool screenMaySleep = false;
+    static inline bool quitRequested = false;
+
+    /// Ends the game after this frame, as closing the window does.
+    static void Quit() { quitRequested = true; }
+};
+
+}  // namespace oncoming

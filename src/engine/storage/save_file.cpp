@@ -1,0 +1,119 @@
+#include "engine/storage/save_file.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
+
+#include "engine/base/failure.h"
+#include "engine/base/log.h"
+
+namespace oncoming {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The file is there and readable, but what it holds is not a save.
+bool IsDamage(const SQLite::Exception& error) {
+    const int code = error.getErrorCode();
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR;
+}
+
+/// With its journal, to the first free name.
+fs::path MoveAside(const fs::path& path) {
+    fs::path aside;
+    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
+        aside = fmt::format("{}.damaged-{}", path.string(), number);
+    }
+    for (const char* suffix : {"-wal", "-shm", "-journal", ""}) {
+        if (fs::exists(path.string() + suffix)) fs::rename(path.string() + suffix, aside.string() + suffix);
+    }
+    return aside;
+}
+
+}  // namespace
+
+struct SaveFile::Database : SQLite::Database {
+    using SQLite::Database::Database;
+};
+
+SaveFile::SaveFile(const fs::path& path) {
+    try {
+        try {
+            Open(path);
+        } catch (const SQLite::Exception& error) {
+            if (!IsDamage(error)) throw;
+            database_.reset();
+            values_.clear();
+            const fs::path aside = MoveAside(path);
+            Log::Error("{} is damaged ({}); it is kept as {} and a new save begins", path.string(), error.what(),
+                       aside.string());
+            Open(path);
+        }
+    } catch (const std::exception& error) {
+        throw FatalError(fmt::format("cannot open the save file {}: {}", path.string(), error.what()));
+    }
+}
+
+SaveFile::~SaveFile() = default;
+
+void SaveFile::Open(const fs::path& path) {
+    database_ = std::make_unique<Database>(path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    // Read before anything is written, so that a damaged file is set aside exactly as it was found.
+    if (database_->execAndGet("SELECT count(*) FROM sqlite_master").getInt() > 0) {
+        SQLite::Statement rows(*database_, "SELECT key, value FROM entries");
+        while (rows.executeStep()) values_[rows.getColumn(0).getString()] = rows.getColumn(1).getString();
+    }
+    // With a write-ahead log a commit survives a kill without waiting for the disk, so it never stalls a frame.
+    database_->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    database_->exec("CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY, value TEXT)");
+}
+
+std::vector<std::string> SaveFile::Keys() const {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : values_) keys.push_back(key);
+    return keys;
+}
+
+void SaveFile::Put(const std::string& key, std::string text) {
+    std::string& stored = values_[key];
+    if (stored == text) return;
+    stored = std::move(text);
+    changed_.insert(key);
+}
+
+void SaveFile::DeleteKey(const std::string& key) {
+    if (values_.erase(key) > 0) changed_.insert(key);
+}
+
+void SaveFile::SetAside(const std::string& key, std::string_view problem) {
+    const std::string aside = "unreadable:" + key;
+    Log::Error("The saved value \"{}\" cannot be read ({}); it is kept as \"{}\"", key, problem, aside);
+    Put(aside, values_.at(key));
+    DeleteKey(key);
+}
+
+bool SaveFile::Commit() {
+    if (changed_.empty()) return true;
+    try {
+        SQLite::Transaction transaction(*database_);
+        for (const std::string& key : changed_) {
+            const auto value = values_.find(key);
+            const bool kept = value != values_.end();
+            SQLite::Statement write(*database_, kept ? "INSERT OR REPLACE INTO entries(key, value) VALUES(?, ?)"
+                                                     : "DELETE FROM entries WHERE key = ?");
+            write.bind(1, key);
+            if (kept) write.bind(2, value->second);
+            write.exec();
+        }
+        transaction.commit();
+    } catch (const SQLite::Exception& error) {
+        if (!std::exchange(failing_, true)) {
+            Log::Error("Cannot write {}: {}. The game keeps trying", database_->getFilename(), error.what());
+        }
+        return false;
+    }
+    if (std::exchange(failing_, false)) Log::Info("{} is written again", database_->getFilename());
+    changed_.clear();
+    return true;
+}
+
+}  // namespace oncoming

@@ -1,0 +1,62 @@
+#include "engine/storage/storage.h"
+
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "engine/base/files.h"
+
+namespace oncoming {
+namespace {
+
+Storage* openStorage = nullptr;
+
+Storage& OpenStorage() {
+    if (!openStorage) throw std::logic_error("no data folder is open");
+    return *openStorage;
+}
+
+}  // namespace
+
+/// The system drops the lock when the process ends, however it ends.
+class Storage::FolderLock {
+public:
+    explicit FolderLock(const std::filesystem::path& folder) {
+        std::error_code ignored;  // Opening the lock file reports it.
+        std::filesystem::create_directories(folder, ignored);
+        descriptor_ = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (descriptor_ < 0) {
+            throw FatalError(fmt::format("cannot write to the data folder {}: {}", folder.string(), strerror(errno)));
+        }
+        if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
+            close(descriptor_);
+            throw FatalError(fmt::format("another copy of the game is already using {}", folder.string()));
+        }
+    }
+    FolderLock(const FolderLock&) = delete;
+    ~FolderLock() { close(descriptor_); }
+
+private:
+    int descriptor_;
+};
+
+Storage::Storage(const std::filesystem::path& folder)
+    : lock_(std::make_unique<FolderLock>(folder)), saves_(folder / "save.db"), preferences_(folder / "preferences.db") {
+    SetDataFolder(folder);
+    openStorage = this;
+}
+
+Storage::~Storage() { openStorage = nullptr; }
+
+bool Storage::Commit() {
+    const bool saved = saves_.Commit();
+    return preferences_.Commit() && saved;
+}
+
+SaveFile& Saves() { return OpenStorage().saves_; }
+
+SaveFile& Preferences() { return OpenStorage().preferences_; }
+
+}  // namespace oncoming
