@@ -1,0 +1,35 @@
+// How much work goes into a frame.
+#pragma once
+
+#include <algorithm>
+#include <array>
+
+namespace oncoming {
+
+struct QualityLevel {
+    /// Multiplies every distance at which a mesh is swapped for a simpler one or left out.
+    float detailReach;
+    /// The share of scattered scenery that is shown.
+    float sceneryShare;
+    bool sunShadows;
+    bool smoothEdges;
+    /// Off, the frame goes to the screen without bloom, blur or grading.
+    bool postProcessing;
+};
+
+struct Quality {
+    static constexpr std::array<QualityLevel, 3> kLevels{{
+        {0.5f, 0.5f, false, false, false},
+        {0.75f, 0.8f, false, false, true},
+        {1, 1, true, true, true},
+    }};
+
+    /// 0 to 2; anything else counts as the nearest.
+    static inline int level = 2;
+    /// The scene is drawn at this share of the screen's size. The interface always has the full size.
+    static inline float renderScale = 1;
+
+    [[nodiscard]] static const QualityLevel& Current() { return kLevels[std::clamp(level, 0, 2)]; }
+};
+
+}  // namespace oncoming

@@ -1,0 +1,93 @@
+#include "engine/render/texture.h"
+
+#include <bit>
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/camera.h"
+
+namespace oncoming {
+
+Texture::Texture(Picture picture, TextureOptions options)
+    : size_(picture.Size()), options_(options), picture_(std::move(picture)) {
+    if (picture_.Empty()) throw std::invalid_argument("a texture needs a picture");
+}
+
+const TexturePtr& Texture::White() {
+    static const TexturePtr white = MakeTexture(Picture({1, 1}, kWhite));
+    return white;
+}
+
+void Texture::Update(const Picture& patch, Size2 corner) {
+    picture_.Paste(patch, corner);
+    const Rows rows{corner.y, corner.y + patch.Size().y};
+    changed_ = changed_ ? Rows{std::min(changed_->from, rows.from), std::max(changed_->to, rows.to)} : rows;
+}
+
+void Texture::Bind() const {
+    const bool fresh = !texture_.Exists();
+    glBindTexture(GL_TEXTURE_2D, texture_.Name());
+    if (fresh) {
+        Allocate();
+        changed_ = Rows{0, size_.y};
+    }
+    if (const auto rows = std::exchange(changed_, std::nullopt); rows && !picture_.Empty()) Upload(*rows);
+}
+
+void Texture::Allocate() const {
+    const auto longestSide = static_cast<unsigned>(std::max(size_.x, size_.y));
+    const int levels = options_.mipmaps ? static_cast<int>(std::bit_width(longestSide)) : 1;
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size_.x, size_.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options_.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glTexParameteri(GL_TEXTURE_2D, axis, options_.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+}
+
+void Texture::Upload(Rows rows) const {
+    const auto source = picture_.Pixels().subspan(rows.from * size_.x, (rows.to - rows.from) * size_.x);
+    std::vector<Pixel> pixels(source.size());
+    std::ranges::transform(source, pixels.begin(), &Pixel::Premultiplied);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.from, size_.x, rows.to - rows.from, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.data());
+    if (options_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (!options_.readable) picture_ = {};
+}
+
+RenderTexture::RenderTexture(Size2 size, Depth depth, TextureOptions options)
+    : Texture(glm::clamp(size, 1, Picture::kLargestSide), options), depth_(depth) {}
+
+Picture RenderTexture::Read() const {
+    Camera::CatchUp(*this);
+    BindAsTarget();
+    Picture picture(Size());
+    glReadPixels(0, 0, Size().x, Size().y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
+    for (Pixel& pixel : picture.Pixels()) pixel = pixel.Unpremultiplied();
+    return picture;
+}
+
+void RenderTexture::Bind() const {
+    Texture::Bind();
+    if (std::exchange(mipmapsStale_, false)) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void RenderTexture::BindAsTarget() const {
+    const bool fresh = !framebuffer_.Exists();
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Name());
+    glViewport(0, 0, Size().x, Size().y);
+    mipmapsStale_ = HasMipmaps();
+    if (!fresh) return;
+
+    Texture::Bind();
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, Name(), 0);
+    if (depth_ == Depth::Buffer) {
+        glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer_.Name());
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, Size().x, Size().y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBuffer_.Name());
+    }
+    constexpr GLfloat kTransparent[4] = {};
+    glClearBufferfv(GL_COLOR, 0, kTransparent);
+}
+
+}  // namespace oncoming

@@ -1,0 +1,88 @@
+// Pictures that can be drawn with. Shaders read them with the colour already multiplied by the alpha.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/render/gl/gpu_object.h"
+#include "engine/render/picture.h"
+
+namespace oncoming {
+
+struct TextureOptions {
+    bool repeat = false;
+    /// For a texture that is often seen much smaller than it is.
+    bool mipmaps = false;
+    /// False frees the picture once the graphics device has it; such a texture cannot be read or patched.
+    bool readable = true;
+};
+
+/// It may be made on any thread, and goes to the graphics device when it is first needed.
+class Texture {
+public:
+    explicit Texture(Picture picture, TextureOptions options = {});
+    virtual ~Texture() = default;
+
+    /// One white pixel.
+    [[nodiscard]] static const std::shared_ptr<Texture>& White();
+
+    [[nodiscard]] Size2 Size() const { return size_; }
+    [[nodiscard]] virtual Picture Read() const { return picture_; }
+    /// Replaces the pixels under `patch`, whose bottom left goes to `corner`.
+    void Update(const Picture& patch, Size2 corner = {});
+
+    /// For the renderer: puts this texture on the active unit.
+    virtual void Bind() const;
+
+protected:
+    Texture(Size2 size, TextureOptions options) : size_(size), options_(options) {}
+
+    [[nodiscard]] unsigned Name() const { return texture_.Name(); }
+    [[nodiscard]] bool HasMipmaps() const { return options_.mipmaps; }
+
+private:
+    struct Rows {
+        int from;
+        int to;
+    };
+
+    void Allocate() const;
+    void Upload(Rows rows) const;
+
+    Size2 size_;
+    TextureOptions options_;
+    mutable Picture picture_;
+    mutable std::optional<Rows> changed_;
+    mutable GpuObject texture_{GpuObject::Kind::Texture};
+};
+
+/// A texture that a camera films into. It starts transparent.
+class RenderTexture : public Texture {
+public:
+    /// Without a depth buffer, what is drawn later covers what was drawn before.
+    enum class Depth { None, Buffer };
+
+    explicit RenderTexture(Size2 size, Depth depth = Depth::Buffer, TextureOptions options = {});
+
+    /// First draws a frame that was skipped, if there is one. Main thread only.
+    [[nodiscard]] Picture Read() const override;
+
+    /// For the renderer.
+    void Bind() const override;
+    void BindAsTarget() const;
+
+private:
+    Depth depth_;
+    mutable GpuObject framebuffer_{GpuObject::Kind::Framebuffer};
+    mutable GpuObject depthBuffer_{GpuObject::Kind::Renderbuffer};
+    mutable bool mipmapsStale_ = false;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+using RenderTexturePtr = std::shared_ptr<RenderTexture>;
+
+[[nodiscard]] inline TexturePtr MakeTexture(Picture picture, TextureOptions options = {}) {
+    return std::make_shared<Texture>(std::move(picture), options);
+}
+
+}  // namespace oncoming
