@@ -3,11 +3,13 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/audio/audio_device.h"
 #include "engine/base/scheduler.h"
 #include "engine/base/time.h"
 #include "engine/base/tween.h"
 #include "engine/base/workers.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics_world.h"
 #include "engine/platform/application.h"
 #include "engine/platform/window.h"
 #include "engine/scene/assets.h"
@@ -27,10 +29,12 @@ constexpr int kFrameRateWhilePaused = 20;
 /// Started from the top and stopped from the bottom.
 struct Engine::Modules {
     explicit Modules(const EngineOptions& options)
-        : storage(options.dataFolder), window(options.screenSize, options.offscreen) {}
+        : storage(options.dataFolder), window(options.screenSize, options.offscreen), audio(options.offscreen) {}
 
     Storage storage;
     Window window;
+    AudioDevice audio;
+    PhysicsWorld physics;
 };
 
 Engine::Engine(const EngineOptions& options)
@@ -50,6 +54,7 @@ void Engine::Frame(float seconds, Drawing drawing) {
     InputFeed::BeginFrame();
     if (paused_ != modules_->window.IsSuspended()) {
         paused_ = !paused_;
+        modules_->audio.SetPaused(paused_);
         LifeCycle::NotifyPause(paused_);
     }
 
@@ -71,9 +76,12 @@ void Engine::Frame(float seconds, Drawing drawing) {
 void Engine::Simulate() {
     LifeCycle::RunStarts();
     while (Time::NextFixedStep()) {
+        modules_->physics.BeginStep();
         LifeCycle::RunFixedUpdates();
+        modules_->physics.Step();
         Scheduler::RunFixedStepWaits();
     }
+    modules_->physics.Interpolate();
     LifeCycle::RunUpdates();
     Scheduler::RunTimedWaits();
     Tween::AdvanceAll(Time::DeltaTime());

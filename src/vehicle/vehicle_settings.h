@@ -1,0 +1,44 @@
+// The choices that hold for every car and for the chase camera. The game's settings write them.
+#pragma once
+
+#include "engine/audio/audio_mixer.h"
+#include "engine/base/enum.h"
+#include "engine/base/event.h"
+
+namespace oncoming {
+
+/// The on-screen controls. `WithoutGas` steers with buttons and holds the throttle down for the player.
+BOOST_DEFINE_ENUM_CLASS(MobileInputType, TouchScreen, Gyro, SteeringWheel, Joystick, WithoutGas)
+
+/// The chase camera's views: from behind, near and far, and from the driver's seat. The numbers are saved.
+BOOST_DEFINE_ENUM_CLASS(CameraMode, TPS, TPS2, FPS)
+
+/// How cars handle: races grip and free drive slides.
+enum class BehaviourPreset { Realistic = 0, Grip = 1, Drift = 2 };
+
+struct VehicleSettings {
+    static inline MobileInputType mobileInput = MobileInputType::TouchScreen;
+    static inline BehaviourPreset preset = BehaviourPreset::Grip;
+    /// While false, cars take no input and hold their brakes.
+    static inline bool mayMove = true;
+    /// Cars are exhibits: they stay where they are put, and their wheels keep the pose that they are given.
+    static inline bool onDisplay = false;
+    static inline bool particles = true;
+    static inline bool skidMarks = true;
+
+    /// Engines; and tyres, wind, impacts, horn and passing cars.
+    static inline AudioMixer engineMixer;
+    static inline AudioMixer effectsMixer;
+
+    /// Degrees that a drag across half the screen turns the chase camera by.
+    static inline float orbitSpeed = 100;
+    /// The chase camera shakes with speed.
+    static inline bool cameraShake = false;
+    /// The chase camera swings with the tilt of the device.
+    static inline bool tiltCamera = false;
+    /// The mode in which a chase camera wakes. It writes its new mode here, and raises the event.
+    static inline CameraMode cameraMode = CameraMode::TPS;
+    static inline Event<CameraMode> cameraModeChanged;
+};
+
+}  // namespace oncoming
