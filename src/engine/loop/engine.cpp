@@ -16,6 +16,7 @@
 #include "engine/scene/life_cycle.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/storage.h"
+#include "engine/widgets/widget_system.h"
 
 namespace oncoming {
 namespace {
@@ -35,6 +36,7 @@ struct Engine::Modules {
     Window window;
     AudioDevice audio;
     PhysicsWorld physics;
+    WidgetSystem widgets;
 };
 
 Engine::Engine(const EngineOptions& options)
@@ -82,10 +84,12 @@ void Engine::Simulate() {
         Scheduler::RunFixedStepWaits();
     }
     modules_->physics.Interpolate();
+    modules_->widgets.BeginFrame();
     LifeCycle::RunUpdates();
     Scheduler::RunTimedWaits();
     Tween::AdvanceAll(Time::DeltaTime());
     LifeCycle::RunLateUpdates();
+    modules_->widgets.EndFrame();
 }
 
 void Engine::Draw(Drawing drawing) {

@@ -1,0 +1,69 @@
+#include "content/screens/kit/containers.h"
+
+#include "content/screens/kit/displays.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/controls/scroll_view.h"
+
+namespace oncoming {
+namespace {
+
+using namespace Theme;
+
+constexpr float kThumbWidth = 4;
+
+class EmptyNotice final : public Component {
+public:
+    Ref<Object> list;
+    Ref<Object> notice;
+
+private:
+    void LateUpdate() override { notice->SetActive(std::ranges::none_of(list->Children(), &Object::ActiveSelf)); }
+};
+
+Piece Scroll(ScrollView::Direction direction, Piece content, Piece thumb) {
+    return Piece("Scroll").Do([=](Object& object) {
+        auto& view = object.Add<ScrollView>(direction);
+        Piece(content).Into(view.content).AddTo(object);
+        Piece(thumb).Named("Thumb").Floating().Into(view.thumb).AddTo(object);
+    });
+}
+
+Piece Thumb() { return Block(kMutedText.WithAlpha(0.45f), kRound); }
+
+}  // namespace
+
+Object& AddScreenCanvas(Object& parent, std::string name, int order) {
+    Markup::DefineSymbol("Gold", kGoldIcon, kGold);
+    Markup::DefineSymbol("Dollars", kDollarsIcon, kDollars);
+    Object& canvas = parent.AddChild(std::move(name));
+    canvas.Add<Canvas>(order);
+    return Piece("SafeArea").AddTo(canvas);
+}
+
+Piece Spacer() { return Piece("Spacer").Grow(); }
+
+Piece Divider() { return Block(kHairline).Named("Divider").Height(1); }
+
+Piece Modal(std::string name, Piece content) {
+    return Overlap(content.At(Corner::Middle)).Named(std::move(name)).Pad(kMargin).Background(kScrim, 0).Floating();
+}
+
+Piece VerticalScroll(Piece content) {
+    return Scroll(ScrollView::Direction::Vertical, content.Margin({0, 0, kSmallGap, 0}),
+                  Thumb().Width(kThumbWidth).AlignX(Align::End));
+}
+
+Piece HorizontalScroll(Piece content) {
+    return Scroll(ScrollView::Direction::Horizontal, content.Margin({0, 0, 0, kSmallGap}),
+                  Thumb().Height(kThumbWidth).AlignY(Align::End));
+}
+
+Piece OrEmpty(Piece list, std::string key) {
+    return Piece("List").Do([=](Object& object) {
+        auto& empty = object.Add<EmptyNotice>();
+        Piece(list).Into(empty.list).AddTo(object);
+        Body(key).Tint(kMutedText).Centered().Margin(kWideGap).Into(empty.notice).AddTo(object);
+    });
+}
+
+}  // namespace oncoming
