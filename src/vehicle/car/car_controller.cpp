@@ -37,7 +37,7 @@ constexpr float kRollLever = 0.3f;
 constexpr float kYawCorrection = 9;
 /// In a slide: the share of the engine's push that goes up in smoke, and of the tyres' scrub that the throttle undoes.
 constexpr float kSlideWaste = 0.75f;
-constexpr float kSlideCarry = 0.9f;
+constexpr float kSlideCarry = 0.82f;
 // In the air, for each radian and each radian a second.
 constexpr float kLevelling = 14;
 constexpr float kAirDamping = 4;

@@ -13,7 +13,7 @@ constexpr float kTopGearReach = 1.05f;
 /// The push fades out over this many m/s below the limit.
 constexpr float kLimiterBand = 1;
 /// Livelier than the figures would be on a real road.
-constexpr float kLiveliness = 1.3f;
+constexpr float kLiveliness = 1.1f;
 constexpr float kChangeSeconds = 0.16f;
 constexpr float kPushWhileChanging = 0.35f;
 constexpr float kLaunchRpm = 3200;

@@ -32,7 +32,7 @@ const HandlingSpec& HandlingOf(BehaviourPreset preset) {
     static constexpr HandlingSpec kRealistic{.grip = 1.3f, .slidingGrip = 0.9f, .cornering = 9, .slideAngle = 25};
     static constexpr HandlingSpec kGrip{.grip = 1.8f, .slidingGrip = 1.3f, .cornering = 13, .slideAngle = 20};
     static constexpr HandlingSpec kDrift{
-        .grip = 1.5f, .slidingGrip = 1.15f, .cornering = 11, .slideAngle = 40, .slidesOnThrottle = true};
+        .grip = 1.6f, .slidingGrip = 1.45f, .cornering = 11, .slideAngle = 40, .slidesOnThrottle = true};
     return preset == BehaviourPreset::Drift ? kDrift : preset == BehaviourPreset::Grip ? kGrip : kRealistic;
 }
 
