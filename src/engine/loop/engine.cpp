@@ -12,6 +12,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/platform/application.h"
 #include "engine/platform/window.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/life_cycle.h"
 #include "engine/scene/scene.h"
@@ -34,6 +35,7 @@ struct Engine::Modules {
 
     Storage storage;
     Window window;
+    Graphics graphics;
     AudioDevice audio;
     PhysicsWorld physics;
     WidgetSystem widgets;
@@ -93,7 +95,14 @@ void Engine::Simulate() {
 }
 
 void Engine::Draw(Drawing drawing) {
-    if (drawing == Drawing::Screen) modules_->window.Present();
+    if (drawing == Drawing::Skip) return modules_->graphics.SkipFrame();
+    modules_->graphics.DrawFrame();
+    modules_->window.Present();
+}
+
+Picture Engine::Screenshot() {
+    modules_->graphics.DrawFrame();
+    return modules_->graphics.ReadScreen();
 }
 
 void Engine::Run() {

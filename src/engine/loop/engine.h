@@ -7,6 +7,7 @@
 #include "engine/base/event.h"
 #include "engine/base/files.h"
 #include "engine/base/math.h"
+#include "engine/render/picture.h"
 
 namespace oncoming {
 
@@ -21,7 +22,7 @@ struct EngineOptions {
 
 enum class Drawing {
     Screen,
-    /// Only what game code can observe: cameras that film into a texture.
+    /// Only what game code can observe: textures that it asks for or reads back.
     Skip,
 };
 
@@ -40,6 +41,9 @@ public:
     void Run();
     /// Tells the components that the game is ending and saves what they write. A `FatalError` if that fails.
     void Quit();
+
+    /// Draws the game as it stands, without advancing it.
+    [[nodiscard]] Picture Screenshot();
 
 private:
     struct Modules;

@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 
 #include "engine/platform/application.h"
+#include "engine/render/graphics.h"
 
 namespace oncoming {
 namespace {
@@ -69,7 +70,7 @@ void Camera::FilmTextures(bool skip) {
     for (Camera* camera : All()) {
         if (!camera->targetTexture) continue;
         camera->behind_ |= std::exchange(camera->requested_, false) || !camera->onDemand;
-        if (camera->behind_ && !skip) camera->Render();
+        if (camera->behind_ && (camera->onDemand || !skip)) camera->Render();
     }
 }
 
@@ -79,7 +80,10 @@ void Camera::CatchUp(const RenderTexture& texture) {
     }
 }
 
-void Camera::Render() { behind_ = false; }
+void Camera::Render() {
+    behind_ = false;
+    Graphics::Get().Film(*this);
+}
 
 void Camera::OnEnable() {
     liveCameras.push_back(this);

@@ -61,7 +61,8 @@ public:
     /// Starts on the near plane.
     [[nodiscard]] Ray ScreenPointToRay(Vec2 screen) const;
 
-    /// For the renderer: films the textures that are due. In a skipped frame they only fall behind, until read.
+    /// For the renderer: films the textures that are due. In a skipped frame, those that are filmed all the time
+    /// only fall behind, and catch up when they are read.
     static void FilmTextures(bool skip);
     static void CatchUp(const RenderTexture& texture);
 

@@ -23,11 +23,9 @@ struct Tonemapping {
     bool active = true;
 };
 
-/// Contrast and saturation are -100..100.
 struct ColorAdjustments {
     bool active = true;
-    float contrast = 0;
-    float saturation = 0;
+    float contrast = 0;  ///< -100..100
 };
 
 /// Smears the picture by the camera's own movement.
@@ -60,7 +58,8 @@ struct PostProcessing {
     LensDistortion lensDistortion;
 };
 
-/// A table with a curve for each channel: what `grade` makes of every grey, both in sRGB.
+/// A table with a curve for each channel: what `grade` makes of every grey, both in sRGB. The curves must be
+/// gentle, for they are followed by cubics.
 [[nodiscard]] TexturePtr MakeColorTable(const std::function<Color(float grey)>& grade);
 
 }  // namespace oncoming

@@ -13,7 +13,7 @@ struct QualityLevel {
     float sceneryShare;
     bool sunShadows;
     bool smoothEdges;
-    /// Off, the frame goes to the screen without bloom, blur or grading.
+    /// Off, the frame goes to the screen without bloom, blur or vignette, and floors mirror nothing.
     bool postProcessing;
 };
 

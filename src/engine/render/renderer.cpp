@@ -45,15 +45,24 @@ DrawList Renderer::GatherNewcomers() {
         if (!renderer->material || !std::exchange(renderer->newcomer_, false)) continue;
         std::vector<const Mesh*> meshes = renderer->Meshes();
         if (meshes.empty()) meshes.push_back(nullptr);
-        for (const Mesh* mesh : meshes) list.push_back({mesh, renderer->material.get()});
+        // What waits unseen, as in a pool, is taken to fade in.
+        const Color tint = renderer->IsLive() ? renderer->tint : kClear;
+        for (const Mesh* mesh : meshes) {
+            list.push_back({.mesh = mesh,
+                            .material = renderer->material.get(),
+                            .tint = tint,
+                            .receivesShadows = renderer->receivesShadows});
+        }
     }
     return list;
 }
 
-void Renderer::SubmitMesh(const Mesh& mesh, const Mat4& matrix, const View& view, DrawList& list) const {
-    if (mesh.Data().indices.empty()) return;
+bool Renderer::SubmitMesh(const Mesh& mesh, const Mat4& matrix, const View& view, DrawList& list) const {
+    if (mesh.Data().indices.empty()) return false;
     const Bounds bounds = mesh.GetBounds().Transformed(matrix);
-    if (view.Sees(bounds)) list.push_back({&mesh, material.get(), matrix, tint, bounds, sortingOrder, receivesShadows});
+    if (!view.Sees(bounds)) return false;
+    list.push_back({&mesh, material.get(), matrix, tint, bounds, sortingOrder, receivesShadows});
+    return true;
 }
 
 bool Renderer::ShowsTo(const View& view) const {

@@ -38,8 +38,8 @@ protected:
     virtual void Submit(const View& view, DrawList& list) = 0;
     /// The meshes that it keeps.
     [[nodiscard]] virtual std::vector<const Mesh*> Meshes() const { return {}; }
-    /// Adds `mesh` with this renderer's settings, if `view` sees it.
-    void SubmitMesh(const Mesh& mesh, const Mat4& matrix, const View& view, DrawList& list) const;
+    /// Adds `mesh` with this renderer's settings, if `view` sees it, and tells whether it does.
+    bool SubmitMesh(const Mesh& mesh, const Mat4& matrix, const View& view, DrawList& list) const;
 
 private:
     [[nodiscard]] bool ShowsTo(const View& view) const;

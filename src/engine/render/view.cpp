@@ -5,6 +5,7 @@ namespace oncoming {
 View::View(const Mat4& worldToView, const Mat4& projection, LayerMask mask)
     : layers(mask),
       worldToClip(projection * worldToView),
+      directionToClip(projection * Mat4(glm::mat3(worldToView))),
       orthographic(projection[2][3] == 0),
       mirrored(glm::determinant(worldToView) < 0) {
     const Mat4 pose = glm::inverse(worldToView);

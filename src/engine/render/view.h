@@ -17,6 +17,8 @@ public:
     Purpose purpose = Purpose::Picture;
     LayerMask layers;
     Mat4 worldToClip;
+    /// The same, for a viewer at the origin.
+    Mat4 directionToClip;
     /// The viewer's place and axes. Levels of detail are chosen by the distance from `eye`.
     Vec3 eye;
     Vec3 right;

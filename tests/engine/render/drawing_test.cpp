@@ -1,0 +1,108 @@
+#include "engine/render/atmosphere.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/overlay.h"
+#include "engine/render/post_processing.h"
+#include "engine/render/quality.h"
+#include "engine/render/scatter_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "support/engine_test.h"
+
+namespace oncoming {
+namespace {
+
+constexpr Color kRed{1, 0, 0};
+
+class DrawingTest : public EngineTest {
+protected:
+    DrawingTest() {
+        PostProcessing::Current() = {.bloom = {false}, .vignette = {false}};
+        Quality::level = 2;
+        Quality::renderScale = 1;
+        camera.GetObject().SetPosition({0, 6, -10});
+        camera.GetObject().LookAt({});
+    }
+
+    MeshRenderer& AddBox(Vec3 center, Vec3 size, MaterialPtr material) {
+        return AddMesh(Scene::Root(), "Box", MakeMesh(MeshBuilder().Box(center, size).Take()), std::move(material));
+    }
+
+    Pixel SeenAt(Vec3 world) {
+        const Vec3 screen = camera.WorldToScreenPoint(world);
+        return engine.Screenshot().At(Truncate(screen.x), Truncate(screen.y));
+    }
+
+    Camera& camera = Scene::Root().AddChild("Camera").Add<Camera>();
+};
+
+TEST_F(DrawingTest, ThingsAppearWhereTheCameraSaysAndRaysLeadBackToThem) {
+    const Vec3 spot{3, 1, 2};
+    MeshRenderer& box = AddBox(spot, Vec3(0.3f), Material::Unlit(kRed, nullptr, Blend::Opaque));
+    camera.lensShift = {0.1f, -0.05f};
+    for (const bool orthographic : {false, true}) {
+        camera.orthographic = orthographic;
+        EXPECT_EQ(SeenAt(spot), Pixel::From(kRed));
+        const Ray ray = camera.ScreenPointToRay(camera.WorldToScreenPoint(spot));
+        EXPECT_LT(glm::distance(ray.At(glm::distance(ray.origin, spot)), spot), 0.01f);
+    }
+    box.GetObject().SetLayer(Layers::Studio);
+    EXPECT_EQ(SeenAt(spot), Pixel::From(kBlack));
+}
+
+TEST_F(DrawingTest, OnlyTheHighestQualityHasSunShadows) {
+    Scene::Root().AddChild("Air").Add<Atmosphere>().lighting = {.toSun = {-1, 1, 0}, .shadowReach = 40};
+    AddBox({0, -0.5f, 0}, {30, 1, 30}, Material::Matte(Color::Hex(0x808080)));
+    AddBox({-2, 2, 0}, Vec3(1), Material::Lit(kRed)).shadows = ShadowCasting::On;
+    EXPECT_LT(SeenAt({}).g, SeenAt({3, 0, 0}).g - 30);
+    Quality::level = 0;
+    EXPECT_NEAR(SeenAt({}).g, SeenAt({3, 0, 0}).g, 2);
+}
+
+TEST_F(DrawingTest, CopiesShareACallAndAreCulledAndSimplifiedOneByOne) {
+    Step(1, Drawing::Screen);
+    const FrameCounts empty = Graphics::Get().Counts();
+    auto& boxes = Scene::Root().AddChild("Boxes").Add<ScatterRenderer>(MakeMesh(MeshBuilder().Box({}, Vec3(1)).Take()),
+                                                                       Material::Matte());
+    boxes.simpler = {{40, MakeMesh(MeshBuilder().Panel({}, Vec2(1)).Take())}, {80, nullptr}};
+    for (const float z : {-50.0f, 0.0f, 2.0f, 4.0f, 50.0f, 100.0f}) boxes.placements.push_back({Compose({0, 0, z})});
+    Step(2, Drawing::Screen);
+    EXPECT_EQ(Graphics::Get().Counts().drawCalls - empty.drawCalls, 2);
+    EXPECT_EQ(Graphics::Get().Counts().triangles - empty.triangles, 3 * 12 + 2);
+}
+
+TEST_F(DrawingTest, AFilmedTextureIsUpToDateWhenReadThoughFramesWereSkipped) {
+    camera.GetObject().SetPose({0, 0, -1}, {});
+    camera.orthographic = true;
+    camera.orthographicSize = 0.5f;
+    camera.backgroundColor = kClear;
+    camera.targetTexture = std::make_shared<RenderTexture>(Size2(16), RenderTexture::Depth::None);
+    auto& sticker = Scene::Root().AddChild("Sticker").Add<SpriteRenderer>();
+    sticker.sprite = Sprite(Picture({50, 50}, kRed.WithAlpha(0.5f)));
+    sticker.sprite.pivot = {};
+    Step();
+    EXPECT_EQ(camera.targetTexture->Read().At(12, 12), (Pixel{255, 0, 0, 128}));
+    EXPECT_EQ(camera.targetTexture->Read().At(12, 4).a, 0);
+
+    camera.onDemand = true;
+    sticker.sprite.texture->Update(Picture({50, 50}, kWhite));
+    Step();
+    EXPECT_EQ(camera.targetTexture->Read().At(12, 12).g, 0);
+    camera.RequestRender();
+    Step();
+    EXPECT_EQ(camera.targetTexture->Read().At(12, 12), Pixel::From(kWhite));
+}
+
+TEST_F(DrawingTest, TheOverlayIsClippedAndStaysSharpAtALowRenderScale) {
+    Quality::renderScale = 0.4f;
+    Overlay::drawing.AddListener(&camera, [](Overlay& overlay) {
+        overlay.AddQuad({.clip = Rect{{101, 0}, {201, 100}}, .clipRadius = 50},
+                        {{{{0, 0}}, {{0, 100}}, {{151, 100}}, {{151, 0}}}});
+    });
+    const Picture screen = engine.Screenshot();
+    EXPECT_EQ(screen.At(150, 50).r, 255);
+    for (const Size2 outside : {Size2(151, 50), {100, 50}, {105, 5}}) EXPECT_EQ(screen.At(outside.x, outside.y).r, 0);
+}
+
+}  // namespace
+}  // namespace oncoming
