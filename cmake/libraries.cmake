@@ -20,3 +20,7 @@ pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
 
 find_library(SQLITECPP_LIBRARY SQLiteCpp REQUIRED)
+
+pkg_check_modules(Postgres REQUIRED IMPORTED_TARGET libpq)
+add_library(Soci INTERFACE)
+target_link_libraries(Soci INTERFACE soci_core soci_postgresql soci_sqlite3 PkgConfig::Postgres)

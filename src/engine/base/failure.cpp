@@ -1,5 +1,6 @@
 #include "engine/base/failure.h"
 
+#include <mutex>
 #include <utility>
 
 #include <boost/core/demangle.hpp>
@@ -11,6 +12,14 @@ namespace oncoming {
 namespace {
 
 std::exception_ptr firstFatal;
+std::mutex observerMutex;
+std::function<void(const std::string&)> failureObserver;
+
+void Announce(const std::string& text) {
+    Log::Error("{}", text);
+    const std::scoped_lock lock(observerMutex);
+    if (failureObserver) failureObserver(text);
+}
 
 }  // namespace
 
@@ -22,10 +31,15 @@ void ReportFailure(const std::exception_ptr& failure, std::string_view where) {
     } catch (const TaskCancelled&) {
         Log::Debug("{}: what it waited for was cancelled", where);
     } catch (const std::exception& error) {
-        Log::Error("{}: {}", where, error.what());
+        Announce(fmt::format("{}: {}", where, error.what()));
     } catch (...) {
-        Log::Error("{}: unknown failure", where);
+        Announce(fmt::format("{}: unknown failure", where));
     }
+}
+
+void SetFailureObserver(std::function<void(const std::string&)> observer) {
+    const std::scoped_lock lock(observerMutex);
+    failureObserver = std::move(observer);
 }
 
 void ThrowIfFatal() {

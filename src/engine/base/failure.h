@@ -2,6 +2,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -17,6 +18,9 @@ public:
 
 /// Logs `failure` as having happened in `where`. A `FatalError` is kept for `ThrowIfFatal` instead.
 void ReportFailure(const std::exception_ptr& failure, std::string_view where);
+
+/// Is told of each failure that `ReportFailure` logs, on the thread that reports it. There is one at a time.
+void SetFailureObserver(std::function<void(const std::string&)> observer);
 
 /// Throws the first `FatalError` that was reported, if any.
 void ThrowIfFatal();

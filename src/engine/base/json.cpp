@@ -4,7 +4,30 @@ namespace oncoming {
 namespace {
 
 /// Copying and writing a value recurse, so outside text must not nest without bound.
-constexpr int kDeepestNesting = 64;
+constexpr std::size_t kDeepestNesting = 64;
+/// An ordered object takes quadratic time to fill.
+constexpr int kMostMembers = 10'000;
+
+/// Refuses what would cost the parser too much stack or time.
+void CheckBounds(std::string_view text) {
+    std::vector<int> memberCounts;
+    bool inText = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char letter = text[i];
+        if (inText) {
+            if (letter == '\\') ++i;
+            inText = letter != '"';
+        } else if (letter == '"') {
+            inText = true;
+        } else if (letter == '{' || letter == '[') {
+            if (memberCounts.size() > kDeepestNesting) throw JsonError("nested too deeply");
+            memberCounts.push_back(0);
+        } else if (!memberCounts.empty()) {
+            if (letter == ':' && ++memberCounts.back() > kMostMembers) throw JsonError("too many members");
+            if (letter == '}' || letter == ']') memberCounts.pop_back();
+        }
+    }
+}
 constexpr std::array kComponents{"x", "y", "z", "w"};
 
 Json WriteComponents(std::initializer_list<float> components) {
@@ -36,11 +59,9 @@ JsonError JsonError::Inside(const std::string& step) const {
 }
 
 Json ParseJson(std::string_view text) {
+    CheckBounds(text);
     try {
-        return Json::parse(text, [](int depth, Json::parse_event_t, const Json&) {
-            if (depth > kDeepestNesting) throw JsonError("nested too deeply");
-            return true;
-        });
+        return Json::parse(text);
     } catch (const Json::parse_error& error) {
         // The library's own message quotes the text, which may hold a secret.
         throw JsonError(fmt::format("malformed JSON at byte {}", error.byte));

@@ -34,7 +34,7 @@ private:
 /// What to do with a field that the record does not have.
 enum class UnknownFields { Ignore, Reject };
 
-/// Throws `JsonError` for malformed or too deeply nested text.
+/// Throws `JsonError` for text that is malformed, too deeply nested, or has an enormous object.
 [[nodiscard]] Json ParseJson(std::string_view text);
 /// Compact, or indented by two. Bytes that are not UTF-8 are replaced.
 [[nodiscard]] std::string JsonText(const Json& json, bool indented = false);

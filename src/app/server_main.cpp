@@ -1,0 +1,86 @@
+// oncoming-server: the backend and the room service for any number of players.
+#include <csignal>
+#include <cstdio>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/base/log.h"
+#include "services/host/service_host.h"
+
+namespace oncoming {
+namespace {
+
+struct CommandLine {
+    std::string listen = "127.0.0.1:7350";
+    std::filesystem::path dataFolder = "oncoming-server-data";
+    std::vector<std::string> regionServers;
+    ServiceHostOptions host;
+};
+
+void Describe(CLI::App& app, CommandLine& line) {
+    BackendServerOptions& backend = line.host.backend;
+    app.add_option("--listen", line.listen, "HOST:PORT, for both TCP and UDP; port 0 takes a free one")
+        ->capture_default_str();
+    app.add_option("--data", line.dataFolder, "The folder of the SQLite database")->capture_default_str();
+    app.add_option("--database", backend.database, "A postgresql:// URL to use in place of SQLite")
+        ->envname("ONCOMING_DATABASE");
+    CLI::Option* certificate =
+        app.add_option("--certificate", backend.certificate, "A PEM certificate chain; needed off loopback");
+    CLI::Option* key = app.add_option("--key", backend.privateKey, "Its PEM private key");
+    certificate->needs(key);
+    key->needs(certificate);
+    app.add_option("--regions", line.host.regions, "The regions whose rooms are here; the first is the default")
+        ->delimiter(',')
+        ->capture_default_str();
+    app.add_option("--region-server", line.regionServers, "REGION=HOST:PORT of a region whose rooms are elsewhere");
+}
+
+ServiceHostOptions HostOptions(const CommandLine& line) {
+    ServiceHostOptions options = line.host;
+    options.backend.listen = ServerAddress::Parse(line.listen);
+    for (const std::string& entry : line.regionServers) {
+        const std::size_t equals = entry.find('=');
+        if (equals == std::string::npos) throw std::invalid_argument(entry + " is not of the form REGION=HOST:PORT");
+        options.backend.directory.regionServers[entry.substr(0, equals)] =
+            ServerAddress::Parse(entry.substr(equals + 1)).Text();
+    }
+    if (options.backend.database.empty()) {
+        std::filesystem::create_directories(line.dataFolder);
+        options.backend.database = line.dataFolder / "server.db";
+    }
+    return options;
+}
+
+void ServeUntilStopped(const ServiceHostOptions& options) {
+    // Blocked before any thread starts, so that only `sigwait` sees them.
+    sigset_t stops;
+    sigemptyset(&stops);
+    sigaddset(&stops, SIGTERM);
+    sigaddset(&stops, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+
+    const ServiceHost host(options);
+    fmt::print("Listening on {}\n", host.Address().Text());
+    std::fflush(stdout);
+    int received = 0;
+    sigwait(&stops, &received);
+    Log::Info("Stopping");
+}
+
+}  // namespace
+}  // namespace oncoming
+
+int main(int argc, char** argv) {
+    using namespace oncoming;
+    CLI::App app("The server of Oncoming: accounts, cloud saves and rooms.", "oncoming-server");
+    CommandLine line;
+    Describe(app, line);
+    CLI11_PARSE(app, argc, argv);
+    try {
+        ServeUntilStopped(HostOptions(line));
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,38 @@
+// The cloud functions, which keep one account's copy of the player's data.
+#pragma once
+
+#include "services/backend/server/documents.h"
+
+namespace oncoming {
+
+class CloudSaves {
+public:
+    CloudSaves(SqlTransaction& sql, const std::string& userId) : sql_(sql), collection_("saves/" + userId) {}
+
+    /// A save replies with an envelope, which is faulted for data that does not fit. A load replies with the bare data.
+    /// An unknown name and a failed load throw `BackendError`.
+    [[nodiscard]] Json Call(const std::string& function, const Json& data);
+    void RemoveAll() { Documents::RemoveAll(sql_, collection_); }
+
+private:
+    void SaveMainData(const Json& data);
+    void SaveMoney(const Json& data);
+    void SaveStatistics(const Json& data);
+    void SaveAchievements(const Json& data);
+    void SavePurchases(const Json& data);
+    void SaveLooks(const Json& data);
+    Json LoadMainData(const Json&) { return LoadMap("main"); }
+    Json LoadStatistics(const Json&) { return LoadMap("statistics"); }
+    Json LoadAchievements(const Json&) { return LoadMap("achievements"); }
+    Json LoadAllVehicles(const Json&);
+    Json LoadVehicle(const Json& data);
+
+    [[nodiscard]] Json LoadMap(const char* name);
+    void MergeInto(const DocumentId& id, const Json& members);
+    void SaveCarHalf(const Json& half);
+
+    SqlTransaction& sql_;
+    std::string collection_;
+};
+
+}  // namespace oncoming

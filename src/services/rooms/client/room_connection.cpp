@@ -1,0 +1,95 @@
+#include "services/rooms/client/room_connection.h"
+
+#include "engine/base/log.h"
+
+namespace oncoming {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kLongestSilence = 4500ms;
+constexpr auto kPingInterval = 500ms;
+constexpr auto kServiceInterval = 10ms;
+constexpr std::array<PeerId, 1> kServer{0};
+
+}  // namespace
+
+RoomConnection::RoomConnection(ServerAddress address, RoomMessage::Hello hello)
+    : hello_(std::move(hello)), thread_([this, address](const std::stop_token& stop) { Run(stop, address); }) {}
+
+void RoomConnection::Send(const RoomMessage::ToServer& message) {
+    const std::scoped_lock lock(mutex_);
+    if (!nextPing_ || ended_) return;
+    Transmit(message);
+    transport_->Flush();
+}
+
+void RoomConnection::Collect(std::deque<RoomMessage::ToClient>& inbox) {
+    const std::scoped_lock lock(mutex_);
+    std::ranges::move(arrived_, std::back_inserter(inbox));
+    arrived_.clear();
+}
+
+int RoomConnection::ServerTime() const { return static_cast<int>(LocalTime() + clockOffset_); }
+
+void RoomConnection::Run(const std::stop_token& stop, const ServerAddress& address) {
+    try {
+        transport_ = Transport::Dial(address);
+        while (!stop.stop_requested() && Serve()) transport_->WaitForInput(kServiceInterval);
+    } catch (const std::exception& error) {
+        const std::scoped_lock lock(mutex_);
+        End(error.what());
+    }
+}
+
+bool RoomConnection::Serve() {
+    const std::scoped_lock lock(mutex_);
+    const Clock::time_point now = Clock::now();
+    if (nextPing_ && now >= *nextPing_) {
+        nextPing_ = now + kPingInterval;
+        Transmit(RoomMessage::Ping{static_cast<int>(LocalTime())});
+    }
+    transport_->Poll(*this);
+    if (now - lastHeard_ > kLongestSilence) End("the server does not answer");
+    return !ended_;
+}
+
+/// The first ping goes ahead of the greeting, so that the clock is set by the time the client is welcome.
+void RoomConnection::OnPeerConnected(PeerId) {
+    nextPing_ = Clock::now() + kPingInterval;
+    Transmit(RoomMessage::Ping{static_cast<int>(LocalTime())});
+    Transmit(hello_);
+}
+
+void RoomConnection::OnMessage(PeerId, std::span<const std::uint8_t> bytes) {
+    lastHeard_ = Clock::now();
+    auto message = Decode<RoomMessage::ToClient>(bytes);
+    if (const auto* pong = std::get_if<RoomMessage::Pong>(&message)) return AdjustClock(*pong);
+    if (const auto* goodbye = std::get_if<RoomMessage::Goodbye>(&message)) return End(goodbye->reason);
+    if (!ended_) arrived_.push_back(std::move(message));
+}
+
+void RoomConnection::OnPeerGone(PeerId) { End("the server has gone"); }
+
+void RoomConnection::Transmit(const RoomMessage::ToServer& message) {
+    const Bytes bytes = Encode(message);
+    if (bytes.size() > RoomMessage::kLargest) return Log::Error("A message of {} bytes is too large", bytes.size());
+    transport_->Send(kServer, bytes);
+}
+
+/// The quickest exchange tells the time best. Its claim fades with each ping, since clocks drift.
+void RoomConnection::AdjustClock(const RoomMessage::Pong& pong) {
+    const std::uint32_t roundTrip = LocalTime() - static_cast<std::uint32_t>(pong.sentAt);
+    roundTripMs_ = static_cast<int>(roundTrip);
+    if (roundTrip > ++bestRoundTripMs_) return;
+    bestRoundTripMs_ = roundTrip;
+    clockOffset_ = static_cast<std::uint32_t>(pong.serverTime) + roundTrip / 2 - LocalTime();
+}
+
+void RoomConnection::End(std::string reason) {
+    if (!std::exchange(ended_, true)) arrived_.emplace_back(RoomMessage::Goodbye{std::move(reason)});
+}
+
+std::uint32_t RoomConnection::LocalTime() const { return static_cast<std::uint32_t>((Clock::now() - started_) / 1ms); }
+
+}  // namespace oncoming

@@ -1,0 +1,58 @@
+// One connection to a room server. A thread of its own keeps it alive and the clocks in step, however long a frame
+// takes.
+#pragma once
+
+#include <atomic>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "services/rooms/protocol/messages.h"
+#include "services/rooms/protocol/transport.h"
+
+namespace oncoming {
+
+class RoomConnection final : Transport::Receiver {
+public:
+    RoomConnection(ServerAddress address, RoomMessage::Hello hello);
+
+    /// Nothing is sent before the server's `Welcome` or after its `Goodbye`.
+    void Send(const RoomMessage::ToServer& message);
+    /// Moves what has arrived to the end of `inbox`. However the connection ends, the last message is a `Goodbye`.
+    void Collect(std::deque<RoomMessage::ToClient>& inbox);
+
+    /// Milliseconds since the server started; wraps round.
+    [[nodiscard]] int ServerTime() const;
+    [[nodiscard]] int RoundTripMs() const { return roundTripMs_; }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void Run(const std::stop_token& stop, const ServerAddress& address);
+    /// False once the connection has ended.
+    bool Serve();
+    void OnPeerConnected(PeerId peer) override;
+    void OnMessage(PeerId peer, std::span<const std::uint8_t> bytes) override;
+    void OnPeerGone(PeerId peer) override;
+    void Transmit(const RoomMessage::ToServer& message);
+    void AdjustClock(const RoomMessage::Pong& pong);
+    void End(std::string reason);
+    [[nodiscard]] std::uint32_t LocalTime() const;
+
+    const RoomMessage::Hello hello_;
+    const Clock::time_point started_ = Clock::now();
+    std::atomic<std::uint32_t> clockOffset_ = 0;
+    std::atomic<int> roundTripMs_ = 0;
+
+    std::mutex mutex_;
+    std::unique_ptr<Transport> transport_;
+    std::vector<RoomMessage::ToClient> arrived_;
+    Clock::time_point lastHeard_ = started_;
+    std::optional<Clock::time_point> nextPing_;  ///< Empty until the server has answered.
+    std::uint32_t bestRoundTripMs_ = UINT16_MAX;
+    bool ended_ = false;
+
+    std::jthread thread_;
+};
+
+}  // namespace oncoming

@@ -1,0 +1,182 @@
+// Everything that a room client and a room server say to each other. All of it travels reliably and in order.
+#pragma once
+
+#include "services/rooms/protocol/room.h"
+
+namespace oncoming::RoomMessage {
+
+/// Raise it with any change to this file.
+inline constexpr int kVersion = 1;
+inline constexpr std::size_t kLargest = 1 << 20;  ///< Bytes.
+
+// From the client
+
+struct Hello {
+    int version = kVersion;
+    std::string region;
+    std::string nickname;
+    std::string userId;  ///< Only a label. Empty asks the server for one.
+};
+BOOST_DESCRIBE_STRUCT(Hello, (), (version, region, nickname, userId))
+
+struct Ping {
+    int sentAt = 0;  ///< Milliseconds on the client's clock.
+};
+BOOST_DESCRIBE_STRUCT(Ping, (), (sentAt))
+
+struct WatchLobby {
+    bool watching = true;
+};
+BOOST_DESCRIBE_STRUCT(WatchLobby, (), (watching))
+
+BOOST_DEFINE_ENUM_CLASS(Entry, Join, Create, JoinOrCreate)
+
+struct EnterRoom {
+    Entry entry = Entry::Join;
+    std::string name;
+    RoomOptions options;
+};
+BOOST_DESCRIBE_STRUCT(EnterRoom, (), (entry, name, options))
+
+struct JoinRandomRoom {
+    RoomProperties expected;
+};
+BOOST_DESCRIBE_STRUCT(JoinRandomRoom, (), (expected))
+
+struct LeaveRoom {};
+BOOST_DESCRIBE_STRUCT(LeaveRoom, (), ())
+
+struct FindFriends {
+    std::vector<std::string> userIds;
+};
+BOOST_DESCRIBE_STRUCT(FindFriends, (), (userIds))
+
+// From a client, through the server, to the room. The server fills in `sender`.
+
+struct Rename {
+    std::string nickname;
+    int sender = 0;
+};
+BOOST_DESCRIBE_STRUCT(Rename, (), (nickname, sender))
+
+struct SetRoomFlags {
+    bool open = true;
+    bool visible = true;
+};
+BOOST_DESCRIBE_STRUCT(SetRoomFlags, (), (open, visible))
+
+struct Call {
+    ViewId view = kNoView;
+    std::string name;
+    NetValues arguments;
+    bool buffered = false;
+    int sender = 0;
+};
+BOOST_DESCRIBE_STRUCT(Call, (), (view, name, arguments, buffered, sender))
+
+struct StreamUpdate {
+    ViewId view = kNoView;
+    NetValues values;
+    int sender = 0;
+};
+BOOST_DESCRIBE_STRUCT(StreamUpdate, (), (view, values, sender))
+
+struct CreateObject {
+    ViewId view = kNoView;
+    std::string path;
+    Vec3 position;
+    Quat rotation;
+    int sender = 0;
+};
+BOOST_DESCRIBE_STRUCT(CreateObject, (), (view, path, position, rotation, sender))
+
+struct DestroyObject {
+    ViewId view = kNoView;
+};
+BOOST_DESCRIBE_STRUCT(DestroyObject, (), (view))
+
+/// Asks the owner of a scene's view to hand it over.
+struct RequestView {
+    ViewId view = kNoView;
+    int sender = 0;
+};
+BOOST_DESCRIBE_STRUCT(RequestView, (), (view, sender))
+
+/// A player takes a scene's view, or its owner hands it on.
+struct TransferView {
+    ViewId view = kNoView;
+    int owner = 0;
+};
+BOOST_DESCRIBE_STRUCT(TransferView, (), (view, owner))
+
+// From the server
+
+struct Welcome {
+    std::string region;
+    std::string userId;
+};
+BOOST_DESCRIBE_STRUCT(Welcome, (), (region, userId))
+
+struct Pong {
+    int sentAt = 0;
+    int serverTime = 0;  ///< Milliseconds since the server started.
+};
+BOOST_DESCRIBE_STRUCT(Pong, (), (sentAt, serverTime))
+
+struct LobbyChanged {
+    bool joined = true;
+};
+BOOST_DESCRIBE_STRUCT(LobbyChanged, (), (joined))
+
+struct RoomList {
+    std::vector<RoomListing> rooms;
+    int playersOnline = 0;
+};
+BOOST_DESCRIBE_STRUCT(RoomList, (), (rooms, playersOnline))
+
+/// The receiver is the last of the room's players.
+struct RoomEntered {
+    RoomState room;
+    int seat = 0;
+    bool created = false;
+};
+BOOST_DESCRIBE_STRUCT(RoomEntered, (), (room, seat, created))
+
+struct EntryRefused {
+    bool random = false;
+    std::string reason;
+};
+BOOST_DESCRIBE_STRUCT(EntryRefused, (), (random, reason))
+
+struct RoomLeft {};
+BOOST_DESCRIBE_STRUCT(RoomLeft, (), ())
+
+struct PlayerEntered {
+    RoomPlayer player;
+};
+BOOST_DESCRIBE_STRUCT(PlayerEntered, (), (player))
+
+struct PlayerLeft {
+    RoomPlayer player;
+};
+BOOST_DESCRIBE_STRUCT(PlayerLeft, (), (player))
+
+struct Friends {
+    std::vector<FriendStatus> friends;
+};
+BOOST_DESCRIBE_STRUCT(Friends, (), (friends))
+
+/// The last message of a connection. The client makes it up when the line goes dead.
+struct Goodbye {
+    std::string reason;
+};
+BOOST_DESCRIBE_STRUCT(Goodbye, (), (reason))
+
+using ToServer = std::variant<Hello, Ping, WatchLobby, EnterRoom, JoinRandomRoom, LeaveRoom, FindFriends, Rename,
+                              SetRoomFlags, Call, StreamUpdate, CreateObject, DestroyObject, RequestView, TransferView>;
+
+using ToClient = std::variant<Goodbye, Welcome, Pong, LobbyChanged, RoomList, RoomEntered, EntryRefused, RoomLeft,
+                              PlayerEntered, PlayerLeft, Friends, Rename, SetRoomFlags, Call, StreamUpdate,
+                              CreateObject, DestroyObject, RequestView, TransferView>;
+
+}  // namespace oncoming::RoomMessage

@@ -1,0 +1,102 @@
+#include "services/rooms/protocol/transport.h"
+
+#include <enet/enet.h>
+
+#include "services/rooms/protocol/messages.h"
+
+namespace oncoming {
+namespace {
+
+constexpr int kChannels = 1;
+constexpr enet_uint32 kLeastPatienceMs = 4000;
+constexpr enet_uint32 kMostPatienceMs = 5000;
+constexpr int kListenerBufferBytes = 8 << 20;
+/// So that a flood cannot keep `Poll` from returning.
+constexpr int kMostEventsPerPoll = 20000;
+
+ENetAddress Resolve(const ServerAddress& address) {
+    ENetAddress resolved{.port = address.port};
+    if (enet_address_set_host(&resolved, address.host.c_str()) != 0) {
+        throw std::runtime_error("there is no host " + address.host);
+    }
+    return resolved;
+}
+
+}  // namespace
+
+struct Transport::Host {
+    Host(const ENetAddress* listenAt, int capacity) : enet(enet_host_create(listenAt, capacity, kChannels, 0, 0)) {
+        if (!enet) throw std::runtime_error("the UDP port cannot be opened");
+        enet->maximumPacketSize = RoomMessage::kLargest;
+        enet->maximumWaitingData = 4 * RoomMessage::kLargest;
+    }
+    Host(const Host&) = delete;
+    ~Host() { enet_host_destroy(enet); }
+
+    [[nodiscard]] std::span<ENetPeer> Peers() const { return {enet->peers, enet->peerCount}; }
+
+    ENetHost* enet;
+};
+
+Transport::Transport(std::unique_ptr<Host> host) : host_(std::move(host)) {}
+
+std::unique_ptr<Transport> Transport::Listen(const ServerAddress& address, int capacity) {
+    const ENetAddress local = Resolve(address);
+    auto host = std::make_unique<Host>(&local, capacity);
+    enet_socket_set_option(host->enet->socket, ENET_SOCKOPT_RCVBUF, kListenerBufferBytes);
+    enet_socket_set_option(host->enet->socket, ENET_SOCKOPT_SNDBUF, kListenerBufferBytes);
+    return std::unique_ptr<Transport>(new Transport(std::move(host)));
+}
+
+std::unique_ptr<Transport> Transport::Dial(const ServerAddress& address) {
+    const ENetAddress remote = Resolve(address);
+    auto host = std::make_unique<Host>(nullptr, 1);
+    enet_host_connect(host->enet, &remote, kChannels, 0);
+    return std::unique_ptr<Transport>(new Transport(std::move(host)));
+}
+
+Transport::~Transport() {
+    Flush();
+    for (ENetPeer& peer : host_->Peers()) enet_peer_disconnect_now(&peer, 0);
+}
+
+std::uint16_t Transport::Port() const { return host_->enet->address.port; }
+
+void Transport::Send(std::span<const PeerId> peers, const Bytes& bytes) {
+    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
+    if (!packet) throw std::bad_alloc();
+    for (const PeerId peer : peers) enet_peer_send(&host_->Peers()[peer], 0, packet);
+    if (packet->referenceCount == 0) enet_packet_destroy(packet);
+}
+
+void Transport::Drop(PeerId peer) {
+    Flush();
+    enet_peer_disconnect_now(&host_->Peers()[peer], 0);
+}
+
+std::size_t Transport::Backlog(PeerId peer) const { return enet_list_size(&host_->Peers()[peer].outgoingCommands); }
+
+void Transport::Poll(Receiver& receiver) {
+    ENetEvent event;
+    for (int i = 0; i < kMostEventsPerPoll && enet_host_service(host_->enet, &event, 0) > 0; ++i) {
+        const auto peer = static_cast<PeerId>(event.peer - host_->enet->peers);
+        if (event.type == ENET_EVENT_TYPE_CONNECT) {
+            enet_peer_timeout(event.peer, 0, kLeastPatienceMs, kMostPatienceMs);
+            receiver.OnPeerConnected(peer);
+        } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+            const std::unique_ptr<ENetPacket, decltype(&enet_packet_destroy)> packet(event.packet, enet_packet_destroy);
+            receiver.OnMessage(peer, {packet->data, packet->dataLength});
+        } else {
+            receiver.OnPeerGone(peer);
+        }
+    }
+}
+
+void Transport::Flush() { enet_host_flush(host_->enet); }
+
+void Transport::WaitForInput(std::chrono::milliseconds longest) const {
+    enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
+    enet_socket_wait(host_->enet->socket, &condition, static_cast<enet_uint32>(longest.count()));
+}
+
+}  // namespace oncoming

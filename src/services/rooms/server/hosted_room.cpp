@@ -1,0 +1,171 @@
+#include "services/rooms/server/hosted_room.h"
+
+namespace oncoming {
+
+using namespace RoomMessage;
+
+namespace {
+
+constexpr std::size_t kLargestOptions = 1024;  ///< Bytes.
+constexpr int kMostObjectsPerPlayer = 32;
+constexpr std::size_t kMostOwnedSceneViews = 256;
+/// Beyond either, the oldest buffered calls are forgotten.
+constexpr std::size_t kMostBufferedCalls = 4096;
+constexpr std::size_t kMostBufferedBytes = kLargest;
+
+}  // namespace
+
+HostedRoom::HostedRoom(Outlet& outlet, std::string name, RoomOptions options)
+    : outlet_(outlet), name_(std::move(name)), options_(std::move(options)) {
+    Demand(options_.maxPlayers >= 1 && options_.maxPlayers <= kMostPlayersInRoom, "a player limit is out of range");
+    Demand(Encode(options_).size() <= kLargestOptions, "a room's properties are too large");
+    for (const RoomProperty& property : options_.properties) {
+        const bool asked = std::ranges::count(options_.listedKeys, property.key) > 0;
+        if (asked && property.key != "password") listed_.push_back(property);
+    }
+}
+
+const char* HostedRoom::Obstacle() const {
+    if (!options_.open) return "the room is closed";
+    return std::ssize(members_) < options_.maxPlayers ? nullptr : "the room is full";
+}
+
+bool HostedRoom::Matches(const RoomProperties& expected) const {
+    return std::ranges::all_of(expected, [&](const RoomProperty& one) { return std::ranges::count(listed_, one) > 0; });
+}
+
+RoomListing HostedRoom::Listing() const {
+    return {name_, static_cast<int>(members_.size()), options_.maxPlayers, options_.open, listed_};
+}
+
+void HostedRoom::Admit(PeerId peer, RoomPlayer player) {
+    player.actorNumber = ++lastActorNumber_;
+    if (!options_.publishUserIds) player.userId.clear();
+    Broadcast(PlayerEntered{player});
+
+    RoomEntered entered{.room = {name_, options_}, .seat = FreeSeat(), .created = members_.empty()};
+    members_.push_back({peer, entered.seat, std::move(player)});
+    for (const Member& member : members_) entered.room.players.push_back(member.player);
+    outlet_.Tell(peer, entered);
+    Replay(peer);
+}
+
+void HostedRoom::Remove(PeerId peer) {
+    const RoomPlayer player = MemberAt(peer).player;
+    std::erase_if(members_, [&](const Member& member) { return member.peer == peer; });
+    std::erase_if(sceneOwners_, [&](const auto& owned) { return owned.second == player.actorNumber; });
+    for (const CreateObject& object : std::vector(objects_)) {
+        if (object.sender == player.actorNumber) Destroy(object.view, peer);
+    }
+    Broadcast(PlayerLeft{player});
+}
+
+void HostedRoom::Handle(PeerId from, Rename rename) {
+    rename.sender = ActorOf(from);
+    MemberAt(from).player.nickname = rename.nickname;
+    Broadcast(rename);
+}
+
+void HostedRoom::Handle(PeerId, SetRoomFlags flags) {
+    options_.open = flags.open;
+    options_.visible = flags.visible;
+    Broadcast(flags);
+}
+
+void HostedRoom::Handle(PeerId from, Call call) {
+    Demand(call.name.size() <= kLongestName, "a call's name is too long");
+    if (OwnerOf(call.view) == 0) return;
+    call.sender = ActorOf(from);
+    if (call.buffered) Buffer(call);
+    Broadcast(std::move(call), from);
+}
+
+void HostedRoom::Handle(PeerId from, StreamUpdate update) {
+    update.sender = ActorOf(from);
+    if (OwnerOf(update.view) == update.sender) Broadcast(std::move(update), from);
+}
+
+void HostedRoom::Handle(PeerId from, CreateObject creation) {
+    creation.sender = ActorOf(from);
+    const int place = creation.view - FirstViewOfSeat(MemberAt(from).seat);
+    Demand(place >= 0 && place < kViewsPerSeat && OwnerOf(creation.view) == 0, "a view id is not free");
+    Demand(creation.path.size() <= kLongestName, "a template's path is too long");
+    Demand(std::ranges::count(objects_, creation.sender, &CreateObject::sender) < kMostObjectsPerPlayer,
+           "too many objects");
+    objects_.push_back(creation);
+    Broadcast(creation, from);
+}
+
+void HostedRoom::Handle(PeerId from, DestroyObject destruction) {
+    if (!IsSceneView(destruction.view) && OwnerOf(destruction.view) == ActorOf(from)) Destroy(destruction.view, from);
+}
+
+void HostedRoom::Handle(PeerId from, RequestView request) {
+    Demand(IsSceneView(request.view), "only a scene's views change hands");
+    request.sender = ActorOf(from);
+    outlet_.Tell(FindActor(OwnerOf(request.view))->peer, request);
+}
+
+void HostedRoom::Handle(PeerId from, TransferView transfer) {
+    Demand(IsSceneView(transfer.view), "only a scene's views change hands");
+    Demand(sceneOwners_.size() < kMostOwnedSceneViews || sceneOwners_.contains(transfer.view), "too many views");
+    const int sender = ActorOf(from);
+    if (!FindActor(transfer.owner) || (transfer.owner != sender && OwnerOf(transfer.view) != sender)) return;
+    sceneOwners_[transfer.view] = transfer.owner;
+    Broadcast(transfer);
+}
+
+const HostedRoom::Member* HostedRoom::FindActor(int actorNumber) const {
+    const auto found = std::ranges::find(members_, actorNumber, [](const Member& m) { return m.player.actorNumber; });
+    return found == members_.end() ? nullptr : &*found;
+}
+
+int HostedRoom::OwnerOf(ViewId view) const {
+    if (IsSceneView(view)) {
+        const auto owned = sceneOwners_.find(view);
+        return owned == sceneOwners_.end() ? members_.front().player.actorNumber : owned->second;
+    }
+    const auto object = std::ranges::find(objects_, view, &CreateObject::view);
+    return object == objects_.end() ? 0 : object->sender;
+}
+
+int HostedRoom::FreeSeat() const {
+    int seat = 0;
+    while (std::ranges::count(members_, seat, &Member::seat) > 0) ++seat;
+    return seat;
+}
+
+void HostedRoom::Replay(PeerId peer) {
+    for (const CreateObject& object : objects_) outlet_.Tell(peer, object);
+    for (const auto& [view, owner] : sceneOwners_) outlet_.Tell(peer, TransferView{view, owner});
+    for (const BufferedCall& call : calls_) outlet_.Send({&peer, 1}, call.message);
+}
+
+void HostedRoom::Buffer(const Call& call) {
+    calls_.push_back({call.view, Encode(ToClient(call))});
+    bufferedBytes_ += calls_.back().message.size();
+    while (calls_.size() > kMostBufferedCalls || bufferedBytes_ > kMostBufferedBytes) {
+        bufferedBytes_ -= calls_.front().message.size();
+        calls_.pop_front();
+    }
+}
+
+void HostedRoom::Destroy(ViewId view, PeerId owner) {
+    std::erase_if(objects_, [&](const CreateObject& object) { return object.view == view; });
+    for (const BufferedCall& call : calls_) {
+        if (call.view == view) bufferedBytes_ -= call.message.size();
+    }
+    std::erase_if(calls_, [&](const BufferedCall& call) { return call.view == view; });
+    Broadcast(DestroyObject{view}, owner);
+}
+
+void HostedRoom::Broadcast(const ToClient& message, PeerId except) {
+    std::array<PeerId, kMostPlayersInRoom> peers{};
+    std::size_t count = 0;
+    for (const Member& member : members_) {
+        if (member.peer != except) peers[count++] = member.peer;
+    }
+    outlet_.Send(std::span(peers).first(count), Encode(message));
+}
+
+}  // namespace oncoming

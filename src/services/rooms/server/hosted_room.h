@@ -1,0 +1,73 @@
+// One room on the server: who is in it, who owns what, and what a late joiner must be told.
+#pragma once
+
+#include <deque>
+#include <map>
+
+#include "services/rooms/server/outlet.h"
+
+namespace oncoming {
+
+/// What no honest client would send throws `ProtocolError`. What an honest one may send too late is ignored.
+class HostedRoom {
+public:
+    HostedRoom(Outlet& outlet, std::string name, RoomOptions options);
+
+    [[nodiscard]] const std::string& Name() const { return name_; }
+    [[nodiscard]] bool IsEmpty() const { return members_.empty(); }
+    [[nodiscard]] bool IsVisible() const { return options_.visible; }
+    /// Why nobody can enter; null if they can.
+    [[nodiscard]] const char* Obstacle() const;
+    [[nodiscard]] bool Matches(const RoomProperties& expected) const;
+    [[nodiscard]] RoomListing Listing() const;
+
+    void Admit(PeerId peer, RoomPlayer player);
+    void Remove(PeerId peer);
+
+    void Handle(PeerId from, RoomMessage::Rename rename);
+    void Handle(PeerId from, RoomMessage::SetRoomFlags flags);
+    void Handle(PeerId from, RoomMessage::Call call);
+    void Handle(PeerId from, RoomMessage::StreamUpdate update);
+    void Handle(PeerId from, RoomMessage::CreateObject creation);
+    void Handle(PeerId from, RoomMessage::DestroyObject destruction);
+    void Handle(PeerId from, RoomMessage::RequestView request);
+    void Handle(PeerId from, RoomMessage::TransferView transfer);
+
+private:
+    struct Member {
+        PeerId peer;
+        int seat;
+        RoomPlayer player;
+    };
+
+    struct BufferedCall {
+        ViewId view;
+        Bytes message;
+    };
+
+    static constexpr PeerId kNobody = -1;
+
+    [[nodiscard]] Member& MemberAt(PeerId peer) { return *std::ranges::find(members_, peer, &Member::peer); }
+    [[nodiscard]] int ActorOf(PeerId peer) { return MemberAt(peer).player.actorNumber; }
+    [[nodiscard]] const Member* FindActor(int actorNumber) const;
+    /// 0 for a view that does not exist.
+    [[nodiscard]] int OwnerOf(ViewId view) const;
+    [[nodiscard]] int FreeSeat() const;
+    void Replay(PeerId peer);
+    void Buffer(const RoomMessage::Call& call);
+    void Destroy(ViewId view, PeerId owner);
+    void Broadcast(const RoomMessage::ToClient& message, PeerId except = kNobody);
+
+    Outlet& outlet_;
+    std::string name_;
+    RoomOptions options_;
+    RoomProperties listed_;
+    std::vector<Member> members_;  ///< The first is the master.
+    int lastActorNumber_ = 0;
+    std::vector<RoomMessage::CreateObject> objects_;
+    std::map<ViewId, int> sceneOwners_;  ///< The master owns the rest of the scene's views.
+    std::deque<BufferedCall> calls_;
+    std::size_t bufferedBytes_ = 0;
+};
+
+}  // namespace oncoming
