@@ -1,0 +1,60 @@
+#include "content/data/game_data.h"
+
+#include "content/data/campaign_table.h"
+#include "content/data/car_table.h"
+#include "engine/base/files.h"
+
+namespace oncoming {
+namespace {
+
+constexpr int kReadyMadePaints = 24;
+
+Ref<GameData> current;
+
+std::vector<Achievement> LoadAchievements() {
+    std::vector<Achievement> entries;
+    for (const auto& [id, goal] : LoadTable<OrderedMap<AchievementId, std::int64_t>>("tables/achievements.json")) {
+        entries.push_back({.id = id,
+                           .goal = goal,
+                           .lsName = fmt::format("achievement.{}.name", id),
+                           .lsDesciprion = fmt::format("achievement.{}.description", id)});
+    }
+    return entries;
+}
+
+}  // namespace
+
+GameData::GameData() {
+    current = this;
+
+    const CarTable& table = CarTable::Get();
+    for (const auto& [car, row] : table.cars) {
+        using enum VehiclePrices::PriceType;
+        vehicles.Data[car] = table.Car(car, row.look, 0);
+        upgrades.Data[car] = table.Upgrades(car);
+        if (table.WorthInDollars(car) > 0) prices.vehiclePrices[car] = {row.dollars, row.gold, row.gold ? Gold : Dollar};
+        vehicleIcons.vehicleIcons[car] = {};
+    }
+    RandomSource paintRandom(1);
+    paints.AddRandomColor(kReadyMadePaints, paintRandom);
+
+    campaign.locations = LoadCampaignLocations();
+    campaignProgress.locationsDataBase = campaign;
+    achievements.entries = LoadAchievements();
+}
+
+GameData& GameData::Get() { return *current; }
+
+void DataPoolInstaller::InstallBindings(Bindings& bindings) {
+    GameData& data = GameData::Get();
+    bindings.Bind(data.vehicles);
+    bindings.Bind(data.upgrades);
+    bindings.Bind(data.prices);
+    bindings.Bind(data.vehicleIcons);
+    bindings.Bind(data.campaign);
+    bindings.Bind(data.campaignProgress);
+    bindings.Bind(data.achievements);
+    bindings.Bind(data.art);
+}
+
+}  // namespace oncoming

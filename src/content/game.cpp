@@ -1,0 +1,29 @@
+#include "content/game.h"
+
+#include "content/data/game_data.h"
+#include "content/scenes/menu_scene.h"
+#include "content/scenes/startup_scene.h"
+#include "game/core/scenes.h"
+
+namespace oncoming {
+namespace {
+
+constexpr char kStartUpScene[] = "StartUp";
+
+void RegisterScenes() {
+    // The menu comes first: its build index is known to the game.
+    Scene::Register(NameOf(Scenes::NetTest_Launcher), PrepareMenuScene);
+    Scene::Register(kStartUpScene, BuildStartUpScene);
+}
+
+}  // namespace
+
+Game::Game(Engine&) : data_(std::make_unique<GameData>()) {
+    RegisterScenes();
+    Scene::Load(kStartUpScene);
+}
+
+// The scenes go first, while the data and the services that they use are still there.
+Game::~Game() { Scene::Shutdown(); }
+
+}  // namespace oncoming

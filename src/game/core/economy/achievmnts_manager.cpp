@@ -1,0 +1,70 @@
+#include "game/core/economy/achievmnts_manager.h"
+
+#include "engine/widgets/localization.h"
+#include "game/core/player/data_base.h"
+#include "game/core/single_instance.h"
+
+namespace oncoming {
+
+void AchievmntsManager::Awake() {
+    if (ClaimInstance(*this)) DataBase::eventDataLoaded.AddListener(this, &AchievmntsManager::Initialize);
+}
+
+void AchievmntsManager::Initialize() {
+    const auto watch = [this](auto& counter, AchievementId begin, AchievementId end) {
+        counter.OnValueChange(this, [=, this](std::int64_t value) { Check(value, begin, end); });
+        Check(counter.Value(), begin, end);
+    };
+    using enum AchievementId;
+    watch(DataBase::playerLevelData.level, playerLevel_BEGIN, playerLevel_END);
+    watch(DataBase::statsData.countOfRaces, countOfRaces_BEGIN, countOfRaces_END);
+    watch(DataBase::statsData.score.at(TypeOfScore::collisions), scoreCollisions_BEGIN, scoreCollisions_END);
+
+    // What was reached before this run is paid, but not announced.
+    queueForShowingAchs_.clear();
+    HandleQueueForShowingAchs();
+}
+
+void AchievmntsManager::Check(std::int64_t counter, AchievementId aIdBegin, AchievementId aIdEnd) {
+    for (Achievement& achievement : achievementsSo->entries) {
+        const AchievementId aId = achievement.id;
+        if (aId <= aIdBegin || aId >= aIdEnd || DataBase::achievementsData.IsReceived(aId)) continue;
+        achievement.currentValue = counter;
+        if (!achievement.IsReached()) continue;
+        queueForShowingAchs_.push_back(aId);
+        DataBase::achievementsData.AddAchievementId(aId);
+        DataBase::moneyData.AddMoneyValues(0, standardGoldReward);
+    }
+}
+
+Routine AchievmntsManager::HandleQueueForShowingAchs() {
+    for (;;) {
+        co_await Delay(timeForShowingAch);
+        if (queueForShowingAchs_.empty()) continue;
+        ShowAchievemnt(queueForShowingAchs_.front());
+        queueForShowingAchs_.pop_front();
+    }
+}
+
+Routine AchievmntsManager::ShowAchievemnt(AchievementId aId) {
+    const Ref<Object> banner = dontDestroyCanvas->Instantiate(templatePanelAchievement);
+    const Achievement& achievement = *achievementsSo->Find(aId);
+    auto& popUp = banner->Require<AchievementPopUp>();
+    popUp.SetValues(Localization::Get(achievement.lsName), Localization::Get(achievement.lsDesciprion),
+                    standardGoldReward);
+    popUp.Activate();
+    co_await Delay(timeForShowingAch * 0.9f);
+    if (banner) popUp.DestroyThisGo();
+}
+
+AchievmntsManager::Progress AchievmntsManager::GetInfoAboutAchievement(AchievementId aId) const {
+    const Achievement* achievement = achievementsSo->Find(aId);
+    if (!achievement) {
+        Log::Info("AchievmntsManager: GetInfoAboutAchievement: i do NOT have info about achievement's id = {}", aId);
+        return {};
+    }
+    const bool received = DataBase::achievementsData.IsReceived(aId);
+    return {received, received ? achievement->goal : achievement->currentValue};
+}
+
+}  // namespace oncoming

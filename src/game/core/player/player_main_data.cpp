@@ -1,0 +1,152 @@
+#include "game/core/player/player_main_data.h"
+
+#include "game/core/cars/vehicle_upgrade_pool.h"
+#include "game/core/game_analytics.h"
+#include "game/core/game_manager.h"
+#include "game/core/player/data_base.h"
+
+namespace oncoming {
+namespace {
+
+constexpr char es_availableCars[] = "availableCars";
+constexpr char es_vehiclesInfo[] = "vehiclesInfoV2";
+constexpr char es_choosedVehicle[] = "choosedVehicle";
+constexpr char es_playerName[] = "playerName";
+constexpr char es_avatarIndex[] = "avatarIndex";
+
+Task<> ReportPurchase(VehicleName vehicleName) {
+    co_await Delay(0.5);
+    GameAnalytics::LogEvent(fmt::format("Vehicle_{}_Bought", vehicleName));
+}
+
+}  // namespace
+
+Task<> PlayerMainData::LoadAll() {
+    if (DataBase::verification == DataBase::VerificationOption::deviceStore) {
+        LoadIfStored(es_availableCars, availableCars);
+        LoadIfStored(es_vehiclesInfo, vehiclesInfo);
+        LoadIfStored(es_choosedVehicle, choosedVehicle);
+        LoadIfStored(es_playerName, playerName);
+        LoadIfStored(es_avatarIndex, avatarIndex);
+    } else if (const Ref<PlayerMirror> mirror = DataBase::Mirror()) {
+        co_await mirror->GetVehiclesInfo();
+        if (auto name = co_await mirror->GetPlayerName()) playerName.SetValue(std::move(*name));
+        avatarIndex.SetValue(co_await mirror->GetAvatarIndex());
+    }
+    loaded_ = true;
+
+    if (availableCars.Value().empty()) {
+        AddBoughtCar(kStarterCar, GameManager::instance->vehiclePool->Data.at(kStarterCar));
+    }
+    if (!Owns(choosedVehicle.Value())) choosedVehicle.SetValue(availableCars.Value().front());
+    Log::Debug("PlayerMainData: LoadAll(): choosedVehicle={}", choosedVehicle.Value());
+}
+
+void PlayerMainData::SaveAll() const {
+    Save(es_availableCars, availableCars);
+    Save(es_vehiclesInfo, vehiclesInfo);
+    Save(es_choosedVehicle, choosedVehicle);
+    Save(es_playerName, playerName);
+    Save(es_avatarIndex, avatarIndex);
+}
+
+void PlayerMainData::SetAndSavePlayerName(std::string newPlayerName) {
+    playerName.SetValue(std::move(newPlayerName));
+    Save(es_playerName, playerName);
+}
+
+void PlayerMainData::GetVehicleUpgradePool(VehicleUpgradePool& pool) { vehicleUpgradePool_ = pool; }
+
+bool PlayerMainData::Owns(VehicleName vehicleName) const {
+    return std::ranges::count(availableCars.Value(), vehicleName) > 0;
+}
+
+void PlayerMainData::AddBoughtCar(VehicleName vehicleName, const VehicleData& data) {
+    if (!Owns(vehicleName)) availableCars.Contents().push_back(vehicleName);
+    choosedVehicle.SetValue(vehicleName);
+    Save(es_availableCars, availableCars);
+    Save(es_choosedVehicle, choosedVehicle);
+    for (const auto& [detail, kitIndex] : data.assemblyData) AddBoughtVehicleDetail(vehicleName, detail, kitIndex);
+    ReportPurchase(vehicleName);
+    if (RecordStockUpgrades(vehicleName)) carBought.Invoke(RecordOf(vehicleName));
+}
+
+bool PlayerMainData::RecordStockUpgrades(VehicleName vehicleName) {
+    if (!vehicleUpgradePool_) {
+        Log::Error("PlayerMainData: AddBoughtCar: null reference to vehicleUpgradePool");
+        return false;
+    }
+    VehicleUpgradeDataItem* upgrades = vehicleUpgradePool_->Data.Find(vehicleName);
+    if (!upgrades) {
+        Log::Error("PlayerMainData: AddBoughtCar: vehicleUpgradePool does not contains {}", vehicleName);
+        return false;
+    }
+    upgrades->ForEachLevel([this](VehicleDivision division, VehicleParts part, int index, const LevelItem& level) {
+        if (level.progressCondition != ProgressCondition::Bought) return;
+        AddVehicleUpgradeAndSave(division, part, index, level.established);
+    });
+    return true;
+}
+
+void PlayerMainData::AddVehicleInfo(VehicleName vehicleName, PlayerVehicleInfo playerVehicleInfo) {
+    vehiclesInfo.Contents()[vehicleName] = std::move(playerVehicleInfo);
+    if (Owns(vehicleName)) return;
+    availableCars.Contents().push_back(vehicleName);
+    carRestored.Invoke(vehicleName);
+}
+
+bool PlayerMainData::IsThisVehicleDetailBought(VehicleName vehicleName, ModelDetail modelDetail, int packIndex) const {
+    const PlayerVehicleInfo* record = vehiclesInfo.Value().Find(vehicleName);
+    return record && record->FindDetailInfo(modelDetail, packIndex);
+}
+
+bool PlayerMainData::IsThisVehicleDetailBought(ModelDetail modelDetail, int packIndex) const {
+    return IsThisVehicleDetailBought(choosedVehicle.Value(), modelDetail, packIndex);
+}
+
+void PlayerMainData::AddBoughtVehicleDetail(VehicleName vehicleName, ModelDetail modelDetail, int packIndex) {
+    PlayerVehicleInfo& record = RecordOf(vehicleName);
+    record.ChangeEstablishedDetail(modelDetail, packIndex, true);
+    Save(es_vehiclesInfo, vehiclesInfo);
+    if (const auto mirror = DataBase::Mirror()) {
+        mirror->UpdateVehicleDetails(vehicleName, modelDetail, record.boughtDetails.at(modelDetail));
+    }
+}
+
+const VehicleUpgradeInfo* PlayerMainData::GetInfoAboutVehicleUpgrade(VehicleName vehicleName, VehicleDivision division,
+                                                                     VehicleParts part, int upgradeIndex) const {
+    const PlayerVehicleInfo* record = vehiclesInfo.Value().Find(vehicleName);
+    return record ? record->FindVehicleUpgradeInfo(division, part, upgradeIndex) : nullptr;
+}
+
+const VehicleUpgradeInfo* PlayerMainData::GetInfoAboutVehicleUpgrade(VehicleDivision division, VehicleParts part,
+                                                                     int upgradeIndex) const {
+    return GetInfoAboutVehicleUpgrade(choosedVehicle.Value(), division, part, upgradeIndex);
+}
+
+void PlayerMainData::AddVehicleUpgrade(VehicleDivision division, VehicleParts part, int upgradeIndex,
+                                       bool established) {
+    RecordOf(choosedVehicle.Value()).ChangeEstablishedUpgrade(division, part, upgradeIndex, established);
+}
+
+void PlayerMainData::SaveChangesInUpgrades(VehicleDivision division, VehicleParts part) {
+    Save(es_vehiclesInfo, vehiclesInfo);
+    if (const auto mirror = DataBase::Mirror()) {
+        const VehicleName car = choosedVehicle.Value();
+        mirror->UpdateVehicleUpgrades(car, division, part, RecordOf(car).GetUpgradesByType(division, part));
+    }
+}
+
+void PlayerMainData::AddVehicleUpgradeAndSave(VehicleDivision division, VehicleParts part, int upgradeIndex,
+                                              bool established) {
+    AddVehicleUpgrade(division, part, upgradeIndex, established);
+    SaveChangesInUpgrades(division, part);
+}
+
+PlayerVehicleInfo& PlayerMainData::RecordOf(VehicleName vehicleName) {
+    PlayerVehicleInfo& record = vehiclesInfo.Contents()[vehicleName];
+    record.vehicleName = vehicleName;
+    return record;
+}
+
+}  // namespace oncoming

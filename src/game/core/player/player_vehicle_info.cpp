@@ -1,0 +1,80 @@
+#include "game/core/player/player_vehicle_info.h"
+
+#include "engine/base/log.h"
+
+namespace oncoming {
+
+const VehicleUpgradeInfo* PlayerVehicleInfo::FindVehicleUpgradeInfo(VehicleDivision division, VehicleParts part,
+                                                                    int upgradeIndex) const {
+    for (const VehicleUpgradeInfo& entry : boughtUpgrades) {
+        if (entry.division == division && entry.part == part && entry.upgradeIndex == upgradeIndex) return &entry;
+    }
+    return nullptr;
+}
+
+void PlayerVehicleInfo::ChangeEstablishedUpgrade(VehicleDivision division, VehicleParts part, int upgradeIndex,
+                                                 bool established) {
+    if (!FindVehicleUpgradeInfo(division, part, upgradeIndex)) AddUpgrade(division, part, upgradeIndex, established);
+    for (VehicleUpgradeInfo& entry : boughtUpgrades) {
+        if (entry.division != division || entry.part != part) continue;
+        entry.established = entry.upgradeIndex == upgradeIndex ? established : entry.established && !established;
+    }
+}
+
+void PlayerVehicleInfo::AddUpgrade(VehicleDivision division, VehicleParts part, int upgradeIndex, bool established) {
+    boughtUpgrades.push_back({division, part, upgradeIndex, established});
+    Log::Debug("PlayerVehicleInfo: AddUpgrade: {}, {}, {}, {}. List's size = {}", division, part, upgradeIndex,
+               established, boughtUpgrades.size());
+}
+
+std::vector<VehicleUpgradeInfo> PlayerVehicleInfo::GetUpgradesByType(VehicleDivision division,
+                                                                     VehicleParts part) const {
+    std::vector<VehicleUpgradeInfo> entries = boughtUpgrades;
+    std::erase_if(entries, [&](const auto& entry) { return entry.division != division || entry.part != part; });
+    return entries;
+}
+
+const VehicleDetailInfo* PlayerVehicleInfo::FindDetailInfo(ModelDetail model, int detailIndex) const {
+    const auto* slot = GetDetailsByType(model);
+    if (!slot) return nullptr;
+    const auto found = std::ranges::find(*slot, detailIndex, &VehicleDetailInfo::detailIndex);
+    return found == slot->end() ? nullptr : &*found;
+}
+
+void PlayerVehicleInfo::ChangeEstablishedDetail(ModelDetail model, int detailIndex, bool established) {
+    if (!FindDetailInfo(model, detailIndex)) AddDetail(model, detailIndex, established);
+    for (VehicleDetailInfo& entry : boughtDetails.at(model)) {
+        entry.established = entry.detailIndex == detailIndex ? established : entry.established && !established;
+    }
+}
+
+void PlayerVehicleInfo::AddDetail(ModelDetail model, int detailIndex, bool established) {
+    auto& slot = boughtDetails[model];
+    slot.push_back({model, detailIndex, established});
+    Log::Debug("PlayerVehicleInfo: AddDetail: {}, {}, {}. List's size = {}", model, detailIndex, established,
+               slot.size());
+}
+
+void PlayerVehicleInfoConverter::CreateDataForVehicle(Json& mainDict, const PlayerVehicleInfo& vehicleInfo) {
+    Json upgrades = Json::object();
+    for (const VehicleUpgradeInfo& entry : vehicleInfo.boughtUpgrades) {
+        const std::string position = std::to_string(upgrades.size());
+        upgrades[position] = {{"VehicleDivision", NameOf(entry.division)},
+                              {"VehicleParts", NameOf(entry.part)},
+                              {"upgradeIndex", entry.upgradeIndex},
+                              {"established", entry.established}};
+    }
+    Json details = Json::object();
+    for (const auto& [slot, entries] : vehicleInfo.boughtDetails) {
+        Json& list = details[NameOf(slot)] = Json::array();
+        for (const VehicleDetailInfo& entry : entries) {
+            list.push_back({{"ModelDetail", NameOf(entry.model)},
+                            {"detailIndex", entry.detailIndex},
+                            {"established", entry.established}});
+        }
+    }
+    mainDict["boughtUpgrades"] = std::move(upgrades);
+    mainDict["boughtDetails"] = std::move(details);
+}
+
+}  // namespace oncoming

@@ -1,0 +1,57 @@
+// The player's race totals, rating and best drift.
+#pragma once
+
+#include "engine/base/ordered_map.h"
+#include "game/core/player/player_store.h"
+
+namespace oncoming {
+
+class PlayerMirror;
+
+/// `collisions` holds the points lost, so it is negative; `result` is a race's total.
+BOOST_DEFINE_ENUM_CLASS(TypeOfScore, ridingOnOncomingLane, ridingNextToAnotherCar, collisions, time, cameraFirstPerson,
+                        result)
+
+using RaceScore = OrderedMap<TypeOfScore, std::int64_t>;
+
+struct RatingEntry {
+    std::string userId;
+    std::string nickname;
+    int value = 0;
+    int additionalValue = 0;  ///< What a running match takes if it is abandoned; else 0.
+    int avatarId = 0;
+};
+BOOST_DESCRIBE_STRUCT(RatingEntry, (), (userId, nickname, value, additionalValue, avatarId))
+
+/// 1 plus the players above, from the number of players at each rating. An unlisted rating comes after them all.
+[[nodiscard]] int PlaceInRating(const std::map<int, std::int64_t>& playersAtRating, int rating);
+
+class StatisticsData final : public PlayerStore {
+public:
+    static constexpr int kStartRating = 1000;
+
+    StatisticsData();
+
+    OrderedMap<TypeOfScore, ReactiveField<std::int64_t>> score;
+    ReactiveField<int> countOfRaces;
+    ReactiveField<int> rating;
+    ReactiveField<int> placeInRating;  ///< Known only to the cloud database.
+    ReactiveField<int> maxDriftScore;
+
+    Task<> LoadAll();
+    /// Counts one race and adds its score to the totals.
+    void SaveGamescore(const RaceScore& additionalScore);
+    void UpdateCountOfRaces();
+    void SaveRating(const RatingEntry& ratingEntry);
+    void SaveMaxDriftScore() const;
+    void SaveAll() const;
+    void Clear();
+
+private:
+    void LoadFromDevice();
+    Task<> LoadFromCloud(Ref<PlayerMirror> mirror);
+    Task<> LoadRating(Ref<PlayerMirror> mirror);
+    void SaveTotals() const;
+};
+
+}  // namespace oncoming

@@ -1,0 +1,48 @@
+// The screen that covers every change of scene, with a hint to read meanwhile.
+#pragma once
+
+#include "engine/scene/behaviour.h"
+#include "engine/widgets/canvas_group.h"
+#include "engine/widgets/label.h"
+
+namespace oncoming {
+
+struct Hint {
+    std::string lsText;  ///< A text's key.
+    int numOfImpressions = 0;
+};
+
+struct Hints {
+    std::vector<Hint> entries;
+
+    /// One of those shown least often, at random, which is then counted as shown. Null when there are none.
+    const Hint* Next();
+};
+
+/// It hides itself whenever a scene has loaded.
+class LoadingScreenController : public Component {
+public:
+    /// Show or hide, and what to do once that is complete; the action may be empty.
+    static inline Event<bool, std::function<void()>> activateEvent;
+
+    Ref<CanvasGroup> canvasGroup;
+    Ref<Label> textHint;
+    Hints hints;
+
+    [[nodiscard]] bool IsActive() const { return isActive_; }
+
+private:
+    void Awake() override { activateEvent.AddListener(this, &LoadingScreenController::Activate); }
+    void OnSceneLoaded(int buildIndex) override;
+    void Activate(bool value, std::function<void()> enderEvent);
+    void ShowHint();
+
+    bool isActive_ = false;
+};
+
+/// In the start-up scene: covers the display and loads the menu.
+class SceneForLoadingManager : public Component {
+    void Start() override;
+};
+
+}  // namespace oncoming

@@ -1,0 +1,56 @@
+// A fixture with the whole game, played by script on an empty data folder.
+#pragma once
+
+#include <sstream>
+
+#include <gmock/gmock.h>
+
+#include "app/playtest/playtest.h"
+#include "engine/scene/behaviour.h"
+#include "engine/storage/storage.h"
+#include "support/scratch_folder.h"
+
+namespace oncoming {
+
+/// What a run of `oncoming-playtest` has printed, and how it has ended.
+struct PlaytestRun {
+    int status = 0;
+    std::string output;
+};
+
+/// Plays `script` in a process of its own.
+PlaytestRun RunPlaytest(const std::filesystem::path& dataFolder, const std::string& script);
+/// The text of a script of tests/play.
+std::string PlayScript(const std::string& name);
+
+/// The game keeps its state in statics, so it starts once a process; earlier and later runs are `RunPlaytest`.
+/// A test fails if the log has more or fewer errors than `expectedErrors` at its end.
+class GameTest : public testing::Test {
+protected:
+    ~GameTest() override { EXPECT_EQ(Log::ErrorCount(), expectedErrors) << "errors in the log"; }
+
+    /// Writes a value of the save file, before the game starts.
+    template <class T>
+    void Given(const std::string& key, const T& value) {
+        Storage storage(folder.Path());
+        Saves().Save(key, value);
+        storage.Commit();
+    }
+
+    /// Starts the game and waits until the menu can be used.
+    void StartGame();
+    /// Use as `ASSERT_TRUE(Play(...))`.
+    [[nodiscard]] testing::AssertionResult Play(const std::string& script);
+    void Wait(float seconds) { playtest->GetGame().Wait(seconds); }
+    [[nodiscard]] bool WaitUntil(const std::function<bool()>& holds, float seconds = 30) {
+        return playtest->GetGame().WaitUntil(holds, seconds);
+    }
+    [[nodiscard]] static bool Shows(std::string_view text) { return Playtest::Shows(text); }
+
+    int expectedErrors = 0;
+    ScratchFolder folder;
+    std::ostringstream output;
+    std::optional<Playtest> playtest;
+};
+
+}  // namespace oncoming
