@@ -5,12 +5,15 @@ target_compile_definitions(precompiled PUBLIC GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT
 target_include_directories(precompiled PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(precompiled PUBLIC fmt::fmt nlohmann_json::nlohmann_json Boost::headers)
 
-# A library made of every source file below FOLDER.
+# A library made of every source file below FOLDER that no earlier module has taken.
 #   USES   the modules that it stands on; they are passed on to its users
 #   WRAPS  the outside libraries that it hides
 function(oncoming_module name folder)
     cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "USES;WRAPS")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    get_property(taken GLOBAL PROPERTY ONCOMING_MODULE_SOURCES)
+    list(REMOVE_ITEM sources ${taken} "")
+    set_property(GLOBAL APPEND PROPERTY ONCOMING_MODULE_SOURCES ${sources})
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC precompiled ${arg_USES} PRIVATE ${arg_WRAPS})
     target_precompile_headers(${name} REUSE_FROM precompiled)

@@ -6,6 +6,7 @@
 
 #include "app/playtest/scripted_game.h"
 #include "engine/platform/application.h"
+#include "engine/render/graphics.h"
 
 namespace oncoming {
 namespace {
@@ -35,8 +36,8 @@ FrameFigures MeasureFrames(Engine& engine, float seconds) {
         const auto start = std::chrono::steady_clock::now();
         engine.Frame(ScriptedGame::kFrame, Drawing::ScreenAndWait);
         whole.push_back(Milliseconds(std::chrono::steady_clock::now() - start).count());
-        const FrameStats& stats = engine.LastFrame();
-        withoutDrawing.push_back(whole.back() - Milliseconds(stats.drawingTime).count());
+        const FrameCounts stats = Graphics::Get().Counts();
+        withoutDrawing.push_back(whole.back() - Milliseconds(engine.DrawingTime()).count());
         figures.draw_calls = std::max(figures.draw_calls, stats.drawCalls);
         figures.triangles = std::max(figures.triangles, stats.triangles);
     }

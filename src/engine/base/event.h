@@ -20,7 +20,9 @@ public:
     void AddListener(std::function<void(Args...)> call) { Append({.call = std::move(call)}); }
 
     /// A listener that is called while `owner` exists.
-    void AddListener(const Tracked* owner, std::function<void(Args...)> call) {
+    template <class Call>
+        requires(!std::is_member_function_pointer_v<Call>)
+    void AddListener(const Tracked* owner, Call call) {
         Append({.call = std::move(call), .owner = owner, .life = owner->Life()});
     }
 

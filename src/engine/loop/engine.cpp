@@ -22,8 +22,8 @@
 namespace oncoming {
 namespace {
 
-/// After a longer stall the game slows down rather than leaping ahead.
-constexpr float kLongestFrame = 0.25f;
+using Clock = std::chrono::steady_clock;
+
 constexpr int kFrameRateWhilePaused = 20;
 
 }  // namespace
@@ -96,8 +96,11 @@ void Engine::Simulate() {
 
 void Engine::Draw(Drawing drawing) {
     if (drawing == Drawing::Skip) return modules_->graphics.SkipFrame();
+    const Clock::time_point start = Clock::now();
     modules_->graphics.DrawFrame();
     modules_->window.Present();
+    if (drawing == Drawing::ScreenAndWait) modules_->graphics.WaitUntilDrawn();
+    drawingTime_ = Clock::now() - start;
 }
 
 Picture Engine::Screenshot() {
@@ -106,7 +109,6 @@ Picture Engine::Screenshot() {
 }
 
 void Engine::Run() {
-    using Clock = std::chrono::steady_clock;
     Clock::time_point frameStart = Clock::now();
     while (!Application::quitRequested) {
         if (const int cap = paused_ ? kFrameRateWhilePaused : Application::targetFrameRate; cap > 0) {

@@ -1,6 +1,7 @@
 // Owns the engine's modules and runs them in order, one frame at a time.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 
@@ -22,6 +23,8 @@ struct EngineOptions {
 
 enum class Drawing {
     Screen,
+    /// The frame also waits for the graphics device to finish, so that it can be timed.
+    ScreenAndWait,
     /// Only what game code can observe: textures that it asks for or reads back.
     Skip,
 };
@@ -29,6 +32,9 @@ enum class Drawing {
 /// There is one at a time.
 class Engine {
 public:
+    /// After a longer stall the game slows down rather than leaping ahead.
+    static constexpr float kLongestFrame = 0.25f;
+
     explicit Engine(const EngineOptions& options);
     ~Engine();
 
@@ -44,6 +50,8 @@ public:
 
     /// Draws the game as it stands, without advancing it.
     [[nodiscard]] Picture Screenshot();
+    /// How long the latest drawn frame spent on drawing.
+    [[nodiscard]] std::chrono::nanoseconds DrawingTime() const { return drawingTime_; }
 
 private:
     struct Modules;
@@ -52,6 +60,7 @@ private:
     void Draw(Drawing drawing);
 
     std::unique_ptr<Modules> modules_;
+    std::chrono::nanoseconds drawingTime_{};
     bool repeatable_;
     bool paused_ = false;
 };

@@ -1,5 +1,7 @@
 #include "engine/render/atmosphere.h"
 
+#include "engine/render/quality.h"
+
 #include "engine/render/shader_properties.h"
 
 namespace oncoming {
@@ -34,7 +36,7 @@ void Atmosphere::Publish() {
     for (const auto& [name, light] : lights) globals.SetVector(name, Vec4(light.Value(), 0));
     globals.SetVector("_SunDirection", Vec4(Normalized(lighting.toSun), 0));
     globals.SetTexture("_SkyboxProbe", lighting.reflections ? lighting.reflections : PlainReflections());
-    globals.SetFloat("_Fog", current && current->fog ? 1 : 0);
+    globals.SetFloat("_Fog", current && Quality::fog ? 1 : 0);
 }
 
 void Atmosphere::ResetFog() {

@@ -49,7 +49,6 @@ public:
 
     Lighting lighting;
     std::optional<Sky> sky;
-    bool fog = true;
     /// Films the scene mirrored in the level of this object, for shaders to read as "_Mirror".
     bool mirrorFloor = false;
 

@@ -28,6 +28,8 @@ struct Quality {
     static inline int level = 2;
     /// The scene is drawn at this share of the screen's size. The interface always has the full size.
     static inline float renderScale = 1;
+    /// Off, a scene keeps only the far haze that hides its edge.
+    static inline bool fog = true;
 
     [[nodiscard]] static const QualityLevel& Current() { return kLevels[std::clamp(level, 0, 2)]; }
 };
