@@ -17,6 +17,8 @@ BOOST_DEFINE_ENUM_CLASS(CameraMode, TPS, TPS2, FPS)
 enum class BehaviourPreset { Realistic = 0, Grip = 1, Drift = 2 };
 
 struct VehicleSettings {
+    /// Whether the on-screen controls are shown.
+    static inline bool mobileControls = false;
     static inline MobileInputType mobileInput = MobileInputType::TouchScreen;
     static inline BehaviourPreset preset = BehaviourPreset::Grip;
     /// While false, cars take no input and hold their brakes.

@@ -66,12 +66,13 @@ void Image::DrawShape(CanvasPen pen, Rect bounds, std::optional<Color> track) co
     if (outlineWidth > 0) pen.DrawBox(bounds, {cornerRadius, outlineWidth}, track.value_or(outlineColor));
 }
 
-Sprite IconSprite(const std::string& name, int pixelSize) {
+Sprite IconSprite(const std::string& name, Color color, int pixelSize) {
     const Coverage coverage = Font::Icons().Rasterize(Font::Icons().GlyphNamed(name), pixelSize);
     Picture picture(glm::max(coverage.size, pixelSize));
     const Size2 corner = (picture.Size() - coverage.size) / 2;
     for (int i = 0; const std::uint8_t alpha : coverage.values) {
-        picture.At(corner.x + i % coverage.size.x, corner.y + i / coverage.size.x) = {255, 255, 255, alpha};
+        picture.At(corner.x + i % coverage.size.x, corner.y + i / coverage.size.x) =
+            Pixel::From(color.WithAlpha(alpha / 255.0f));
         ++i;
     }
     return Sprite(std::move(picture));

@@ -46,7 +46,7 @@ private:
     void DrawShape(CanvasPen pen, Rect bounds, std::optional<Color> track) const;
 };
 
-/// A picture of an icon of the icon font, white on clear, for where a sprite is wanted.
-[[nodiscard]] Sprite IconSprite(const std::string& name, int pixelSize = 96);
+/// A picture of an icon of the icon font on a clear ground, for where a sprite is wanted.
+[[nodiscard]] Sprite IconSprite(const std::string& name, Color color = kWhite, int pixelSize = 96);
 
 }  // namespace oncoming

@@ -1,8 +1,11 @@
 #include "content/screens/kit/containers.h"
 
 #include "content/screens/kit/displays.h"
+#include "content/sounds/interface_sounds.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/controls/scroll_view.h"
+#include "game/ui/shell/safe_area.h"
+#include "game/ui/shell/sounds_manager.h"
 
 namespace oncoming {
 namespace {
@@ -37,7 +40,7 @@ Object& AddScreenCanvas(Object& parent, std::string name, int order) {
     Markup::DefineSymbol("Dollars", kDollarsIcon, kDollars);
     Object& canvas = parent.AddChild(std::move(name));
     canvas.Add<Canvas>(order);
-    return Piece("SafeArea").AddTo(canvas);
+    return Piece("SafeArea").With<SafeArea>().AddTo(canvas);
 }
 
 Piece Spacer() { return Piece("Spacer").Grow(); }
@@ -46,6 +49,13 @@ Piece Divider() { return Block(kHairline).Named("Divider").Height(1); }
 
 Piece Modal(std::string name, Piece content) {
     return Overlap(content.At(Corner::Middle)).Named(std::move(name)).Pad(kMargin).Background(kScrim, 0).Floating();
+}
+
+Piece Sounding(Piece panel, SharedClip clip) {
+    return panel.With<SoundExecutorUI>([=](SoundExecutorUI& sound) {
+        sound.clip = clip ? clip : InterfaceSounds::Swish();
+        sound.playOnAwake = true;
+    });
 }
 
 Piece VerticalScroll(Piece content) {

@@ -3,6 +3,7 @@
 
 #include "content/screens/kit/piece.h"
 #include "content/screens/kit/theme.h"
+#include "engine/audio/audio_clip.h"
 
 namespace oncoming {
 
@@ -69,6 +70,9 @@ Object& AddScreenCanvas(Object& parent, std::string name, int order = 0);
     using namespace Theme;
     return Modal(std::move(name), Panel(children...).Tint(kSolidPanel).Gap(kPadding).Pad(kWideGap).Width(kDialogWidth));
 }
+
+/// Plays a clip each time that the panel is shown: a soft swish by default.
+[[nodiscard]] Piece Sounding(Piece panel, SharedClip clip = nullptr);
 
 /// A `ScrollView` on a column or grid, or on a row. It is as long as its content, where there is room for that.
 [[nodiscard]] Piece VerticalScroll(Piece content);

@@ -2,6 +2,8 @@
 
 #include "content/screens/kit/containers.h"
 #include "content/screens/kit/displays.h"
+#include "content/sounds/interface_sounds.h"
+#include "game/ui/shell/sounds_manager.h"
 
 namespace oncoming {
 namespace {
@@ -70,7 +72,10 @@ void BuildDropdownList(Object& list, Dropdown& dropdown) {
 
 }  // namespace
 
-Piece Clickable(Piece piece) { return piece.With<Button>(); }
+Piece Clickable(Piece piece) {
+    return piece.With<Button>().With<SoundExecutorUI>(
+        [](SoundExecutorUI& sound) { sound.clip = InterfaceSounds::Click(); });
+}
 
 Piece MainButton(std::string key, std::string icon) { return Clickable(AccentFace(key, icon)); }
 

@@ -59,6 +59,12 @@ Piece Illustration(Sprite sprite) {
     });
 }
 
+Piece Portrait(float diameter) {
+    return Block(kWhite, kRound).Named("Portrait").Size(diameter).Outline(kMutedText, 2).Edit<Image>([](Image& image) {
+        image.fit = Image::Fit::Contain;
+    });
+}
+
 Piece Block(Color color, float radius) {
     return Piece("Block").With<Image>([=](Image& image) {
         image.color = color;

@@ -20,6 +20,8 @@ namespace oncoming {
 [[nodiscard]] Piece Icon(std::string name, float size = Theme::kIconSize);
 /// A sprite, as large as fits without stretching it. Nothing is drawn while it has none.
 [[nodiscard]] Piece Illustration(Sprite sprite = {});
+/// A round portrait; `Into` takes its image.
+[[nodiscard]] Piece Portrait(float diameter);
 /// A plain rectangle that lets the pointer through.
 [[nodiscard]] Piece Block(Color color, float radius = 0);
 

@@ -4,4 +4,5 @@
 #include "content/screens/kit/containers.h"
 #include "content/screens/kit/controls.h"
 #include "content/screens/kit/displays.h"
+#include "content/screens/kit/options.h"
 #include "engine/widgets/controls/scroll_view.h"

@@ -67,6 +67,8 @@ inline constexpr int kShellOrder = 200;
 
 /// Icons go by their names in the icon font.
 inline constexpr const char* kDollarsIcon = "cash";
-inline constexpr const char* kGoldIcon = "coin";
+inline constexpr const char* kGoldIcon = "database";
+inline constexpr const char* kPowerIcon = "speedometer";
+inline constexpr const char* kRatingIcon = "trophy";
 
 }  // namespace oncoming::Theme

@@ -1,0 +1,97 @@
+#include "game/core/player/data_base.h"
+#include "game/support/game_test.h"
+#include "game/ui/settings/ui_settings_controller.h"
+#include "game/ui/shell/main_back_btn_controller.h"
+#include "game/ui/shell/panel_no_internet.h"
+
+namespace oncoming {
+namespace {
+
+using Back = MainBackBTNController;
+using ShellTest = GameTest;
+using testing::ElementsAre;
+
+TEST_F(ShellTest, ANewPlayerSeesTheStartingFigures) {
+    StartGame();
+    for (const char* text : {"New Player", "10000", "1000", "1", "0"}) EXPECT_TRUE(Shows(text)) << text;
+}
+
+TEST_F(ShellTest, BackClosesTheNewestLivingEntryAndKeepsOneThatPushesAgain) {
+    StartGame();
+    std::vector<std::string> closed;
+    bool stays = true;
+    Object& owner = Scene::Root().AddChild("Owner");
+    Object& doomed = Scene::Root().AddChild("Doomed");
+    Back::AddNewPanel(&owner, [&] { closed.emplace_back("older"); });
+    Back::AddNewPanel(&owner, [&] {
+        closed.emplace_back("newer");
+        if (std::exchange(stays, false)) Back::AddNewPanel(&owner, [&] { closed.emplace_back("dropped"); });
+    });
+    Back::AddNewPanel(&doomed, [&] { closed.emplace_back("doomed"); });
+    doomed.Destroy();
+
+    ASSERT_TRUE(Play("wait 0.1\n tap \"Back\"\n tap \"Back\"\n tap \"Back\""));
+    EXPECT_THAT(closed, ElementsAre("newer", "newer", "older"));
+    EXPECT_FALSE(Shows("Back"));
+}
+
+TEST_F(ShellTest, SettingsAndLanguageSurviveAKill) {
+    const PlaytestRun first = RunPlaytest(folder.Path(), R"(until-text "New Player"
+        wait 1
+        tap "Settings"
+        wait 0.5
+        tap "Wheel"
+        tap "Graphics"
+        tap "Low"
+        tap "Region"
+        tap "Asia"
+        tap "Language"
+        tap "Русский"
+        until-text "Язык"
+        kill)");
+
+    StartGame();
+    const GameSettings& settings = *GameSettings::instance;
+    EXPECT_TRUE(Shows("Гараж")) << first.output;
+    EXPECT_EQ(settings.mobileController, 3);
+    EXPECT_EQ(settings.renderQuality, 0);
+    EXPECT_EQ(settings.currentRegion, 4) << "a region cannot be picked while it is found automatically";
+}
+
+TEST_F(ShellTest, TheDrivingSettingsButtonLeadsBackToTheMenu) {
+    StartGame();
+    const Ref<Object> oldScene = Scene::Root().AddChild("Pause");
+    oldScene->Add<SettingsButton>().ShowSettings();
+    EXPECT_EQ(Back::Depth(), 2);
+
+    ASSERT_TRUE(Play("wait 0.5\n tap \"Main menu\"\n wait 2"));
+    EXPECT_FALSE(oldScene);
+    EXPECT_FALSE(Shows("Controls"));
+}
+
+TEST_F(ShellTest, GoldIsExchangedUntilItRunsOut) {
+    StartGame();
+    DataBase::moneyData.SetMoneyValues(0, 5);
+    ASSERT_TRUE(Play("tap \"Dollars\"\n wait 0.5\n tap \"Offer5\""));
+    EXPECT_EQ(DataBase::moneyData.dollars.Value(), 15'000);
+    EXPECT_EQ(DataBase::moneyData.gold.Value(), 0);
+    EXPECT_FALSE(Play("tap \"Offer1\""));
+}
+
+TEST_F(ShellTest, TheNoInternetPanelPollsOnlyWhileItIsShown) {
+    StartGame();
+    auto& panel = *Scene::Find<PanelNoInternet>(Inactive::Include);
+    int checks = 0;
+    panel.checkInternetConnection.RemoveAllListeners();
+    panel.checkInternetConnection.AddListener([&] { panel.Activate(++checks < 4); });
+    panel.Activate(true);
+    ASSERT_TRUE(Play("tap \"Check again\""));
+    EXPECT_FALSE(panel.buttonCheckAgain->interactable);
+
+    Wait(5);
+    EXPECT_EQ(checks, 4);
+    EXPECT_FALSE(Shows("No connection"));
+}
+
+}  // namespace
+}  // namespace oncoming
