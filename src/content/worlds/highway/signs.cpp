@@ -1,0 +1,84 @@
+#include "content/worlds/highway/signs.h"
+
+#include "content/worlds/scenery/posters.h"
+
+namespace oncoming {
+namespace {
+
+constexpr float kSignOffset = Road::kHalfWidth + 1.3f;
+constexpr Color kPole = Color::Hex(0x8A9096);
+/// Degrees of turn in a hundred metres, from which a bend is marked.
+constexpr float kMarkedBend = 9.5f;
+
+/// Poles and boards; everything faces -z in the frame given.
+struct SignWorks {
+    MeshBuilder frames;
+    MeshBuilder faces;
+
+    void Pole(float x, float height, float radius) {
+        frames.Paint(kPole).Tube({{x, -1.5f, radius + 0.06f}, {x, height, radius + 0.06f}}, radius, 4);
+    }
+
+    void Board(Poster poster, Vec3 center, float width) {
+        AddPoster(faces, poster, center, width);
+        frames.Paint(Shaded(kPole, 0.8f)).Add(PosterBack(poster, center, width));
+    }
+
+    void In(const Mat4& frame) {
+        frames.Place(frame);
+        faces.Place(frame);
+    }
+
+    void OnPole(const Mat4& frame, Poster poster, float width, float height) {
+        In(frame);
+        Pole(0, height, 0.06f);
+        Board(poster, {0, height, 0}, width);
+    }
+
+    void Hoarding(const Mat4& frame, Poster poster) {
+        In(frame);
+        for (const float x : {-3.0f, 3.0f}) Pole(x, 6, 0.22f);
+        frames.Paint(Color::Hex(0x3A3E44)).Box({0, 7, 0.2f}, {10.5f, 5.5f, 0.3f});
+        AddPoster(faces, poster, {0, 7, 0}, 10);
+    }
+
+    void Overhead(const Mat4& frame) {
+        In(frame);
+        Pole(0, 8.4f, 0.24f);
+        for (const float y : {7.0f, 8.1f}) frames.Beam({0, y, 0.3f}, {-9.5f, y, 0.3f}, Vec2(0.16f));
+        Board(Poster::Directions, {-6.4f, 7.6f, 0}, 6);
+    }
+};
+
+/// `way` is 1 for traffic along the loop and -1 against it.
+void AddSignsOfStretch(SignWorks& works, const Terrain& terrain, float from, float way) {
+    const Highway& highway = terrain.highway;
+    const float yaw = way > 0 ? 0 : 180;
+    for (float along = from; along < from + Highway::kStretch; along += 40) {
+        const float bend = SignedAngle(highway.Heading(along - 50 * way) * kForward, highway.Heading(along + 50 * way) * kForward, kUp);
+        if (std::abs(bend) < kMarkedBend) continue;
+        works.OnPole(highway.Frame(along + way * 0.2f, (bend < 0 ? way : -way) * kSignOffset, yaw),
+                     bend < 0 ? Poster::BendLeft : Poster::BendRight, 1.1f, 1.9f);
+    }
+
+    const int turn = RoundToInt(from / Highway::kStretch) + (way > 0 ? 0 : 3);
+    const float along = from + 100 + 30 * way;
+    if (turn % 6 == 1) return works.Overhead(highway.Frame(along, way * kSignOffset, yaw));
+    if (turn % 6 == 2) return works.Hoarding(terrain.Frame(along, way * 17, yaw + 14), Advertisement(turn / 6));
+    works.OnPole(highway.Frame(along, way * kSignOffset, yaw), turn % 2 ? Poster::Warning : Poster::SpeedLimit, 1.3f, 3);
+}
+
+}  // namespace
+
+void AddSigns(Scenery& scenery, const Terrain& terrain, const std::function<bool(float)>& hasRoom) {
+    const MaterialPtr posters = MakePosterMaterial(0.25f);
+    for (const float from : Highway::Stretches()) {
+        if (!hasRoom(from + Highway::kStretch / 2)) continue;
+        SignWorks works;
+        for (const float way : {1.0f, -1.0f}) AddSignsOfStretch(works, terrain, from, way);
+        scenery.Add("SignFrames", works.frames.Take(), PlainMaterial(), ShadowedUpTo(480));
+        scenery.Add("SignFaces", works.faces.Take(), posters, ShadowedUpTo(480));
+    }
+}
+
+}  // namespace oncoming
