@@ -62,7 +62,8 @@ MeshData GantryFrame(Color accent) {
 void BuildGantry(Object& object, const std::string& textKey, Color accent) {
     AddMesh(object, "Frame", MakeMesh(GantryFrame(accent)), PlainMaterial()).shadows = ShadowCasting::On;
     MeshBuilder faces;
-    for (const float yaw : {0.0f, 180.0f}) faces.Place(Compose({}, Euler(0, yaw, 0))).Panel({0, kBannerHeight, -0.6f}, kBanner);
+    for (const float yaw : {0.0f, 180.0f})
+        faces.Place(Compose({}, Euler(0, yaw, 0))).Panel({0, kBannerHeight, -0.6f}, kBanner);
     AddMesh(object, "Banner", MakeMesh(faces.Take()), Banner(Localization::Get(textKey), accent));
 
     MeshBuilder line;
@@ -85,8 +86,8 @@ void BuildFinishGantry(Object& object) { BuildGantry(object, "world.finish", Col
 void BuildBarrier(Object& object) {
     constexpr int kBlocks = 9;
     constexpr float kBlockLength = 2 * Road::kHalfWidth / kBlocks;
-    const std::vector<Vec2> section{{-0.4f, 0}, {-0.4f, 0.2f}, {-0.14f, 0.5f}, {-0.11f, 1.1f},
-                                    {0.11f, 1.1f}, {0.14f, 0.5f}, {0.4f, 0.2f}, {0.4f, 0}};
+    const std::vector<Vec2> section{{-0.4f, 0},    {-0.4f, 0.2f}, {-0.14f, 0.5f}, {-0.11f, 1.1f},
+                                    {0.11f, 1.1f}, {0.14f, 0.5f}, {0.4f, 0.2f},   {0.4f, 0}};
     MeshBuilder blocks;
     for (int i = 0; i < kBlocks; ++i) {
         blocks.Place(Compose(kRight * (static_cast<float>(i - kBlocks / 2) * kBlockLength), Euler(0, 90, 0)));
@@ -94,6 +95,7 @@ void BuildBarrier(Object& object) {
         blocks.Extrude(section, -kBlockLength * 0.48f, kBlockLength * 0.48f);
         if (i % 2) blocks.Paint(Color::Hex(0xFFA020)).Surface(0, 4).Ellipsoid({0, 1.25f, 0}, Vec3(0.14f), 6);
     }
+    object.tag = "Wall";
     object.SetLayer(Layers::BuilderWall);
     object.Add<MeshRenderer>(MakeMesh(blocks.Take()), PlainMaterial()).shadows = ShadowCasting::On;
     object.Add<BoxCollider>(Vec3(2 * Road::kHalfWidth + 2, 14, 4), Vec3(0, 6, 1.6f));

@@ -1,7 +1,6 @@
 #include "engine/render/atmosphere.h"
 
 #include "engine/render/quality.h"
-
 #include "engine/render/shader_properties.h"
 
 namespace oncoming {
@@ -23,6 +22,10 @@ const TexturePtr& PlainReflections() {
 
 Atmosphere* Atmosphere::Current() { return liveAtmospheres.empty() ? nullptr : liveAtmospheres.back(); }
 
+const TexturePtr& Atmosphere::Reflections() {
+    return Current() && Current()->lighting.reflections ? Current()->lighting.reflections : PlainReflections();
+}
+
 void Atmosphere::Publish() {
     const Atmosphere* current = Current();
     const Lighting lighting = current ? current->lighting : Lighting();
@@ -35,7 +38,7 @@ void Atmosphere::Publish() {
     };
     for (const auto& [name, light] : lights) globals.SetVector(name, Vec4(light.Value(), 0));
     globals.SetVector("_SunDirection", Vec4(Normalized(lighting.toSun), 0));
-    globals.SetTexture("_SkyboxProbe", lighting.reflections ? lighting.reflections : PlainReflections());
+    globals.SetTexture("_SkyboxProbe", Reflections());
     globals.SetFloat("_Fog", current && Quality::fog ? 1 : 0);
 }
 

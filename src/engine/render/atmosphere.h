@@ -14,7 +14,9 @@ struct Light {
     float strength = 1;
 
     /// Linear, as the shaders reckon it.
-    [[nodiscard]] Vec3 Value() const { return Vec3(color.r * color.r, color.g * color.g, color.b * color.b) * strength; }
+    [[nodiscard]] Vec3 Value() const {
+        return Vec3(color.r * color.r, color.g * color.g, color.b * color.b) * strength;
+    }
 };
 
 struct Lighting {
@@ -46,6 +48,8 @@ class Atmosphere : public Component {
 public:
     /// Null in a scene without one, which is lit by a default `Lighting`.
     [[nodiscard]] static Atmosphere* Current();
+    /// The reflection map in force.
+    [[nodiscard]] static const TexturePtr& Reflections();
 
     Lighting lighting;
     std::optional<Sky> sky;

@@ -39,6 +39,8 @@ public:
     bool twoSided = false;
     /// False draws it over everything before it.
     bool depthTest = true;
+    /// Its own shader draws its shadow, with SHADOW_PASS defined: for one that moves vertices or cuts holes.
+    bool shapesShadow = false;
 
     [[nodiscard]] Color MainColor() const { return GetColor("_Color"); }
     void SetMainColor(Color color) { SetColor("_Color", color); }

@@ -24,12 +24,14 @@ constexpr float kLighthouseOffset = 98;
 /// 1 within `inner` metres of one of the places, and 0 beyond `outer`.
 float Nearness(float along, std::span<const float> places, float inner, float outer) {
     float nearness = 0;
-    for (const float place : places) nearness = std::max(nearness, SmoothStep(outer, inner, Highway::Gap(along, place)));
+    for (const float place : places)
+        nearness = std::max(nearness, SmoothStep(outer, inner, Highway::Gap(along, place)));
     return nearness;
 }
 
 float InVillage(const GroundPoint& point) {
-    return Nearness(point.along, kVillages, kVillageReach, kVillageReach + 90) * SmoothStep(150, 90, std::abs(point.offset));
+    return Nearness(point.along, kVillages, kVillageReach, kVillageReach + 90) *
+           SmoothStep(150, 90, std::abs(point.offset));
 }
 
 float Hills(const GroundPoint& point) {
@@ -54,14 +56,16 @@ float Shore(const GroundPoint& point) {
 }
 
 float Relief(const GroundPoint& point) {
-    const float inlet = Nearness(point.along, kBridges, kBridgeReach * 0.55f, kBridgeReach * (1 + std::abs(point.offset) / 260)) *
-                        SmoothStep(-520, -230, point.offset) * SmoothStep(500, 300, point.offset);
+    const float inlet =
+        Nearness(point.along, kBridges, kBridgeReach * 0.55f, kBridgeReach * (1 + std::abs(point.offset) / 260)) *
+        SmoothStep(-520, -230, point.offset) * SmoothStep(500, 300, point.offset);
     return Lerp(point.offset < 0 ? Hills(point) : Shore(point), -7.0f, inlet);
 }
 
 float Woods(const GroundPoint& point) {
     const float groves = SmoothStep(-0.35f, 0.1f, Noise(Plan(point.position) / 150.0f + 3.0f, 2));
-    return groves * SmoothStep(3, 6, point.position.y) * SmoothStep(270, 190, point.position.y) * (1 - InVillage(point));
+    return groves * SmoothStep(3, 6, point.position.y) * SmoothStep(270, 190, point.position.y) *
+           (1 - InVillage(point));
 }
 
 Color GroundColor(const GroundPoint& point) {
@@ -81,7 +85,9 @@ Color MapColor(const GroundPoint& point) {
 void AddLand(Scenery& scenery, const Terrain& terrain) {
     terrain.AddSurface(scenery, "Land", MakeGroundMaterial(MakeGrain(0.11f, 0.09f), 22), GroundColor,
                        [](const GroundPoint& point) { return point.position.y > -0.5f; });
-    const auto suits = [](const GroundPoint& point) { return std::abs(point.position.y) < 2.5f || point.normal.y < 0.86f; };
+    const auto suits = [](const GroundPoint& point) {
+        return std::abs(point.position.y) < 2.5f || point.normal.y < 0.86f;
+    };
     scenery.Scatter("Rocks", MakeBoulder(7), Strew(terrain, 2200, {17, 120}, {1, 4.5f}, Color::Hex(0xA0988C), suits),
                     {{{90, MakeMesh(MakeBoulder(5))}, {330, nullptr}}});
 }
@@ -99,7 +105,13 @@ void AddPlants(Scenery& scenery, const Terrain& terrain) {
         {{Oak, Oak, Poplar, Pine, Cypress}, {14.5f, 44}, {8, 15}, 64, trees, 1100, ShadowCasting::On},
         {{Oak, Poplar, Pine, Pine}, {44, 210}, {12, 20}, 300, trees, 1100},
         {{Oak, Pine, Pine}, {210, 620}, {18, 27}, 300, trees, 1000},
-        {{Cypress, Cypress, Poplar}, {13, 100}, {8, 13}, 22, [](const GroundPoint& point) { return point.position.y > 4 ? InVillage(point) : 0; }, 700, ShadowCasting::On},
+        {{Cypress, Cypress, Poplar},
+         {13, 100},
+         {8, 13},
+         22,
+         [](const GroundPoint& point) { return point.position.y > 4 ? InVillage(point) : 0; },
+         700,
+         ShadowCasting::On},
     };
     const MaterialPtr material = MakePlantMaterial();
     for (const Planting& planting : plantings) Sow(scenery, terrain, material, planting);
@@ -145,7 +157,7 @@ void AddAfternoon(Scenery& scenery, const Terrain&) {
 }  // namespace
 
 Task<Place> PrepareCoast() {
-    return PrepareCountry({.highway = {.bends = {{2, 70, 0.4f}, {3, 55, 2.1f}, {5, 36, 4.6f}, {8, 15, 1.2f}},
+    return PrepareCountry({.highway = {.bends = {{2, 69, 5.65f}, {6, 58, 2.88f}, {12, 5.6f, 1.05f}},
                                        .meanHeight = 15,
                                        .crests = {{3, 3, 0}, {7, 2.5f, 2.4f}, {13, 1.4f, 1}}},
                            .relief = Relief,

@@ -11,7 +11,8 @@ constexpr int kMapPixels = 1536;
 
 Picture PaintMap(const Terrain& terrain, const Terrain::Colors& colorAt) {
     constexpr float kStep = 40;
-    constexpr float kBands[] = {-1200, -800, -560, -400, -280, -190, -120, -70, -30, 0, 30, 60, 100, 160, 260, 420, 700};
+    constexpr float kBands[] = {-1200, -800, -560, -400, -280, -190, -120, -70, -30,
+                                0,     30,   60,   100,  160,  260,  420,  700};
     Painter painter(Size2(kMapPixels), Vec2(2 * kMapHalfWidth));
     painter.Wash(colorAt(terrain.At(0, 700))).Translate(Vec2(kMapHalfWidth)).Scale({1, -1});
     const auto at = [&](float along, float offset) { return Plan(terrain.highway.At(along, offset)); };
@@ -39,12 +40,13 @@ Task<Place> PrepareCountry(Country country) {
         [plan = country.highway, relief = country.relief] { return std::make_shared<const Terrain>(plan, relief); });
     Task<Picture> map = RunOnWorker([terrain, colorAt = country.mapColor] { return PaintMap(*terrain, colorAt); });
     std::vector<Scenery::Job> jobs;
-    for (const Country::Job& job : country.jobs) jobs.push_back([job, terrain](Scenery& scenery) { job(scenery, *terrain); });
+    for (const Country::Job& job : country.jobs)
+        jobs.push_back([job, terrain](Scenery& scenery) { job(scenery, *terrain); });
 
     Place place{.roads = terrain->highway.Roads(),
                 .mapArea = {{-kMapHalfWidth, 0, -kMapHalfWidth}, {kMapHalfWidth, 1, kMapHalfWidth}}};
     place.build = co_await Scenery::Prepare(std::move(jobs));
-    place.map = MakeTexture(co_await map, {.readable = false});
+    place.map = MakeTexture(co_await map);
     co_return place;
 }
 

@@ -14,8 +14,8 @@ constexpr float kRailStretch = Highway::kStretch / 2;
 constexpr Color kSteel = Color::Hex(0xC4C8CC);
 
 MeshData Asphalt(const Highway& highway, float from, float to, float step) {
-    const std::vector<Vec2> profile{{-kEdge - 1.4f, -0.5f}, {-kEdge - 0.2f, 0}, {-7.7f, 0}, {0, 0},
-                                    {7.7f, 0}, {kEdge + 0.2f, 0}, {kEdge + 1.4f, -0.5f}};
+    const std::vector<Vec2> profile{{-kEdge - 1.4f, -0.5f}, {-kEdge - 0.2f, 0},   {-7.7f, 0}, {0, 0}, {7.7f, 0},
+                                    {kEdge + 0.2f, 0},      {kEdge + 1.4f, -0.5f}};
     MeshData mesh = MeshBuilder().Surface(1).Loft(Sweep(highway, profile, from, to, step)).Take();
     for (std::size_t i = 0; i < mesh.uv.size(); ++i) {
         const float across = profile[RoundToInt(mesh.uv[i].x * static_cast<float>(profile.size() - 1))].x;
@@ -53,8 +53,9 @@ MeshData Posts(const Highway& highway, float from) {
 }
 
 void AddRails(Scenery& scenery, const Highway& highway, float from) {
-    const MeshData ribbed = Rails(highway, from,
-                                  {{kEdge + 0.09f, 0.42f}, {kEdge, 0.5f}, {kEdge + 0.08f, 0.6f}, {kEdge, 0.7f}, {kEdge + 0.1f, 0.8f}}, 10);
+    const MeshData ribbed =
+        Rails(highway, from,
+              {{kEdge + 0.09f, 0.42f}, {kEdge, 0.5f}, {kEdge + 0.08f, 0.6f}, {kEdge, 0.7f}, {kEdge + 0.1f, 0.8f}}, 10);
     const std::vector<Vec2> flat{{kEdge, 0.42f}, {kEdge + 0.05f, 0.8f}};
     scenery.Add("Rails", ribbed, PlainMaterial(), {{{70, MakeMesh(Rails(highway, from, flat, 20))}, {520, nullptr}}});
     scenery.Add("Posts", Posts(highway, from), PlainMaterial(), ShadowedUpTo(110));
@@ -70,9 +71,9 @@ void AddColliders(Scenery& scenery, const Highway& highway) {
     const auto sweep = [&](const std::vector<Vec2>& profile) {
         return MeshBuilder().Loft(Sweep(highway, profile, 0, Highway::kLength, 5)).Take();
     };
-    scenery.AddSolid("RoadSurface", sweep({{-kEdge - 2, 0}, {kEdge + 2, 0}}));
-    scenery.AddSolid("LeftRail", sweep({{-kEdge, kWallHeight}, {-kEdge, -1}}));
-    scenery.AddSolid("RightRail", sweep({{kEdge, -1}, {kEdge, kWallHeight}}));
+    scenery.AddGround(sweep({{-kEdge - 2, 0}, {kEdge + 2, 0}}));
+    scenery.AddWall(sweep({{-kEdge, kWallHeight}, {-kEdge, -1}}));
+    scenery.AddWall(sweep({{kEdge, -1}, {kEdge, kWallHeight}}));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace {
 constexpr float kSignOffset = Road::kHalfWidth + 1.3f;
 constexpr Color kPole = Color::Hex(0x8A9096);
 /// Degrees of turn in a hundred metres, from which a bend is marked.
-constexpr float kMarkedBend = 9.5f;
+constexpr float kMarkedBend = 9;
 
 /// Poles and boards; everything faces -z in the frame given.
 struct SignWorks {
@@ -55,7 +55,8 @@ void AddSignsOfStretch(SignWorks& works, const Terrain& terrain, float from, flo
     const Highway& highway = terrain.highway;
     const float yaw = way > 0 ? 0 : 180;
     for (float along = from; along < from + Highway::kStretch; along += 40) {
-        const float bend = SignedAngle(highway.Heading(along - 50 * way) * kForward, highway.Heading(along + 50 * way) * kForward, kUp);
+        const float bend = SignedAngle(highway.Heading(along - 50 * way) * kForward,
+                                       highway.Heading(along + 50 * way) * kForward, kUp);
         if (std::abs(bend) < kMarkedBend) continue;
         works.OnPole(highway.Frame(along + way * 0.2f, (bend < 0 ? way : -way) * kSignOffset, yaw),
                      bend < 0 ? Poster::BendLeft : Poster::BendRight, 1.1f, 1.9f);
@@ -65,7 +66,8 @@ void AddSignsOfStretch(SignWorks& works, const Terrain& terrain, float from, flo
     const float along = from + 100 + 30 * way;
     if (turn % 6 == 1) return works.Overhead(highway.Frame(along, way * kSignOffset, yaw));
     if (turn % 6 == 2) return works.Hoarding(terrain.Frame(along, way * 17, yaw + 14), Advertisement(turn / 6));
-    works.OnPole(highway.Frame(along, way * kSignOffset, yaw), turn % 2 ? Poster::Warning : Poster::SpeedLimit, 1.3f, 3);
+    works.OnPole(highway.Frame(along, way * kSignOffset, yaw), turn % 2 ? Poster::Warning : Poster::SpeedLimit, 1.3f,
+                 3);
 }
 
 }  // namespace

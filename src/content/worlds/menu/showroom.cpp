@@ -17,21 +17,26 @@ constexpr std::array kCeilingLights{-3.3f, -1.1f, 1.1f, 3.3f};
 constexpr Vec2 kCeilingLightReach{0.42f, 5.5f};
 
 /// 1 within `halfWidth` of 0, with an edge `soft` wide.
-float Within(float value, float halfWidth, float soft) { return SmoothStep(halfWidth + soft, halfWidth - soft, std::abs(value)); }
+float Within(float value, float halfWidth, float soft) {
+    return SmoothStep(halfWidth + soft, halfWidth - soft, std::abs(value));
+}
 
 /// The room as the car sees it, with a band of soft boxes that draws a line along its flanks.
 Vec3 Surroundings(Vec3 way) {
     const Vec3 cool = Light{kCoolLight}.Value();
     const float bearing = std::atan2(way.x, way.z) * kRadToDeg;
     Vec3 light = cool * (way.y > 0 ? 0.07f + 0.3f * way.y : 0.02f + 0.1f * way.y * way.y);
-    light += cool * 2.6f * Within(way.y - 0.3f, 0.075f, 0.02f) * Within(Repeat(bearing + 45, 90) - 45, 35, 4) * (way.y * 5 - 0.7f);
-    light += cool * 1.6f * Within(way.y - 0.1f, 0.1f, 0.02f) * Within(Repeat(bearing, 2 * kBayAngle) - kBayAngle, 0.9f, 0.5f);
+    light += cool * 2.6f * Within(way.y - 0.3f, 0.075f, 0.02f) * Within(Repeat(bearing + 45, 90) - 45, 35, 4) *
+             (way.y * 5 - 0.7f);
+    light += cool * 1.6f * Within(way.y - 0.1f, 0.1f, 0.02f) *
+             Within(Repeat(bearing, 2 * kBayAngle) - kBayAngle, 0.9f, 0.5f);
     light += Light{kWarmLight}.Value() * 0.9f * Within(way.y + 0.05f, 0.012f, 0.015f);
     if (way.y < 0.3f) return light;
 
     const Vec2 onCeiling = Plan(way) / way.y * (kShowroomHeight - 1);
     for (const float x : kCeilingLights) {
-        light += cool * 5.0f * Within(onCeiling.x - x, kCeilingLightReach.x, 0.1f) * Within(onCeiling.y, kCeilingLightReach.y, 0.4f);
+        light += cool * 5.0f * Within(onCeiling.x - x, kCeilingLightReach.x, 0.1f) *
+                 Within(onCeiling.y, kCeilingLightReach.y, 0.4f);
     }
     return light;
 }
@@ -41,7 +46,8 @@ Color FloorColor(Vec2 uv) {
     const float radius = glm::length(uv - 0.5f) * 2 * kShowroomRadius;
     Color color = Lerp(Color::Hex(0x0C0E12), Color::Hex(0x343942), SmoothStep(9.5f, 1.5f, radius));
     color = color + Color::Hex(0x101216) * Within(radius, kStageRadius, 0.08f);
-    color = color + kWarmLight * (0.1f * Within(radius - kStageRadius, 0.1f, 0.3f) + 0.16f * SmoothStep(11.5f, 14.5f, radius));
+    color = color +
+            kWarmLight * (0.1f * Within(radius - kStageRadius, 0.1f, 0.3f) + 0.16f * SmoothStep(11.5f, 14.5f, radius));
     return color.WithAlpha(1);
 }
 
@@ -53,7 +59,9 @@ MeshData WallPanel(float width, bool stripOnLeft) {
         const float fromStrip = stripOnLeft ? panel.uv[i].x : 1 - panel.uv[i].x;
         const float height = panel.positions[i].y;
         const float wash = std::exp(-fromStrip * 3.2f) * Within(height - 2.2f, 2.2f, 1.8f);
-        panel.colors[i] = (Color::Hex(0x0E1015) + Color::Hex(0x2C3544) * wash + kWarmLight * (0.2f * std::exp(-height * 2.4f))).WithAlpha(1);
+        panel.colors[i] =
+            (Color::Hex(0x0E1015) + Color::Hex(0x2C3544) * wash + kWarmLight * (0.2f * std::exp(-height * 2.4f)))
+                .WithAlpha(1);
     }
     return panel;
 }
@@ -63,14 +71,17 @@ MeshData Room() {
     MeshBuilder room;
     for (int bay = 0; bay < kBays; ++bay) {
         const bool stripOnLeft = bay % 2;
-        room.Place(Compose({}, Euler(0, (static_cast<float>(bay) + 0.5f) * kBayAngle, 0)) * Compose({0, 0, kShowroomRadius}));
+        room.Place(Compose({}, Euler(0, (static_cast<float>(bay) + 0.5f) * kBayAngle, 0)) *
+                   Compose({0, 0, kShowroomRadius}));
         room.Add(WallPanel(width, stripOnLeft));
         room.Paint(Color::Hex(0x060709));
         for (const float y : {1.5f, 2.9f, 4.3f}) room.Panel({0, y, -0.02f}, {width, 0.035f});
         room.Paint(kWarmLight).Panel({0, 0.14f, -0.05f}, {width, 0.06f});
         if (stripOnLeft) room.Paint(kCoolLight).Panel({-width / 2, 2.4f, -0.15f}, {0.13f, 3.7f});
     }
-    room.Place(Mat4(1)).Paint(Color::Hex(0x0A0B0E)).Lathe({{0, kShowroomHeight}, {kShowroomRadius + 1, kShowroomHeight}}, kBays);
+    room.Place(Mat4(1))
+        .Paint(Color::Hex(0x0A0B0E))
+        .Lathe({{0, kShowroomHeight}, {kShowroomRadius + 1, kShowroomHeight}}, kBays);
     room.Paint(kCoolLight);
     for (const float x : kCeilingLights) {
         room.Box({x, kShowroomHeight - 0.2f, 0}, Vec3(kCeilingLightReach.x, 0.03f, kCeilingLightReach.y) * 2.0f);
@@ -90,7 +101,6 @@ void BuildShowroom(Object& object) {
                            .fromSky = {kCoolLight, 0.75f},
                            .fromGround = {Color::Hex(0xD8D0CC), 0.2f},
                            .reflections = reflections};
-    atmosphere.fog = false;
     atmosphere.mirrorFloor = true;
 
     const MaterialPtr painted = Material::Unlit(kWhite, nullptr, Blend::Opaque);

@@ -43,9 +43,12 @@ void Scenery::Scatter(std::string name, MeshData mesh, std::vector<Placement> pl
     });
 }
 
-void Scenery::AddSolid(std::string name, MeshData mesh) {
+void Scenery::AddSolid(const std::string& kind, MeshData mesh) {
     const MeshPtr shape = MakeMesh({.positions = std::move(mesh.positions), .indices = std::move(mesh.indices)});
-    Add(std::move(name), [shape](Object& object) { object.Add<MeshCollider>(shape); });
+    Add(kind, [shape, kind](Object& object) {
+        object.tag = kind;
+        object.Add<MeshCollider>(shape);
+    });
 }
 
 void Scenery::Add(std::string name, Template build) { parts_.emplace_back(std::move(name), std::move(build)); }

@@ -26,10 +26,14 @@ public:
     void Add(std::string name, MeshData mesh, MaterialPtr material, ModelOptions options = {});
     void Scatter(std::string name, MeshData mesh, std::vector<Placement> placements, ModelOptions options);
     /// Something to drive on or into, which is not drawn.
-    void AddSolid(std::string name, MeshData mesh);
+    void AddGround(MeshData mesh) { AddSolid("Ground", std::move(mesh)); }
+    void AddWall(MeshData mesh) { AddSolid("Wall", std::move(mesh)); }
     void Add(std::string name, Template build);
 
 private:
+    /// The object is named and tagged `kind`.
+    void AddSolid(const std::string& kind, MeshData mesh);
+
     std::vector<std::pair<std::string, Template>> parts_;
 };
 

@@ -40,12 +40,13 @@ void ScenePass::Draw(const View& view, const Sky* sky, float shadowReach) {
 
 void ScenePass::DrawDepth(const View& view) {
     Publish(view);
-    device_.programs.Get("depth").Use({});
     for (const Batch& batch : Arrange(Renderer::Gather(view), view, 0).opaque) {
         // The sides that face away from the sun throw the shadow, so that lit sides do not shade themselves.
         Batch::Key farSide = batch.key;
         farSide.insideOut = !farSide.insideOut;
         StateFor(farSide).Apply();
+        const Material& material = *batch.key.material;
+        device_.programs.Get(material.shapesShadow ? material.shader : "depth", {"SHADOW_PASS"}).Use(material);
         DrawInstances(batch);
     }
 }

@@ -9,7 +9,7 @@ void ChangeSceneLUT::Start() {
 }
 
 Routine ChangeSceneLUT::ApplySoon() {
-    co_await Seconds(1);
+    co_await Delay(1);
     PostProcessing::Current().colorLookup.texture = sceneLUT;
     Log::Debug(">>> Scene lUT Loaded");
 }
