@@ -1,0 +1,162 @@
+// Fills a room server on loopback with players who each stream a car, and prints one JSON line of what they saw.
+// The exit status is 1 if an update was lost.
+#include <thread>
+
+#include <CLI/CLI.hpp>
+#include <sys/resource.h>
+
+#include "engine/base/json.h"
+#include "services/rooms/server/room_server.h"
+
+namespace oncoming {
+namespace {
+
+using namespace RoomMessage;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kPlayersPerRoom = 8;
+constexpr int kUpdatesPerSecond = 15;
+constexpr auto kUpdateInterval = std::chrono::microseconds(1s) / kUpdatesPerSecond;
+constexpr auto kTimeToGather = 4s;
+constexpr auto kTimeToDrain = 2s;
+constexpr std::size_t kStampPlace = 6;
+
+const Clock::time_point programStart = Clock::now();
+
+int Microseconds() { return static_cast<int>((Clock::now() - programStart) / 1us); }
+
+double CpuSeconds(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
+/// A car's whole ordinary update, with the time in place of the gear.
+Bytes CarUpdate(ViewId view) {
+    const NetValues values{1.0f, 0.0f, 0.2f,  0.0f,  0.0f, 0.0f,    Microseconds(), 1,        false, false,
+                           1.0f, true, false, false, 0,    Vec3(9), Quat(),         Vec3(30), false};
+    return Encode(ToServer(StreamUpdate{view, values}));
+}
+
+struct Tally {
+    std::vector<int> delaysUs;
+    std::size_t largestUpdate = 0;
+    double cpuSeconds = 0;
+};
+
+class Player final : Transport::Receiver {
+public:
+    Player(const ServerAddress& server, int room, Clock::time_point firstUpdate, int updates, Tally& tally)
+        : transport_(Transport::Dial(server)), room_(room), nextUpdate_(firstUpdate), updatesLeft_(updates), tally_(tally) {}
+
+    void Step() {
+        if (view_ != kNoView && updatesLeft_ > 0 && Clock::now() >= nextUpdate_) {
+            Send(CarUpdate(view_));
+            nextUpdate_ += kUpdateInterval;
+            --updatesLeft_;
+        }
+        transport_->Poll(*this);
+    }
+
+private:
+    void Send(const Bytes& bytes) { transport_->Send(std::array{0}, bytes); }
+
+    void OnPeerConnected(PeerId) override {
+        Send(Encode(ToServer(Hello{})));
+        Send(Encode(ToServer(EnterRoom{Entry::JoinOrCreate, std::to_string(room_), {.maxPlayers = kPlayersPerRoom}})));
+    }
+
+    void OnMessage(PeerId, std::span<const std::uint8_t> bytes) override {
+        const auto message = Decode<ToClient>(bytes);
+        if (const auto* update = std::get_if<StreamUpdate>(&message)) {
+            tally_.delaysUs.push_back(Microseconds() - std::get<int>(update->values[kStampPlace]));
+            tally_.largestUpdate = std::max(tally_.largestUpdate, bytes.size());
+        } else if (const auto* entered = std::get_if<RoomEntered>(&message)) {
+            view_ = static_cast<ViewId>(FirstViewOfSeat(entered->seat));
+            Send(Encode(ToServer(CreateObject{view_, "car"})));
+        }
+    }
+
+    void OnPeerGone(PeerId) override { view_ = kNoView; }
+
+    std::unique_ptr<Transport> transport_;
+    int room_;
+    ViewId view_ = kNoView;
+    Clock::time_point nextUpdate_;
+    int updatesLeft_;
+    Tally& tally_;
+};
+
+struct Load {
+    int rooms = 125;
+    int seconds = 10;
+    int threads = 4;
+};
+
+/// Plays every `load.threads`th player from `first` on. Their updates are spread evenly over the interval.
+void Play(const Load& load, const ServerAddress& server, int first, Tally& tally) {
+    const int playerCount = load.rooms * kPlayersPerRoom;
+    const Clock::time_point start = programStart + kTimeToGather;
+    std::vector<Player> players;
+    for (int i = first; i < playerCount; i += load.threads) {
+        players.emplace_back(server, i % load.rooms, start + kUpdateInterval * i / playerCount,
+                             load.seconds * kUpdatesPerSecond, tally);
+    }
+    while (Clock::now() < start + std::chrono::seconds(load.seconds) + kTimeToDrain) {
+        for (Player& player : players) player.Step();
+        std::this_thread::sleep_for(1ms);
+    }
+    tally.cpuSeconds = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+}
+
+Json Measure(const Load& load) {
+    const RoomServer server({.capacity = load.rooms * kPlayersPerRoom});
+    std::vector<Tally> tallies(load.threads);
+    {
+        std::vector<std::jthread> threads;
+        for (int i = 0; i < load.threads; ++i) threads.emplace_back([&, i] { Play(load, {.port = server.Port()}, i, tallies[i]); });
+    }
+    Tally all;
+    for (const Tally& tally : tallies) {
+        all.delaysUs.insert(all.delaysUs.end(), tally.delaysUs.begin(), tally.delaysUs.end());
+        all.largestUpdate = std::max(all.largestUpdate, tally.largestUpdate);
+        all.cpuSeconds += tally.cpuSeconds;
+    }
+    const double serverSeconds = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - all.cpuSeconds;
+    std::ranges::sort(all.delaysUs);
+    const auto delayMs = [&](std::size_t percent) { return all.delaysUs.at(all.delaysUs.size() * percent / 100) / 1000.0; };
+    const long long due = 1LL * load.rooms * kPlayersPerRoom * (kPlayersPerRoom - 1) * load.seconds * kUpdatesPerSecond;
+    return {{"players", load.rooms * kPlayersPerRoom},
+            {"delivered", all.delaysUs.size()},
+            {"lost", due - std::ssize(all.delaysUs)},
+            {"relay_ms_median", delayMs(50)},
+            {"relay_ms_p99", delayMs(99)},
+            {"update_bytes", all.largestUpdate},
+            {"server_core_percent", std::lround(100 * serverSeconds / load.seconds)}};
+}
+
+void AllowManySockets() {
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+}  // namespace
+}  // namespace oncoming
+
+int main(int argc, char** argv) {
+    using namespace oncoming;
+    Load load;
+    CLI::App app("Loads a room server on loopback.");
+    app.add_option("--rooms", load.rooms, "Rooms of eight")->capture_default_str()->check(CLI::Range(1, 500));
+    app.add_option("--seconds", load.seconds)->capture_default_str()->check(CLI::Range(1, 60));
+    app.add_option("--threads", load.threads, "For the players")->capture_default_str()->check(CLI::Range(1, 16));
+    CLI11_PARSE(app, argc, argv);
+
+    AllowManySockets();
+    const Json figures = Measure(load);
+    fmt::print("{}\n", JsonText(figures));
+    return figures["lost"] == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}

@@ -1,0 +1,153 @@
+#include <gmock/gmock.h>
+
+#include "services/rooms/server/room_server.h"
+#include "support/room_peer.h"
+#include "support/server_process.h"
+
+namespace oncoming {
+namespace {
+
+using namespace RoomMessage;
+using testing::ElementsAre;
+
+constexpr ViewId kSceneView = 7;
+
+class Rooms : public testing::Test {
+protected:
+    RoomServer server{{.capacity = 32}};
+    ServerAddress address{.port = server.Port()};
+    RoomPeer ann{address};
+    RoomPeer bob{address};
+};
+
+TEST_F(Rooms, ARandomJoinFindsOnlyAnOpenVisibleRoomOfItsRegionWithThoseProperties) {
+    ann.Enter("race", {.maxPlayers = 2, .properties = {{"location", 1}}, .listedKeys = {"location"}});
+    const auto joins = [](RoomPeer& peer, int location) {
+        peer.JoinRandomRoom({{"location", location}});
+        return std::holds_alternative<RoomEntered>(peer.AwaitAny());
+    };
+    RoomPeer abroad(address, "jp");
+    EXPECT_FALSE(joins(abroad, 1));
+    EXPECT_FALSE(joins(bob, 0));
+    for (const auto set : {&RoomClient::SetRoomOpen, &RoomClient::SetRoomVisible}) {
+        (ann.*set)(false);
+        ann.Settle();
+        EXPECT_FALSE(joins(bob, 1));
+        (ann.*set)(true);
+        ann.Settle();
+    }
+    EXPECT_TRUE(joins(bob, 1));
+    RoomPeer third(address);
+    EXPECT_FALSE(joins(third, 1));
+}
+
+TEST_F(Rooms, TheLobbyKeepsGettingListsWithoutPasswordsOrEmptyRooms) {
+    ann.Enter("club", {.properties = {{"password", "77"}, {"map", 2}, {"unlisted", 1}}, .listedKeys = {"password", "map"}});
+    bob.JoinLobby();
+    for (int i = 0; i < 3; ++i) EXPECT_THAT(bob.Await<RoomList>().rooms.at(0).properties, ElementsAre(RoomProperty{"map", 2}));
+    ann.LeaveRoom();
+    ann.Await<RoomLeft>();
+    bob.Settle();
+    EXPECT_TRUE(bob.Await<RoomList>().rooms.empty());
+}
+
+TEST_F(Rooms, TwoWhoCreateOneNameAtOnceMeetAndTheSecondInheritsTheRoom) {
+    for (RoomPeer* peer : {&ann, &bob}) peer->JoinOrCreateRoom("same", {});
+    const bool annCreated = ann.Await<RoomEntered>().created;
+    EXPECT_NE(bob.Await<RoomEntered>().created, annCreated);
+    RoomPeer& first = annCreated ? ann : bob;
+    RoomPeer& second = annCreated ? bob : ann;
+    EXPECT_NEAR(first.ServerTime(), second.ServerTime(), 100);
+
+    first.Disconnect();
+    EXPECT_TRUE(std::holds_alternative<RoomLeft>(first.AwaitAny()));
+    EXPECT_TRUE(std::holds_alternative<Goodbye>(first.AwaitAny()));
+    second.Await<PlayerLeft>();
+    EXPECT_EQ(second.MasterActor(), second.LocalPlayer().actorNumber);
+}
+
+TEST_F(Rooms, ALateJoinerGetsLivingObjectsAndThenBufferedCallsInOrder) {
+    ann.Enter("city");
+    ann.Send(Call{kSceneView, "first", {}, true});
+    ann.Send(CreateObject{ann.OwnView(0), "gone"});
+    ann.Send(Call{ann.OwnView(0), "gone too", {}, true});
+    ann.Send(DestroyObject{ann.OwnView(0)});
+    ann.Send(CreateObject{ann.OwnView(1), "car"});
+    ann.Send(Call{ann.OwnView(1), "not buffered"});
+    ann.Send(Call{ann.OwnView(1), "second", {Bytes(600'000, 5)}, true});
+    ann.Settle();
+
+    bob.Enter("city");
+    EXPECT_EQ(std::get<CreateObject>(bob.AwaitAny()).path, "car");
+    EXPECT_EQ(std::get<Call>(bob.AwaitAny()).name, "first");
+    EXPECT_TRUE(std::get<Call>(bob.AwaitAny()).arguments == NetValues{Bytes(600'000, 5)});
+    ann.Disconnect();
+    EXPECT_EQ(std::get<DestroyObject>(bob.AwaitAny()).view, FirstViewOfSeat(0) + 1);
+}
+
+TEST_F(Rooms, NobodyActsInAnothersNameOrOnAnothersObject) {
+    ann.Enter("city");
+    bob.Enter("city");
+    ann.Send(CreateObject{ann.OwnView(), "car"});
+    ann.Await<PlayerEntered>();
+    bob.Await<CreateObject>();
+
+    const int annsNumber = ann.LocalPlayer().actorNumber;
+    bob.Send(StreamUpdate{ann.OwnView(), {1.0f}, annsNumber});
+    bob.Send(DestroyObject{ann.OwnView()});
+    bob.Send(Call{.view = ann.OwnView(), .name = "hello", .sender = annsNumber});
+    EXPECT_EQ(std::get<Call>(ann.AwaitAny()).sender, bob.LocalPlayer().actorNumber);
+}
+
+TEST_F(Rooms, AnOffenderIsDroppedAndTheOthersPlayOn) {
+    ann.Enter("city");
+    bob.Enter("city");
+    const std::function<void(RoomPeer&)> offences[] = {
+        [](RoomPeer& peer) { peer.Send(Hello{}); },
+        [&](RoomPeer& peer) { peer.Send(CreateObject{ann.OwnView(), "in another's range"}); },
+        [](RoomPeer& peer) { peer.Send(Call{kSceneView, "long list", NetValues(5000)}); },
+        [](RoomPeer& peer) {
+            for (int i = 0; i < 2000; ++i) peer.FindFriends({});
+        },
+    };
+    for (const auto& offend : offences) {
+        RoomPeer offender(address);
+        offender.Enter("city");
+        offend(offender);
+        offender.Await<Goodbye>();
+        ann.Await<PlayerLeft>();
+    }
+    bob.Send(Call{kSceneView, "still here"});
+    EXPECT_EQ(ann.Await<Call>().name, "still here");
+}
+
+TEST_F(Rooms, FriendsAreFoundByUserId) {
+    RoomPeer pal(address, "", "pal");
+    pal.Enter("1_Track_77", {.visible = false});
+    ann.FindFriends({"pal", bob.LocalPlayer().userId, "stranger"});
+    using testing::_;
+    using testing::FieldsAre;
+    EXPECT_THAT(ann.Await<Friends>().friends,
+                ElementsAre(FieldsAre("pal", true, "1_Track_77"), FieldsAre(_, true, ""), FieldsAre(_, false, "")));
+}
+
+TEST(RoomsWithoutServer, ALostAndAFailedConnectionBothEndInTime) {
+    ServerProcess server;
+    RoomPeer player(server.Address());
+    player.Enter("city");
+    server.Stop();
+    const auto start = std::chrono::steady_clock::now();
+    RoomClient latecomer;
+    latecomer.server = server.Address();
+    latecomer.Connect();
+
+    EXPECT_TRUE(std::holds_alternative<RoomLeft>(player.AwaitAny()));
+    EXPECT_TRUE(std::holds_alternative<Goodbye>(player.AwaitAny()));
+    std::this_thread::sleep_until(start + std::chrono::seconds(5));
+    ASSERT_EQ(latecomer.Poll(), 1u);
+    EXPECT_TRUE(std::holds_alternative<Goodbye>(*latecomer.Next()));
+    EXPECT_FALSE(RealTimeHold::Any());
+}
+
+}  // namespace
+}  // namespace oncoming
