@@ -7,9 +7,6 @@
 
 namespace oncoming::Analytics {
 
-inline constexpr const char* kEventLevelUp = "level_up";
-inline constexpr const char* kEventAdImpression = "ad_impression";
-inline constexpr const char* kParameterLevel = "level";
 
 /// Off at first.
 void SetCollectionEnabled(bool enabled);

@@ -1,0 +1,155 @@
+#include "game/cloud/database/cloud_mirror.h"
+
+#include "game/core/player/data_base.h"
+
+namespace oncoming {
+namespace {
+
+constexpr char es_timeOfLastUpdate[] = "TimeOfLastUpdateInScore";
+
+/// Visits the children whose key names a `Key`: a member of that enumeration, or a whole number.
+template <class Key>
+void ForEachChild(const Json& node, const std::function<void(Key, const Json&)>& visit) {
+    for (const auto& [key, child] : node.items()) {
+        try {
+            visit(FromJson<Key>(DescribedEnum<Key> ? Json(key) : ParseJson(key)), child);
+        } catch (const JsonError&) {
+            Log::Warning("NimbraManager: can't parse {}: {}", TypeName(typeid(Key)), key);
+        }
+    }
+}
+
+Json Child(const Json& node, const char* key) { return node.contains(key) ? node[key] : Json(); }
+
+bool IsEstablished(const Json& entry) { return FromJson<bool>(Child(entry, "established")); }
+
+void HandleDataWithVehicleDetails(const Json& details, PlayerVehicleInfo& info) {
+    ForEachChild<ModelDetail>(details, [&](ModelDetail slot, const Json& pieces) {
+        ForEachChild<int>(pieces, [&](int index, const Json& piece) { info.AddDetail(slot, index, IsEstablished(piece)); });
+    });
+}
+
+void HandleDataWithVehicleUpgrades(const Json& upgrades, PlayerVehicleInfo& info) {
+    ForEachChild<VehicleDivision>(upgrades, [&](VehicleDivision division, const Json& parts) {
+        ForEachChild<VehicleParts>(parts, [&](VehicleParts part, const Json& levels) {
+            ForEachChild<int>(levels, [&](int index, const Json& level) {
+                info.AddUpgrade(division, part, index, IsEstablished(level));
+            });
+        });
+    });
+}
+
+PlayerVehicleInfo ReadVehicle(VehicleName vehicleName, const Json& node) {
+    PlayerVehicleInfo info{vehicleName};
+    HandleDataWithVehicleDetails(Child(node, "boughtDetails"), info);
+    HandleDataWithVehicleUpgrades(Child(node, "boughtUpgrades"), info);
+    return info;
+}
+
+template <class Entry>
+Json EstablishedFlags(const std::vector<Entry>& entries, int Entry::*index) {
+    Json flags = Json::object();
+    for (const Entry& entry : entries) flags[fmt::format("{}/established", entry.*index)] = entry.established;
+    return flags;
+}
+
+/// A missing number counts as 0.
+template <class Number>
+void AddTo(Json& node, Number summand) {
+    node = SaturatingAdd(FromJson<std::optional<Number>>(node).value_or(0), summand);
+}
+
+Json OrStartingMoney(Json money) { return money.is_null() ? ToJson(MoneyData::kStartingMoney) : money; }
+
+}  // namespace
+
+void CloudMirror::Awake() {
+    cloud_ = GetObject().Require<CloudManager>();
+    if (cloud_ == CloudManager::instance) instance = this;
+}
+
+Task<bool> CloudMirror::GetVehiclesInfo() {
+    const std::optional<Json> vehicles = co_await ReadNode("vehicles");
+    if (!vehicles) co_return false;
+    ForEachChild<VehicleName>(*vehicles, [](VehicleName vehicleName, const Json& node) {
+        DataBase::playerMainData.AddVehicleInfo(vehicleName, ReadVehicle(vehicleName, node));
+    });
+    co_return true;
+}
+
+Task<std::optional<PlayerVehicleInfo>> CloudMirror::GetVehicleDetailsAndUpgrades(VehicleName vehicleName) {
+    const std::optional<Json> node = co_await ReadNode("vehicles/" + NameOf(vehicleName));
+    co_return node ? std::optional(ReadVehicle(vehicleName, *node)) : std::nullopt;
+}
+
+void CloudMirror::UpdateVehicleDetails(VehicleName vehicleName, ModelDetail slot, const std::vector<VehicleDetailInfo>& details) {
+    Update(fmt::format("vehicles/{}/boughtDetails/{}", vehicleName, slot), EstablishedFlags(details, &VehicleDetailInfo::detailIndex));
+}
+
+void CloudMirror::UpdateVehicleUpgrades(VehicleName vehicleName, VehicleDivision division, VehicleParts part,
+                                        const std::vector<VehicleUpgradeInfo>& upgrades) {
+    Update(fmt::format("vehicles/{}/boughtUpgrades/{}/{}", vehicleName, division, part),
+           EstablishedFlags(upgrades, &VehicleUpgradeInfo::upgradeIndex));
+}
+
+Task<std::optional<MoneyDataStruct>> CloudMirror::RetrieveMoneyData() {
+    if (!co_await cloud_->Transact(cloud_->UserPath("money"), OrStartingMoney)) co_return std::nullopt;
+    co_return co_await Read<MoneyDataStruct>("money");
+}
+
+void CloudMirror::UpdateMoneyData(std::int64_t summandDollars, std::int64_t summandGold) {
+    cloud_->Transact(cloud_->UserPath("money"), [=](const Json& stored) {
+        Json money = OrStartingMoney(stored);
+        AddTo(money["dollars"], summandDollars);
+        AddTo(money["gold"], summandGold);
+        return money;
+    });
+}
+
+void CloudMirror::SaveNewMoneyData(std::int64_t newDollarsValue, std::int64_t newGoldValue) {
+    Update("money", ToJson(MoneyDataStruct{newDollarsValue, newGoldValue}));
+}
+
+void CloudMirror::UpdatePlayerExperience(int summandExp) {
+    cloud_->Transact(cloud_->UserPath("experience"), [=](Json experience) {
+        AddTo(experience, summandExp);
+        return experience;
+    });
+}
+
+Task<std::optional<std::map<AchievementId, int>>> CloudMirror::RetrieveAchievements() {
+    return Read<std::map<AchievementId, int>>("achievements");
+}
+
+Task<int> CloudMirror::GetCountOfRaces() {
+    co_return static_cast<int>((co_await ReadNode("score/races")).value_or(Json()).size());
+}
+
+void CloudMirror::AddDataGamescore(const RaceScore& score) {
+    Update("score/races", {{DatabaseClient::NewKey(), ToJson(score)}});
+    UpdateGlobalScore(score);
+}
+
+Task<> CloudMirror::UpdateGlobalScore(RaceScore newScore) {
+    for (int checksLeft = countOfRequests; !co_await UpdateGlobalScore_CheckTimestamp();) {
+        if (--checksLeft <= 0) co_return;
+    }
+    const auto add = [newScore](Json sums) {
+        for (const auto& [kind, points] : newScore) AddTo(sums[NameOf(kind)], points);
+        return sums;
+    };
+    if (co_await cloud_->Transact(cloud_->UserPath("score/global"), add)) {
+        Update("score", {{"timeOfLastUpdate", ServerTimestamp()}});
+    }
+}
+
+Task<bool> CloudMirror::UpdateGlobalScore_CheckTimestamp() {
+    const std::optional<Json> node = co_await ReadNode("score/timeOfLastUpdate");
+    if (!node) co_return false;
+    const std::int64_t cloudTime = FromJson<std::optional<std::int64_t>>(*node).value_or(0);
+    if (cloudTime != 0 && cloudTime < Saves().Load(es_timeOfLastUpdate, std::int64_t{-1})) co_return false;
+    Saves().Save(es_timeOfLastUpdate, cloudTime);
+    co_return true;
+}
+
+}  // namespace oncoming
