@@ -1,0 +1,77 @@
+#include "content/screens/profile/achievement_screens.h"
+
+#include "content/data/game_data.h"
+#include "content/screens/kit/kit.h"
+#include "content/sounds/interface_sounds.h"
+#include "game/core/extensions.h"
+#include "game/ui/profile/achievement_views.h"
+#include "game/ui/shell/main_back_btn_controller.h"
+
+namespace oncoming {
+namespace {
+
+using namespace Theme;
+
+constexpr int kColumns = 3;
+constexpr float kListWidth = 1180;
+constexpr float kRowHeight = 164;
+constexpr float kBannerHeight = 96;
+
+void BuildRow(Object& object) {
+    auto& row = object.Add<AchievementUiRow>();
+    row.defaultColor = kCard;
+    row.greenColor = Lerp(kCard, kGood, 0.25f);
+    row.nameFontSize = kHeadingSize;
+    Card(Row(Illustration().Size(kLargeTarget).Into(row.imageIcon),
+             Column(Heading().Into(row.textName), Caption().Into(row.textDescription)).Gap(kTightGap).Grow())
+             .Gap(kPadding)
+             .Grow(),
+         Figure(kBodySize).TextAlign(Align::End).Into(row.goalCurText), ProgressBar().Into(row.slider))
+        .Pad(kPadding)
+        .Height(kRowHeight)
+        .Outline(kHairline)
+        .Into(row.imageBackground)
+        .Fill(object);
+}
+
+Piece AchievementList() {
+    return Grid(kColumns).With<ShowAllAchievemnts>([](ShowAllAchievemnts& list) {
+        list.achievementsBase = GameData::Get().achievements;
+        list.contentHolder = list.GetObject();
+        list.rowTemplate = BuildRow;
+    });
+}
+
+}  // namespace
+
+void BuildAchievementsScreen(const MainMenu& menu) {
+    Ref<CanvasGroup> page;
+    Sounding(Page("Achievements",
+                  Column(Title("menu.achievements"), VerticalScroll(AchievementList())).Width(kListWidth).At(Corner::Middle)))
+        .Background(kPanel, 0)
+        .With<BackBtnActivator>()
+        .Into(page)
+        .Hidden()
+        .AddTo(*menu.screens);
+    menu.achievementsButton->onClick.AddListener([page] { Extensions::SetActiveAlpha(page, true); });
+}
+
+void BuildAchievementBanner(Object& object) {
+    auto& banner = object.Add<PanelAchievement>();
+    banner.nameFontSize = kHeadingSize;
+    const Piece card = Row(Icon("trophy-award", kTarget).Tint(kGold),
+                           Column(Heading().Into(banner.textName), Caption().Into(banner.textDescription)).Gap(kTightGap).Grow(),
+                           GoldFigure().Into(banner.textGold))
+                           .Gap(kPadding)
+                           .Pad({kWideGap, 0})
+                           .Size(kDialogWidth, kBannerHeight)
+                           .Background(kSolidPanel, kPanelRadius)
+                           .Outline(kGold);
+    Overlap(Overlap().Height(kBannerHeight).At(Corner::Bottom).Into(banner.placeForMainPanel),
+            Sounding(card, InterfaceSounds::Fanfare()).Floating({{0.5f, -0.2f}, {0.5f, -0.2f}}).Into(banner.mainPanel))
+        .Named("AchievementBanner")
+        .Pad(kMargin)
+        .Fill(object);
+}
+
+}  // namespace oncoming

@@ -1,0 +1,49 @@
+// The statistics panel, and its table of the player's figures.
+#pragma once
+
+#include "engine/scene/behaviour.h"
+#include "engine/widgets/canvas_group.h"
+#include "engine/widgets/label.h"
+
+namespace oncoming {
+
+class PanelStatsController : public Component {
+public:
+    static inline Event<bool> activateEvent;
+
+    Ref<CanvasGroup> canvasGroup;
+
+    /// Opens a closed panel and closes an open one.
+    void Toggle();
+    void Activate(bool value);
+
+private:
+    void Awake() override { activateEvent.AddListener(this, &PanelStatsController::Activate); }
+    void AddBackEntry();
+    void Fade(bool show);
+
+    bool conditionToActivate_ = true;
+};
+
+class StatisticsUiRow : public Component {
+public:
+    Ref<Label> textLabel, textValue;
+};
+
+class GeneralStatistics : public Component {
+public:
+    Ref<Object> contentHolder;
+    /// Its top object carries a `StatisticsUiRow` and the background's `Image`.
+    Template rowTemplate;
+    /// The keys of: experience, achievements, rating, races, each `TypeOfScore`, and the best drift.
+    std::vector<std::string> listOfLocalizedStrings;
+    Color colorFirst, colorSecond;
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+
+    std::vector<Ref<StatisticsUiRow>> listRows_;
+};
+
+}  // namespace oncoming
