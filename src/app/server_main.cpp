@@ -29,7 +29,7 @@ void Describe(CLI::App& app, CommandLine& line) {
     CLI::Option* key = app.add_option("--key", backend.privateKey, "Its PEM private key");
     certificate->needs(key);
     key->needs(certificate);
-    app.add_option("--regions", line.host.regions, "The regions whose rooms are here; the first is the default")
+    app.add_option("--regions", line.host.regions, "The regions whose rooms are here")
         ->delimiter(',')
         ->capture_default_str();
     app.add_option("--region-server", line.regionServers, "REGION=HOST:PORT of a region whose rooms are elsewhere");

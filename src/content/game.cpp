@@ -18,7 +18,7 @@ void RegisterScenes() {
 
 }  // namespace
 
-Game::Game(Engine&) : data_(std::make_unique<GameData>()) {
+Game::Game(Engine& engine) : services_(engine.frameBegan), data_(std::make_unique<GameData>()) {
     RegisterScenes();
     Scene::Load(kStartUpScene);
 }

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "services/session/services.h"
 #include "engine/loop/engine.h"
 
 namespace oncoming {
@@ -16,6 +17,7 @@ public:
     ~Game();
 
 private:
+    Services services_;
     std::unique_ptr<GameData> data_;
 };
 

@@ -1,5 +1,8 @@
 #include "content/scenes/menu_scene.h"
 
+#include "content/screens/profile/profile_screen.h"
+#include "content/screens/profile/achievement_screens.h"
+#include "content/screens/profile/statistics_screen.h"
 #include "content/data/game_data.h"
 #include "content/screens/menu/main_menu.h"
 
@@ -8,7 +11,10 @@ namespace {
 
 void BuildMenuScene(Object& scene) {
     scene.AddChild("Installer").Add<DataPoolInstaller>();
-    BuildMainMenu(scene);
+    const MainMenu menu = BuildMainMenu(scene);
+    BuildProfileScreen(menu);
+    BuildAchievementsScreen(menu);
+    BuildStatisticsScreen(scene, menu);
 }
 
 }  // namespace

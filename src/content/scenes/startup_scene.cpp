@@ -1,19 +1,34 @@
 #include "content/scenes/startup_scene.h"
 
+#include "content/screens/profile/account_screens.h"
+#include "content/screens/profile/achievement_screens.h"
+#include "game/cloud/database/cloud_mirror.h"
+#include "game/cloud/saves/functions_manager.h"
+#include "game/ui/shell/panel_no_internet.h"
 #include "content/data/game_data.h"
 #include "content/screens/shell/shell.h"
 #include "game/core/economy/achievmnts_manager.h"
 #include "game/core/economy/player_level_manager.h"
-#include "game/core/extensions.h"
 #include "game/core/game_analytics.h"
 #include "game/core/game_manager.h"
-#include "game/core/player/data_base.h"
 #include "game/core/settings/game_settings.h"
 #include "game/core/settings/hidden_settings.h"
 #include "game/core/startup/loading_screen_controller.h"
 #include "services/rooms/protocol/room.h"
 
 namespace oncoming {
+namespace {
+
+void BuildCloud(Object& cloud, const Shell& shell) {
+    auto& database = cloud.Add<CloudManager>();
+    database.panelNoInternet = shell.panelNoInternet->GetObject();
+    shell.panelNoInternet->checkInternetConnection.AddListener(&database, &CloudManager::CheckInternetConnection);
+    cloud.Add<CloudMirror>();
+    cloud.Add<FunctionsManager>().vehicleDataPool = GameData::Get().vehicles;
+    BuildAccountScreens(*shell.popUps, cloud.Add<Authentication>());
+}
+
+}  // namespace
 
 void BuildStartUpScene(Object& scene) {
     scene.AddChild("Installer").Add<DataPoolInstaller>();
@@ -29,9 +44,8 @@ void BuildStartUpScene(Object& scene) {
     core.Add<HiddenSettings>();
     const Shell shell = BuildShell(scene, core);
     core.Require<AchievmntsManager>().dontDestroyCanvas = shell.popUps;
-    Tween::Run(manager, 1, [](float) {}).OnComplete([] {
-        DataBase::Initialize(DataBase::VerificationOption::deviceStore);
-    });
+    core.Require<AchievmntsManager>().templatePanelAchievement = BuildAchievementBanner;
+    BuildCloud(scene.AddChild("Cloud"), shell);
 
     scene.AddChild("StartUp").Add<SceneForLoadingManager>();
 }

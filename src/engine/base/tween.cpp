@@ -24,6 +24,10 @@ float Eased(Ease ease, float t) {
     switch (ease) {
         case Ease::Linear:
             return t;
+        case Ease::InOutQuart:
+            return t < 0.5f ? 8 * std::pow(t, 4.0f) : 1 - 8 * std::pow(1 - t, 4.0f);
+        case Ease::InBack:
+            return 1 - Eased(Ease::OutBack, 1 - t);
         case Ease::InQuad:
             return Square(t);
         case Ease::OutQuad:

@@ -8,9 +8,9 @@
 
 namespace oncoming {
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutCubic, InOutCubic, InOutSine, OutCirc, OutBack, OutBounce };
+enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutCubic, InOutCubic, InOutQuart, InBack, InOutSine, OutCirc, OutBack, OutBounce };
 
-/// Maps 0..1 to 0..1; `OutBack` overshoots on the way.
+/// Maps 0..1 to 0..1; the `Back` ones overshoot on the way.
 [[nodiscard]] float Eased(Ease ease, float t);
 
 /// A handle to a running tween. It ends with its owner, and a cancelled one runs no completion.

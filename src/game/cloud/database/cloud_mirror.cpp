@@ -83,12 +83,12 @@ Task<std::optional<PlayerVehicleInfo>> CloudMirror::GetVehicleDetailsAndUpgrades
 }
 
 void CloudMirror::UpdateVehicleDetails(VehicleName vehicleName, ModelDetail slot, const std::vector<VehicleDetailInfo>& details) {
-    Update(fmt::format("vehicles/{}/boughtDetails/{}", vehicleName, slot), EstablishedFlags(details, &VehicleDetailInfo::detailIndex));
+    UpdateNode(fmt::format("vehicles/{}/boughtDetails/{}", vehicleName, slot), EstablishedFlags(details, &VehicleDetailInfo::detailIndex));
 }
 
 void CloudMirror::UpdateVehicleUpgrades(VehicleName vehicleName, VehicleDivision division, VehicleParts part,
                                         const std::vector<VehicleUpgradeInfo>& upgrades) {
-    Update(fmt::format("vehicles/{}/boughtUpgrades/{}/{}", vehicleName, division, part),
+    UpdateNode(fmt::format("vehicles/{}/boughtUpgrades/{}/{}", vehicleName, division, part),
            EstablishedFlags(upgrades, &VehicleUpgradeInfo::upgradeIndex));
 }
 
@@ -107,7 +107,7 @@ void CloudMirror::UpdateMoneyData(std::int64_t summandDollars, std::int64_t summ
 }
 
 void CloudMirror::SaveNewMoneyData(std::int64_t newDollarsValue, std::int64_t newGoldValue) {
-    Update("money", ToJson(MoneyDataStruct{newDollarsValue, newGoldValue}));
+    UpdateNode("money", ToJson(MoneyDataStruct{newDollarsValue, newGoldValue}));
 }
 
 void CloudMirror::UpdatePlayerExperience(int summandExp) {
@@ -126,7 +126,7 @@ Task<int> CloudMirror::GetCountOfRaces() {
 }
 
 void CloudMirror::AddDataGamescore(const RaceScore& score) {
-    Update("score/races", {{DatabaseClient::NewKey(), ToJson(score)}});
+    UpdateNode("score/races", {{DatabaseClient::NewKey(), ToJson(score)}});
     UpdateGlobalScore(score);
 }
 
@@ -139,7 +139,7 @@ Task<> CloudMirror::UpdateGlobalScore(RaceScore newScore) {
         return sums;
     };
     if (co_await cloud_->Transact(cloud_->UserPath("score/global"), add)) {
-        Update("score", {{"timeOfLastUpdate", ServerTimestamp()}});
+        UpdateNode("score", {{"timeOfLastUpdate", ServerTimestamp()}});
     }
 }
 

@@ -20,9 +20,9 @@ public:
                                const std::vector<VehicleUpgradeInfo>& upgrades) override;
 
     Task<std::optional<std::string>> GetPlayerName() override { return Read<std::string>("playerName"); }
-    void UpdatePlayerName(const std::string& playerName) { Update("", {{"playerName", playerName}}); }
+    void UpdatePlayerName(const std::string& playerName) { UpdateNode("", {{"playerName", playerName}}); }
     Task<int> GetAvatarIndex() override { co_return (co_await Read<int>("avatarIndex")).value_or(0); }
-    void UpdateAvatarIndex(int avatarIndex) { Update("", {{"avatarIndex", avatarIndex}}); }
+    void UpdateAvatarIndex(int avatarIndex) { UpdateNode("", {{"avatarIndex", avatarIndex}}); }
 
     /// A player who has no money node yet is given the starting money.
     Task<std::optional<MoneyDataStruct>> RetrieveMoneyData() override;
@@ -30,18 +30,18 @@ public:
     void SaveNewMoneyData(std::int64_t newDollarsValue, std::int64_t newGoldValue) override;
 
     Task<std::optional<int>> RetrievePlayerExperience() override { return Read<int>("experience"); }
-    void SavePlayerExperience(int experience) { Update("", {{"experience", experience}}); }
+    void SavePlayerExperience(int experience) { UpdateNode("", {{"experience", experience}}); }
     void UpdatePlayerExperience(int summandExp) override;
 
     Task<std::optional<std::map<AchievementId, int>>> RetrieveAchievements();
-    void SaveAchievement(AchievementId aId) override { Update("achievements", {{NameOf(aId), 1}}); }
+    void SaveAchievement(AchievementId aId) override { UpdateNode("achievements", {{NameOf(aId), 1}}); }
 
     Task<RaceScore> GetGlobalScore() override { co_return (co_await Read<RaceScore>("score/global")).value_or(RaceScore()); }
     Task<int> GetCountOfRaces() override;
     void AddDataGamescore(const RaceScore& score) override;
     Task<> UpdateGlobalScore(RaceScore newScore);
     Task<std::optional<int>> GetMaxDriftScore() override { return Read<int>("score/maxDriftScore"); }
-    void UpdateMaxDriftScore(int maxDriftScore) override { Update("score", {{"maxDriftScore", maxDriftScore}}); }
+    void UpdateMaxDriftScore(int maxDriftScore) override { UpdateNode("score", {{"maxDriftScore", maxDriftScore}}); }
 
     Task<std::optional<RatingEntry>> GetRatingEntryOfThisPlayer() override { return cloud_->GetRatingEntryOfThisPlayer(); }
     void UpdateRatingEntry(const RatingEntry& entry) override { cloud_->UpdateRatingEntry(entry); }
@@ -58,7 +58,7 @@ private:
         return cloud_->Download<T>(cloud_->UserPath(path));
     }
     Task<std::optional<Json>> ReadNode(std::string_view path) { return cloud_->DownloadDataSnapshotSync(cloud_->UserPath(path)); }
-    void Update(std::string_view path, Json children) { cloud_->UpdateData(cloud_->UserPath(path), std::move(children)); }
+    void UpdateNode(std::string_view path, Json children) { cloud_->UpdateData(cloud_->UserPath(path), std::move(children)); }
 
     Ref<CloudManager> cloud_;
 };

@@ -45,10 +45,15 @@ Task<> StatisticsData::LoadFromCloud(Ref<PlayerMirror> mirror) {
     for (auto& [kind, total] : score) total.SetValue(totals[kind]);
     countOfRaces.SetValue(co_await mirror->GetCountOfRaces());
     co_await LoadRating(mirror);
-    if (const auto counts = co_await mirror->GetExistingRatingValues()) {
+    co_await LoadPlaceInRating();
+    if (const auto best = co_await mirror->GetMaxDriftScore()) maxDriftScore.SetValue(*best);
+}
+
+Task<> StatisticsData::LoadPlaceInRating() {
+    if (!PlayerMirror::instance) co_return;
+    if (const auto counts = co_await PlayerMirror::instance->GetExistingRatingValues()) {
         placeInRating.SetValue(PlaceInRating(*counts, rating.Value()));
     }
-    if (const auto best = co_await mirror->GetMaxDriftScore()) maxDriftScore.SetValue(*best);
 }
 
 Task<> StatisticsData::LoadRating(Ref<PlayerMirror> mirror) {

@@ -39,6 +39,7 @@ public:
     ReactiveField<int> maxDriftScore;
 
     Task<> LoadAll();
+    Task<> LoadPlaceInRating();
     /// Counts one race and adds its score to the totals.
     void SaveGamescore(const RaceScore& additionalScore);
     void UpdateCountOfRaces();

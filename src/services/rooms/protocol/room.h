@@ -8,9 +8,10 @@
 
 namespace oncoming {
 
-/// What a server offers unless told otherwise. A client that names no region gets the server's first.
-inline constexpr std::array kRegionCodes{"eu", "us", "usw", "cae", "ru", "rue", "asia",
+/// What a server offers unless told otherwise. A client that names no region gets `kDefaultRegion`, or else the server's first.
+inline constexpr std::array kRegionCodes{"ru", "us", "usw", "cae", "eu", "rue", "asia",
                                          "jp", "kr", "in",  "au",  "sa", "za",  "tr"};
+inline constexpr std::string_view kDefaultRegion = "eu";
 
 inline constexpr int kMostPlayersInRoom = 16;
 /// In bytes, for nicknames, user ids, and the names of rooms, calls and templates.

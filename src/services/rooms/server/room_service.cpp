@@ -73,8 +73,8 @@ void RoomService::Handle(Client& client, Hello hello) {
     Demand(!client.region, "it has said hello before");
     Demand(hello.version == kVersion, "it speaks another version");
     Demand(hello.nickname.size() <= kLongestName && hello.userId.size() <= kLongestName, "a name is too long");
-    const auto region =
-        hello.region.empty() ? regions_.begin() : std::ranges::find(regions_, hello.region, &Region::code);
+    auto region = std::ranges::find(regions_, hello.region.empty() ? kDefaultRegion : hello.region, &Region::code);
+    if (region == regions_.end() && hello.region.empty()) region = regions_.begin();
     Demand(region != regions_.end(), "its region is not served here");
 
     client.region = &*region;

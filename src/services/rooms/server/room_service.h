@@ -13,7 +13,6 @@ class RoomService final : public Transport::Receiver {
 public:
     static constexpr std::chrono::milliseconds kTickInterval{250};
 
-    /// The first region is the default one.
     RoomService(Outlet& outlet, const std::vector<std::string>& regionCodes);
 
     void OnPeerConnected(PeerId peer) override;

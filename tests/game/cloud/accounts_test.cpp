@@ -1,0 +1,161 @@
+#include "engine/base/files.h"
+#include "content/data/game_data.h"
+#include "game/cloud/accounts/auth_error_handler.h"
+#include "game/cloud/accounts/authentication.h"
+#include "game/cloud/saves/cloud_load.h"
+#include "game/cloud/saves/functions_api.h"
+#include "game/core/global_events_manager.h"
+#include "game/support/game_test.h"
+#include "support/server_process.h"
+
+namespace oncoming {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr VehicleName kCar = PlayerMainData::kStarterCar;
+
+const std::string kOpenAccount = R"(
+    tap "Profile"
+    wait 0.3
+    tap "Account"
+    wait 0.1
+)";
+
+std::string Register(const std::string& email) {
+    return fmt::format(R"(
+        tap "Register"
+        tap "NewName"
+        type "Ann"
+        tap "NewEmail"
+        type "{}"
+        tap "NewPassword"
+        type "open sesame"
+        tap "NewPasswordAgain"
+        type "open sesame"
+        tap "Create account"
+        until-text "Welcome Ann"
+        tap "account.back"
+    )", email);
+}
+
+const std::string kLogIn = R"(
+    tap "Log in"
+    tap "LoginEmail"
+    type "ann@example.com"
+    tap "LoginPassword"
+    type "open sesame"
+    tap "Log in"
+)";
+
+/// The game has a real server, and has registered with it.
+class Accounts : public GameTest {
+protected:
+    void SetUp() override {
+        setenv("ONCOMING_SERVER", server.Address().Text().c_str(), 1);
+        StartGame();
+        ASSERT_TRUE(Play(kOpenAccount + Register("ann@example.com")));
+    }
+
+    /// Requests are answered in order, so this sees every save that was started before it.
+    Json CloudMainData() {
+        const Task<Json> load = FunctionsApi::CallLoadPlayerMainData();
+        EXPECT_TRUE(WaitUntil([&] { return !load.IsRunning(); }));
+        return load.Result();
+    }
+
+    static void ReturnToMenu() { GlobalEventsManager::onMainMenuLoad.Invoke(); }
+
+    ServerProcess server;
+};
+
+TEST_F(Accounts, ProgressMadeOnOneDeviceIsFoundOnAnother) {
+    DataBase::moneyData.AddMoneyValues(2345, 7);
+    DataBase::statsData.SaveGamescore({{TypeOfScore::result, 900}});
+    VehicleData& car = GameData::Get().vehicles.Data.at(kCar);
+    car.currentColor = Color::Hex(0x2060C0);
+    car.SetPaintType(PaintType::CHROME);
+    car.stickerSlots.at(0).stickers.push_back({.index = 1, .scale = Vec3(0.3f), .text = "Привет"});
+    ReturnToMenu();
+    CloudMainData();
+
+    const ScratchFolder newPhone;
+    const PlaytestRun run = RunPlaytest(newPhone.Path(), "until-text \"New Player\"\nwait 1.5" + kOpenAccount + kLogIn +
+                                                             "until-text \"loaded successfully\"");
+    ASSERT_EQ(run.status, 0) << run.output;
+    SaveFile saves(newPhone.Path() / "save.db");
+    EXPECT_EQ(saves.Load("playerDollars", 0), 12345);
+    EXPECT_EQ(saves.Load("playerRaceScore_result", 0), 900);
+    const auto restored = saves.Load<VehicleData>("DataPool" + NameOf(kCar));
+    EXPECT_EQ(restored.currentColor, car.currentColor);
+    EXPECT_EQ(restored.bodyMaterialType, "CHROME");
+    EXPECT_EQ(restored.stickerSlots.at(0), car.stickerSlots.at(0));
+    EXPECT_THAT(ReadFile(newPhone.Path() / "save.db"), Not(HasSubstr("sesame")));
+}
+
+TEST_F(Accounts, ARestoreThatIsCutOffSaysSoAndLeavesTheCloudSaveWhole) {
+    DataBase::moneyData.SetMoneyValues(777, 0);
+    ReturnToMenu();
+    CloudMainData();
+    ASSERT_TRUE(Play("tap \"Log out\""));
+    DataBase::moneyData.SetMoneyValues(1, 0);
+
+    ASSERT_TRUE(Play(kLogIn + "until-text \"your saves are loading\""));
+    ReturnToMenu();
+    server.Stop();
+    ASSERT_TRUE(Play("until-text \"could not be loaded\"\nuntil-text \"you are not authorized.\""));
+    expectedErrors = 1;
+
+    server.Start();
+    ReturnToMenu();
+    ASSERT_TRUE(Play("tap \"Log in\"\nuntil-text \"loaded successfully\""));
+    EXPECT_EQ(DataBase::moneyData.dollars.Value(), 777);
+}
+
+TEST_F(Accounts, ASaveThatFailedAndASecondAccountBothGetTheDataOnTheNextPass) {
+    server.Stop();
+    ReturnToMenu();
+    Wait(0.5f);
+    server.Start();
+    ReturnToMenu();
+    EXPECT_EQ(CloudMainData()["dollars"], 10000);
+
+    for (const auto& field : Scene::FindAll<InputField>(Inactive::Include)) field->SetText("");
+    ASSERT_TRUE(Play(Register("bob@example.com")));
+    ReturnToMenu();
+    EXPECT_EQ(CloudMainData()["dollars"], 10000);
+}
+
+TEST_F(Accounts, AFailureIsShownInWords) {
+    ASSERT_TRUE(Play("tap \"Log in\"\ntap \"LoginPassword\"\ntype \"wrong \"\ntap \"account.back\"" + kLogIn));
+    EXPECT_TRUE(Play("until-text \"Login failed. Authentication error. Wrong password.\""));
+    expectedErrors = 1;
+    EXPECT_EQ(AuthErrorHandler::CreateErrorMessage(42), "Authentication error. ");
+    EXPECT_EQ(AuthErrorHandler::CreateErrorMessage(100), "Authentication error. Unexpected error 100");
+}
+
+using CloudReplies = GameTest;
+
+TEST_F(CloudReplies, MalformedOnesBlankNothing) {
+    StartGame();
+    VehicleDataPool& pool = GameData::Get().vehicles;
+    const VehicleData before = pool.Data.at(kCar);
+    for (const char* text : {"null", "7", "[]", "{}", R"({"dollars":null,"playerName":null,"result":5})"}) {
+        CloudLoad::ApplyMainData(ParseJson(text), "Ann");
+        CloudLoad::ApplyStatistics(ParseJson(text));
+        CloudLoad::ApplyVehicles(pool, ParseJson(text));
+    }
+    EXPECT_THROW(CloudLoad::ApplyMainData({{"dollars", "many"}}, "Ann"), JsonError);
+    EXPECT_THROW(CloudLoad::ConvertJsonToPlayerVehicleInfo(pool, kCar, R"({"stickers":5})"), JsonError);
+    CloudLoad::ApplyVehicles(pool, ParseJson(R"([5, {"vehicleName":"Tractor","json":"{}"}, {"vehicleName":"Smart","json":"{}"}])"));
+    expectedErrors = 2;
+
+    EXPECT_EQ(DataBase::moneyData.dollars.Value(), 10000);
+    EXPECT_EQ(DataBase::statsData.score.at(TypeOfScore::result).Value(), 0);
+    EXPECT_EQ(DataBase::playerMainData.playerName.Value(), "Ann");
+    EXPECT_EQ(pool.Data.at(kCar), before);
+    EXPECT_TRUE(DataBase::playerMainData.Owns(VehicleName::Smart));
+}
+
+}  // namespace
+}  // namespace oncoming

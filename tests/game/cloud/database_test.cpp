@@ -1,0 +1,79 @@
+#include "game/cloud/accounts/authentication.h"
+#include "game/cloud/database/cloud_manager.h"
+#include "game/support/game_test.h"
+#include "support/server_process.h"
+
+namespace oncoming {
+namespace {
+
+class CloudDatabase : public GameTest {
+protected:
+    template <class T>
+    T Await(Task<T> task) {
+        EXPECT_TRUE(WaitUntil([&] { return !task.IsRunning(); }));
+        return task.Result();
+    }
+};
+
+TEST_F(CloudDatabase, TheNoInternetPanelLastsAsLongAsTheOutage) {
+    ServerProcess server;
+    setenv("ONCOMING_SERVER", server.Address().Text().c_str(), 1);
+    server.Stop();
+    StartGame();
+    const Ref<Object> panel = CloudManager::instance->panelNoInternet;
+    EXPECT_TRUE(WaitUntil([&] { return panel->ActiveSelf(); }));
+    server.Start();
+    EXPECT_TRUE(WaitUntil([&] { return !panel->ActiveSelf(); }));
+}
+
+TEST_F(CloudDatabase, OverlappingCountChangesAllCountAndStopAtZero) {
+    StartGame();
+    CloudManager& cloud = *CloudManager::instance;
+    for (const auto [rating, change] : {std::pair{1000, -1}, {1005, 1}, {1005, 1}, {1005, 1}, {990, 1}, {990, -2}}) {
+        cloud.ChangeExestingRatingValues(rating, change);
+    }
+    cloud.ChangeExestingRatingValues1(1005, 1010, 1);
+    EXPECT_EQ(Await(cloud.GetExistingRatingValues()), (std::map<int, std::int64_t>{{990, 0}, {1005, 2}, {1010, 1}}));
+
+    cloud.UpdateRatingEntry({.value = 1234});
+    EXPECT_EQ(Await(cloud.GetRatingValueOfThisPlayer()), 1234);
+    for (const std::string& id : {std::string(), "/" + cloud.UserId()}) EXPECT_EQ(Await(cloud.GetRatingValue({id})), std::nullopt);
+}
+
+TEST_F(CloudDatabase, TheStoresMakeTheRoundTripInTheCloudSaveMode) {
+    playtest.emplace(PlaytestOptions{.dataFolder = folder.Path()}, output);
+    ASSERT_TRUE(WaitUntil([] { return bool(Authentication::instance); }));
+    Authentication::instance->saveMode = DataBase::VerificationOption::cloudDatabase;
+    ASSERT_TRUE(WaitUntil([] { return DataBase::dataIsLoaded; }));
+
+    constexpr std::int64_t kHuge = 3'000'000'000;
+    for (int race = 0; race < 2; ++race) {
+        DataBase::moneyData.AddMoneyValues(-100, 3);
+        DataBase::playerLevelData.AddExperience(10);
+        DataBase::statsData.SaveGamescore({{TypeOfScore::result, kHuge}});
+    }
+    DataBase::statsData.SaveRating({.value = 1005, .additionalValue = -5});
+    Wait(0.1f);
+    PlayerMainData& main = DataBase::playerMainData;
+    const PlayerVehicleInfo starter = main.vehiclesInfo.Value().at(PlayerMainData::kStarterCar);
+    ASSERT_TRUE(WaitUntil([] { return !RealTimeHold::Any(); }));
+
+    main.vehiclesInfo.Clear();
+    DataBase::moneyData.dollars.Clear();
+    DataBase::playerLevelData.experience.Clear();
+    DataBase::statsData.countOfRaces.Clear();
+    DataBase::statsData.score.at(TypeOfScore::result).Clear();
+    DataBase::dataIsLoaded = false;
+    Await(DataBase::Initialize(DataBase::VerificationOption::cloudDatabase));
+    EXPECT_EQ(DataBase::moneyData.dollars.Value(), 9800);
+    EXPECT_EQ(DataBase::playerLevelData.experience.Value(), 20);
+    EXPECT_EQ(DataBase::statsData.countOfRaces.Value(), 2);
+    EXPECT_EQ(DataBase::statsData.score.at(TypeOfScore::result).Value(), 2 * kHuge);
+    EXPECT_EQ(DataBase::statsData.rating.Value(), 1000) << "an abandoned match is lost";
+    EXPECT_EQ(main.availableCars.Value().size(), 1u);
+    EXPECT_THAT(main.vehiclesInfo.Value().at(PlayerMainData::kStarterCar).boughtUpgrades,
+                testing::UnorderedElementsAreArray(starter.boughtUpgrades));
+}
+
+}  // namespace
+}  // namespace oncoming

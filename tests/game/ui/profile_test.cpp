@@ -1,0 +1,47 @@
+#include "game/core/player/data_base.h"
+#include "game/support/game_test.h"
+#include "game/ui/profile/player_profile_panel.h"
+#include "game/ui/profile/rating_ui.h"
+
+namespace oncoming {
+namespace {
+
+using Profile = GameTest;
+
+TEST_F(Profile, OnlyAConfirmedNicknameOfAFitLengthAndItsAvatarAreKept) {
+    StartGame();
+    const std::string edit = "tap \"Profile\"\nwait 0.3\ntap \"Edit profile\"\n";
+    ASSERT_TRUE(Play(edit + "tap \"chevron-right\"\ntap \"Back\"\nwait 0.3\n" + edit));
+    const PlayerProfilePanel& panel = *Scene::Find<PlayerProfilePanel>();
+    for (const auto [name, complaint] : {std::pair{"", "too short"}, {"Одиннадцать", "too long"}}) {
+        panel.nameInputField->SetText(name);
+        EXPECT_TRUE(Play(fmt::format("tap \"Confirm\"\nuntil-text \"{}\" 1", complaint)));
+    }
+    panel.nameInputField->SetText("Десять бук");
+    ASSERT_TRUE(Play("tap \"chevron-left\"\ntap \"Confirm\"\nwait 0.3"));
+    EXPECT_EQ(Saves().Load<std::string>("playerName"), "Десять бук");
+    EXPECT_EQ(Saves().Load("avatarIndex", 0), std::max<int>(std::ssize(panel.artBase->PlayerAvatars) - 1, 0));
+    EXPECT_TRUE(Play("tap \"Statistics\""));
+}
+
+TEST_F(Profile, AchievementsShowTheirProgressAtOnceAndANewOneIsAnnounced) {
+    Given("playerCountOfRaces", 49);
+    StartGame();
+    ASSERT_TRUE(Play("tap \"Achievements\"\nuntil-text \"49/50\" 1\nwait 0.3\ntap \"Back\"\nwait 0.3"));
+    DataBase::statsData.UpdateCountOfRaces();
+    EXPECT_TRUE(Play("until-text \"Finish 50 races\" 7"));
+    EXPECT_TRUE(WaitUntil([] { return !Scene::FindObject("AchievementBanner"); }, 6));
+}
+
+TEST_F(Profile, TheLeaderboardIsEmptyUntilItIsGivenEntries) {
+    Given("playerRating", 1234);
+    StartGame();
+    ASSERT_TRUE(Play("tap \"Statistics\"\nuntil-text \"The leaderboard is empty.\" 1\nuntil-text \"1234\" 1"));
+    RatingUi& board = *Scene::Find<RatingUi>();
+    board.Show({{.nickname = "Last", .value = 900}, {.nickname = "Best", .value = 1500}});
+    EXPECT_EQ(board.ratingRows[1]->nickname->Text(), "Best");
+    EXPECT_EQ(board.ratingRows[2]->place->Text(), "2");
+}
+
+}  // namespace
+}  // namespace oncoming
