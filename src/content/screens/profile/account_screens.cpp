@@ -15,10 +15,11 @@ Piece Actions(Authentication& account, Piece main) {
 }
 
 Piece StartPanel(Authentication& account) {
-    return Column(Body("account.about").Tint(kMutedText).Margin({0, 0, 0, kSmallGap}),
-                  MainButton("account.log_in", "login").OnClick(account, &Authentication::ContiniueWithLogIn),
-                  QuietButton("account.register", "account-plus").OnClick(account, &Authentication::ContiniueWithRegistration),
-                  DangerButton("account.log_out", "logout").OnClick(account, &Authentication::Logout).Into(account.buttonLogout));
+    return Column(
+        Body("account.about").Tint(kMutedText).Margin({0, 0, 0, kSmallGap}),
+        MainButton("account.log_in", "login").OnClick(account, &Authentication::ContiniueWithLogIn),
+        QuietButton("account.register", "account-plus").OnClick(account, &Authentication::ContiniueWithRegistration),
+        DangerButton("account.log_out", "logout").OnClick(account, &Authentication::Logout).Into(account.buttonLogout));
 }
 
 Piece LoginPanel(Authentication& account) {
@@ -28,11 +29,12 @@ Piece LoginPanel(Authentication& account) {
 }
 
 Piece RegistrationPanel(Authentication& account) {
-    return Column(TextBox("account.name", kLongestName).Named("NewName").Into(account.nameRegisterField),
-                  TextBox("account.email").Named("NewEmail").Into(account.emailRegisterField),
-                  PasswordBox("account.password").Named("NewPassword").Into(account.passwordRegisterField),
-                  PasswordBox("account.confirm_password").Named("NewPasswordAgain").Into(account.confirmPasswordRegisterField),
-                  Actions(account, MainButton("account.create").OnClick(account, &Authentication::Register)));
+    return Column(
+        TextBox("account.name", kLongestName).Named("NewName").Into(account.nameRegisterField),
+        TextBox("account.email").Named("NewEmail").Into(account.emailRegisterField),
+        PasswordBox("account.password").Named("NewPassword").Into(account.passwordRegisterField),
+        PasswordBox("account.confirm_password").Named("NewPasswordAgain").Into(account.confirmPasswordRegisterField),
+        Actions(account, MainButton("account.create").OnClick(account, &Authentication::Register)));
 }
 
 void Close(Authentication& account) {
@@ -48,13 +50,12 @@ void BuildAccountScreens(Object& parent, Authentication& account) {
                         Column(Title("account.title"), Caption().Into(account.textUserStatus)).Gap(0).Grow(),
                         IconButton("close").Named("CloseAccount").OnClick([&account] { Close(account); }))
                         .Gap(kPadding),
-                    StartPanel(account).Into(account.panelStart),
-                    LoginPanel(account).Into(account.panelLogin).Hidden(),
+                    StartPanel(account).Into(account.panelStart), LoginPanel(account).Into(account.panelLogin).Hidden(),
                     RegistrationPanel(account).Into(account.panelRegistration).Hidden(),
                     Body().Centered().Into(account.textForMessage).Hidden()))
-        .Hidden()
         .Into(account.canvasGroup)
         .AddTo(parent);
+    account.Activate(false);
 }
 
 }  // namespace oncoming

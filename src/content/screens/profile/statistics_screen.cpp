@@ -15,7 +15,8 @@ constexpr float kRowHeight = 44;
 constexpr int kLeaderboardRows = 11;
 
 std::vector<std::string> FigureKeys() {
-    std::vector<std::string> keys{"statistics.experience", "menu.achievements", "statistics.rating", "statistics.races"};
+    std::vector<std::string> keys{"statistics.experience", "menu.achievements", "statistics.rating",
+                                  "statistics.races"};
     for (const TypeOfScore kind : EnumValues<TypeOfScore>()) keys.push_back("statistics." + NameOf(kind));
     keys.emplace_back("statistics.best_drift");
     return keys;
@@ -70,7 +71,8 @@ void BuildStatisticsScreen(Object& scene, const MainMenu& menu) {
     auto& controller = scene.AddChild("Statistics").Add<PanelStatsController>();
     Sounding(Page("StatisticsPage",
                   Row(Table("chart-bar", "menu.statistics", VerticalScroll(FigureTable())).Grow(3),
-                      Table("podium", "statistics.leaderboard", OrEmpty(Leaderboard(), "statistics.leaderboard_empty")).Grow(2))
+                      Table("trophy", "statistics.leaderboard", OrEmpty(Leaderboard(), "statistics.leaderboard_empty"))
+                          .Grow(2))
                       .AlignChildren(Align::Start, Align::Stretch)
                       .Width(kTablesWidth)
                       .At(Corner::Middle)))
