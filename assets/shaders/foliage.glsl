@@ -15,7 +15,7 @@ void main() {
     float sunward = dot(right * sign(aUv.z) * 0.62 + facing * 0.36, _SunDirection) + 0.55;
     vec4 fog = FogAt(world);
     vUv = aUv.xy;
-    vLight = Linear(aColor.rgb) * (_SkyLight + _SunLight * max(sunward, 0.05)) * (1.0 - fog.a);
+    vLight = Linear(aColor.rgb) * (_SkyLight + _SunLight * max(sunward, 0.1) * 0.62) * (1.0 - fog.a);
     vHaze = fog.rgb * fog.a;
     gl_Position = _WorldToClip * vec4(world, 1.0);
 }

@@ -25,7 +25,7 @@ void main() {
     // Tyres polish two dark tracks into each lane.
     float track = abs(fract(across * 2.0 / _Lanes.y) * 2.0 - 1.0);
     float wear = (1.0 - track * track * (3.0 - 2.0 * track)) * step(across, 2.0 * _Lanes.y) * vUv.z;
-    vec3 color = vec3(0.385, 0.39, 0.41) * (1.0 - 0.1 * wear);
+    vec3 color = vec3(0.41, 0.415, 0.43) * (1.0 - 0.1 * wear);
     color = mix(mix(color, vec3(1.05), white), _MiddleLineColor.rgb * 1.1, middle);
     fragColor = vec4(Display(Shade(Linear(color * grain))), 1.0);
 }

@@ -16,7 +16,7 @@ struct Bloom {
 
 struct Vignette {
     bool active = true;
-    float intensity = 0.3f;  ///< The share of light that the corners lose.
+    float intensity = 0.2f;  ///< The share of light that the corners lose.
 };
 
 struct Tonemapping {

@@ -20,17 +20,11 @@ constexpr std::array kBridges{900.0f, 5900.0f};
 constexpr std::array kVillages{2300.0f, 4500.0f};
 constexpr std::array kLighthouses{420.0f, 3300.0f, 6900.0f};
 constexpr float kLighthouseOffset = 98;
-
-/// 1 within `inner` metres of one of the places, and 0 beyond `outer`.
-float Nearness(float along, std::span<const float> places, float inner, float outer) {
-    float nearness = 0;
-    for (const float place : places)
-        nearness = std::max(nearness, SmoothStep(outer, inner, Highway::Gap(along, place)));
-    return nearness;
-}
+/// Beyond this offset there are only far islands.
+constexpr float kOpenSea = 500;
 
 float InVillage(const GroundPoint& point) {
-    return Nearness(point.along, kVillages, kVillageReach, kVillageReach + 90) *
+    return Highway::Nearness(point.along, kVillages, kVillageReach, kVillageReach + 90) *
            SmoothStep(150, 90, std::abs(point.offset));
 }
 
@@ -46,19 +40,20 @@ float Hills(const GroundPoint& point) {
 
 float Shore(const GroundPoint& point) {
     const Vec2 plan = Plan(point.position);
-    const float headland = Nearness(point.along, kLighthouses, 30, 130);
+    const float headland = Highway::Nearness(point.along, kLighthouses, 30, 130);
     const float width = 52 + 30 * Noise(plan / 260.0f, 2) + 125 * headland + 50 * InVillage(point);
     const float land = Lerp(point.position.y, 0.0f, SmoothStep(Terrain::kVerge + 60 * headland, width, point.offset));
     const float seabed = -9 * InverseLerp(width * 0.85f, width + 110, point.offset);
-    const float islands = SmoothStep(500, 1000, point.offset) * SmoothStep(2000, 1400, point.offset) *
-                          std::max(Noise(plan / 800.0f + 7.0f, 3) - 0.22f, 0.0f) * 300;
+    const float islands = SmoothStep(kOpenSea, 1000, point.offset) * SmoothStep(2000, 1400, point.offset) *
+                          SmoothStep(0.15f, 0.75f, Noise(plan / 900.0f + 7.0f, 2)) *
+                          (85 + 35 * Noise(plan / 130.0f, 2));
     return land + seabed + islands;
 }
 
 float Relief(const GroundPoint& point) {
-    const float inlet =
-        Nearness(point.along, kBridges, kBridgeReach * 0.55f, kBridgeReach * (1 + std::abs(point.offset) / 260)) *
-        SmoothStep(-520, -230, point.offset) * SmoothStep(500, 300, point.offset);
+    const float inlet = Highway::Nearness(point.along, kBridges, kBridgeReach * 0.55f,
+                                          kBridgeReach * (1 + std::abs(point.offset) / 260)) *
+                        SmoothStep(-520, -230, point.offset) * SmoothStep(500, 300, point.offset);
     return Lerp(point.offset < 0 ? Hills(point) : Shore(point), -7.0f, inlet);
 }
 
@@ -73,6 +68,7 @@ Color GroundColor(const GroundPoint& point) {
     Color color = Lerp(Color::Hex(0x62863A), Color::Hex(0xA8A654), 0.45f + 0.7f * Noise(plan / 60.0f, 2));
     color = Lerp(color, Color::Hex(0x3C5A2C), Woods(point) * SmoothStep(14, 60, std::abs(point.offset)));
     color = Lerp(color, Color::Hex(0xA09684), SmoothStep(0.84f, 0.7f, point.normal.y + 0.08f * Noise(plan / 25.0f)));
+    if (point.offset > kOpenSea) return Shaded(color, 0.7f);
     color = Lerp(color, Color::Hex(0xA89C78), SmoothStep(12, 9, std::abs(point.offset)) * 0.7f);
     return Lerp(color, Color::Hex(0xF4DEB0), SmoothStep(4.5f, 2, point.position.y));
 }
@@ -132,23 +128,23 @@ void AddLandmarks(Scenery& scenery, const Terrain& terrain) {
 void AddRoad(Scenery& scenery, const Terrain& terrain) {
     AddRoadway(scenery, terrain.highway, kWhite);
     AddSigns(scenery, terrain, [](float along) {
-        return Nearness(along, kBridges, 250, 260) + Nearness(along, kVillages, 210, 220) == 0;
+        return Highway::Nearness(along, kBridges, 250, 260) + Highway::Nearness(along, kVillages, 210, 220) == 0;
     });
 }
 
 void AddAfternoon(Scenery& scenery, const Terrain&) {
     AddWeather(scenery, {.lighting = {.toSun = {0.84f, 0.42f, 0.34f},
-                                      .sun = {Color::Hex(0xFFE4BC), 1.9f},
-                                      .fromSky = {Color::Hex(0xB8D0FA), 0.5f},
-                                      .fromGround = {Color::Hex(0xC4B8A0), 0.34f},
+                                      .sun = {Color::Hex(0xFFE4BC), 2.2f},
+                                      .fromSky = {Color::Hex(0xC0D4FA), 0.68f},
+                                      .fromGround = {Color::Hex(0xD4C8B0), 0.55f},
                                       .shadowReach = 70},
-                         .sky = {.zenith = {Color::Hex(0x4484E0), 0.62f},
-                                 .horizon = {Color::Hex(0xD0E0F4), 0.78f},
-                                 .sunGlow = {Color::Hex(0xFFCC88), 1.5f},
-                                 .cloudLight = {Color::Hex(0xFFF0DC), 1.25f},
-                                 .cloudShade = {Color::Hex(0xB4BCD8), 0.62f}},
+                         .sky = {.zenith = {Color::Hex(0x448CE8), 0.9f},
+                                 .horizon = {Color::Hex(0xC8E0F8), 1.15f},
+                                 .sunGlow = {Color::Hex(0xFFDC98), 2.6f},
+                                 .cloudLight = {Color::Hex(0xFFF0DC), 2.1f},
+                                 .cloudShade = {Color::Hex(0xB8C4E0), 0.95f}},
                          .cloudCover = 0.5f,
-                         .fogRange = {60, 2900},
+                         .fogRange = {120, 2900},
                          .skyline = {Color::Hex(0x60785C), 0.5f},
                          .shadowTint = {-0.02f, -0.01f, 0.005f},
                          .highlightTint = {0.015f, 0.005f, -0.015f}});

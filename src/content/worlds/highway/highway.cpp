@@ -63,8 +63,13 @@ std::vector<Road> Highway::Roads() const {
     return roads;
 }
 
-float Highway::Gap(float along, float otherAlong) {
-    return std::abs(Repeat(along - otherAlong + kLength / 2, kLength) - kLength / 2);
+float Highway::Nearness(float along, std::span<const float> places, float inner, float outer) {
+    float nearness = 0;
+    for (const float place : places) {
+        const float gap = std::abs(Repeat(along - place + kLength / 2, kLength) - kLength / 2);
+        nearness = std::max(nearness, SmoothStep(outer, inner, gap));
+    }
+    return nearness;
 }
 
 std::vector<float> Highway::Stretches() {

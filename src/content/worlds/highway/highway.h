@@ -2,6 +2,7 @@
 // roads. A spot is named by the metres `along` it and the `offset` to its right, which is the outside of the loop.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "content/worlds/place.h"
@@ -9,8 +10,8 @@
 namespace oncoming {
 
 struct Wave {
-    int count;  ///< Round the loop.
-    float size;  ///< Metres.
+    int count;    ///< Round the loop.
+    float size;   ///< Metres.
     float phase;  ///< Radians.
 };
 
@@ -38,8 +39,8 @@ public:
     [[nodiscard]] Mat4 Frame(float along, float offset = 0, float yaw = 0) const;
     [[nodiscard]] std::vector<Road> Roads() const;
 
-    /// The shorter way round, in metres.
-    [[nodiscard]] static float Gap(float along, float otherAlong);
+    /// 1 within `inner` metres along the road of one of the places, and 0 beyond `outer`.
+    [[nodiscard]] static float Nearness(float along, std::span<const float> places, float inner, float outer);
     /// Where each stretch begins.
     [[nodiscard]] static std::vector<float> Stretches();
 

@@ -38,7 +38,7 @@ struct SignWorks {
     void Hoarding(const Mat4& frame, Poster poster) {
         In(frame);
         for (const float x : {-3.0f, 3.0f}) Pole(x, 6, 0.22f);
-        frames.Paint(Color::Hex(0x3A3E44)).Box({0, 7, 0.2f}, {10.5f, 5.5f, 0.3f});
+        frames.Paint(kPole).Box({0, 7, 0.2f}, {10.5f, 5.5f, 0.3f});
         AddPoster(faces, poster, {0, 7, 0}, 10);
     }
 

@@ -7,9 +7,9 @@ constexpr float kRowSpacing = 20;
 constexpr int kRows = static_cast<int>(Highway::kLength / kRowSpacing);
 constexpr int kRowsInPatch = 20;
 
-constexpr float kOffsets[] = {-1200, -1040, -900, -780, -670, -570, -480, -400, -330, -270, -215, -170, -130,
-                              -98,   -72,   -52,  -37,  -26,  -18,  -13,  -9.5f, 9.5f, 13,   18,   26,   37,
-                              52,    72,    98,   130,  175,  240,  330,  450,  600,  800,  1050, 1400, 2000, 3000};
+constexpr float kOffsets[] = {-1200, -1040, -900, -780, -670, -570, -480,  -400, -330, -270, -215, -170, -130, -98,
+                              -72,   -52,   -37,  -26,  -18,  -13,  -9.5f, 9.5f, 13,   18,   26,   37,   52,   72,
+                              98,    130,   175,  240,  330,  450,  600,   800,  1000, 1200, 1450, 1700, 2000, 3000};
 constexpr int kColumns = std::size(kOffsets);
 /// The column at the road's left edge.
 constexpr int kRoadColumn = 20;
@@ -34,7 +34,8 @@ Terrain::Terrain(const HighwayPlan& plan, const Relief& relief) : highway(plan) 
     for (int row = 0; row < kRows; ++row) {
         for (int column = 1; column < kColumns; ++column) {
             const Vec3 ahead = Corner(row + 1, column).position - Corner(row - 1, column).position;
-            const Vec3 right = Corner(row, std::min(column + 1, kColumns - 1)).position - Corner(row, column - 1).position;
+            const Vec3 right =
+                Corner(row, std::min(column + 1, kColumns - 1)).position - Corner(row, column - 1).position;
             grid_[row * kColumns + column].normal = Normalized(glm::cross(ahead, right));
         }
     }
@@ -43,7 +44,8 @@ Terrain::Terrain(const HighwayPlan& plan, const Relief& relief) : highway(plan) 
 GroundPoint Terrain::At(float along, float offset) const {
     const float rowPlace = Repeat(along, Highway::kLength) / kRowSpacing;
     const int row = Truncate(rowPlace);
-    const int column = std::clamp(static_cast<int>(std::ranges::upper_bound(kOffsets, offset) - kOffsets), 1, kColumns - 1) - 1;
+    const int column =
+        std::clamp(static_cast<int>(std::ranges::upper_bound(kOffsets, offset) - kOffsets), 1, kColumns - 1) - 1;
     const float ahead = rowPlace - static_cast<float>(row);
     const float right = InverseLerp(kOffsets[column], kOffsets[column + 1], offset);
     // On whichever of the cell's two triangles holds the point.
@@ -64,15 +66,18 @@ Mat4 Terrain::Frame(float along, float offset, float yaw) const {
 void Terrain::AddSurface(Scenery& scenery, const std::string& name, const MaterialPtr& material, const Colors& colors,
                          const Filter& wanted, std::optional<float> level) const {
     for (int row = 0; row < kRows; row += kRowsInPatch) {
-        for (const Patch patch : {Patch{row, kRowsInPatch, 0, kRoadColumn},
-                                  Patch{row, kRowsInPatch, kRoadColumn, kColumns - 1}}) {
+        for (const Patch patch :
+             {Patch{row, kRowsInPatch, 0, kRoadColumn}, Patch{row, kRowsInPatch, kRoadColumn, kColumns - 1}}) {
             const auto mesh = [&](int rowStep) { return MeshOf(patch, rowStep, colors, wanted, level); };
-            scenery.Add(name, mesh(1), material, {{{kHalfDetail, MakeMesh(mesh(2))}, {kQuarterDetail, MakeMesh(mesh(4))}}});
+            scenery.Add(name, mesh(1), material,
+                        {{{kHalfDetail, MakeMesh(mesh(2))}, {kQuarterDetail, MakeMesh(mesh(4))}}});
         }
     }
 }
 
-const GroundPoint& Terrain::Corner(int row, int column) const { return grid_[(row + kRows) % kRows * kColumns + column]; }
+const GroundPoint& Terrain::Corner(int row, int column) const {
+    return grid_[(row + kRows) % kRows * kColumns + column];
+}
 
 MeshData Terrain::MeshOf(Patch patch, int rowStep, const Colors& colors, const Filter& wanted,
                          std::optional<float> level) const {

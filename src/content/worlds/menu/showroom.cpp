@@ -44,8 +44,8 @@ Vec3 Surroundings(Vec3 way) {
 /// With the light painted on: a pool on the stage, and the warm glow from the foot of the wall.
 Color FloorColor(Vec2 uv) {
     const float radius = glm::length(uv - 0.5f) * 2 * kShowroomRadius;
-    Color color = Lerp(Color::Hex(0x0C0E12), Color::Hex(0x343942), SmoothStep(9.5f, 1.5f, radius));
-    color = color + Color::Hex(0x101216) * Within(radius, kStageRadius, 0.08f);
+    Color color = Lerp(Color::Hex(0x0C0E12), Color::Hex(0x292D35), SmoothStep(9.5f, 1.5f, radius));
+    color = color + Color::Hex(0x0C0E11) * Within(radius, kStageRadius, 0.08f);
     color = color +
             kWarmLight * (0.1f * Within(radius - kStageRadius, 0.1f, 0.3f) + 0.16f * SmoothStep(11.5f, 14.5f, radius));
     return color.WithAlpha(1);
@@ -86,7 +86,7 @@ MeshData Room() {
     for (const float x : kCeilingLights) {
         room.Box({x, kShowroomHeight - 0.2f, 0}, Vec3(kCeilingLightReach.x, 0.03f, kCeilingLightReach.y) * 2.0f);
     }
-    return room.Paint(kWarmLight).Lathe({{kStageRadius + 0.02f, 0.004f}, {kStageRadius - 0.02f, 0.004f}}, 96).Take();
+    return room.Take();
 }
 
 }  // namespace
@@ -109,7 +109,9 @@ void BuildShowroom(Object& object) {
 
     const auto polished = std::make_shared<Material>("mirror_floor");
     polished->SetMainTexture(floorColors);
-    const Vec2 size(2 * kShowroomRadius + 0.5f);
+    polished->SetMainColor(kWarmLight);
+    polished->SetFloat("_RingRadius", kStageRadius / (2 * kShowroomRadius));
+    const Vec2 size(2 * kShowroomRadius);
     Object& floor = AddMesh(object, "Floor", MakeMesh(MeshBuilder().Floor({}, size).Take()), polished).GetObject();
     floor.Add<BoxCollider>(Vec3(size.x, 1, size.y), Vec3(0, -0.5f, 0));
 }

@@ -16,7 +16,8 @@ TexturePtr Blur::Melt(const TexturePtr& source, float spread, std::optional<floa
     properties.SetVector("_Threshold", threshold ? Vec4(*threshold, 1, 0, 0) : Vec4(-1, 0, 0, 0));
     KeepSized(shrunk_, source->Size() / 4).BindAsTarget();
     device_.Cover(device_.programs.Get("shrink"), properties);
-    return Soften(shrunk_, source->Size() / 8, spread);
+    Pass(shrunk_, KeepSized(result_, source->Size() / 8), {});
+    return Soften(result_, result_->Size(), spread);
 }
 
 void Blur::Pass(const TexturePtr& source, RenderTexture& target, Vec2 step) {
