@@ -1,5 +1,9 @@
 #include "content/data/game_data.h"
 
+#include "content/art/avatars.h"
+#include "content/art/badges.h"
+#include "content/art/emotes.h"
+#include "content/art/postcards.h"
 #include "content/data/campaign_table.h"
 #include "content/data/car_table.h"
 #include "engine/base/files.h"
@@ -16,6 +20,7 @@ std::vector<Achievement> LoadAchievements() {
     for (const auto& [id, goal] : LoadTable<OrderedMap<AchievementId, std::int64_t>>("tables/achievements.json")) {
         entries.push_back({.id = id,
                            .goal = goal,
+                           .icon = PaintAchievementMedal(id),
                            .lsName = fmt::format("achievement.{}.name", id),
                            .lsDesciprion = fmt::format("achievement.{}.description", id)});
     }
@@ -32,15 +37,24 @@ GameData::GameData() {
         using enum VehiclePrices::PriceType;
         vehicles.Data[car] = table.Car(car, row.look, 0);
         upgrades.Data[car] = table.Upgrades(car);
-        if (table.WorthInDollars(car) > 0) prices.vehiclePrices[car] = {row.dollars, row.gold, row.gold ? Gold : Dollar};
+        if (table.WorthInDollars(car) > 0)
+            prices.vehiclePrices[car] = {row.dollars, row.gold, row.gold ? Gold : Dollar};
         vehicleIcons.vehicleIcons[car] = {};
     }
     RandomSource paintRandom(1);
     paints.AddRandomColor(kReadyMadePaints, paintRandom);
 
     campaign.locations = LoadCampaignLocations();
+    for (LocationData& location : campaign.locations) location.backGroundSprite = PaintPostcard(location.locationIndex);
     campaignProgress.locationsDataBase = campaign;
     achievements.entries = LoadAchievements();
+
+    art.PlayerAvatars = PaintPlayerAvatars();
+    art.EnemyAvatars = PaintEnemyAvatars();
+    art.Emojis = PaintEmotes();
+    for (const EnemyRating rating : {EnemyRating::Gold, EnemyRating::Silver, EnemyRating::Bronze}) {
+        art.ratingSprites[rating] = PaintRankBadge(rating);
+    }
 }
 
 GameData& GameData::Get() { return *current; }

@@ -1,6 +1,7 @@
 #include "content/worlds/race_markers.h"
 
 #include "content/worlds/place.h"
+#include "content/worlds/scenery/flare.h"
 #include "content/worlds/scenery/scenery.h"
 #include "engine/physics/collider.h"
 #include "engine/render/painter.h"
@@ -56,11 +57,18 @@ MeshData GantryFrame(Color accent) {
     frame.Paint(kCharcoal).Box({0, kBannerHeight, 0}, Vec3(kBanner + 0.24f, 1.1f));
     frame.Paint(Color::Hex(0xFFE8B8)).Surface(0, 4);
     for (float x = -7; x <= 7; x += 2) frame.Box({x, kBannerHeight - 1.2f, -0.4f}, {0.5f, 0.12f, 0.2f});
+    for (const float x : {-kLeg, kLeg}) frame.Box({x, kBannerHeight + 1, 0}, {0.7f, 0.5f, 0.7f});
     return frame.Take();
 }
 
 void BuildGantry(Object& object, const std::string& textKey, Color accent) {
     AddMesh(object, "Frame", MakeMesh(GantryFrame(accent)), PlainMaterial()).shadows = ShadowCasting::On;
+    for (const float x : {-kLeg, kLeg}) {
+        Object& lamp = object.AddChild("Lamp");
+        lamp.SetLocalPosition({x, kBannerHeight + 1.1f, -0.7f});
+        lamp.SetLocalEulerAngles({10, 180, 0});
+        AddFlare(lamp, Color::Hex(0xFFD8A0), 5, 400);
+    }
     MeshBuilder faces;
     for (const float yaw : {0.0f, 180.0f})
         faces.Place(Compose({}, Euler(0, yaw, 0))).Panel({0, kBannerHeight, -0.6f}, kBanner);

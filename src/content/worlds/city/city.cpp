@@ -25,6 +25,7 @@ void AddDusk(Scenery& scenery) {
                          .cloudCover = 0.48f,
                          .fogRange = {40, 1700},
                          .skyline = {Color::Hex(0xC09878), 0.3f},
+                         .bloom = {.bloomThreshold = 0.4f, .bloomIntensity = 0.7f, .blurSize = 1.2f},
                          .shadowTint = {-0.015f, -0.005f, 0.015f},
                          .highlightTint = {0.015f, 0, -0.01f}});
 }

@@ -4,13 +4,12 @@
 #include "content/worlds/scenery/scenery.h"
 #include "engine/base/workers.h"
 
-
 namespace oncoming {
 namespace {
 
 constexpr Color kAir = Color::Hex(0x58A8FF);
 constexpr Color kOcean = Color::Hex(0x0E3468);
-constexpr Size2 kMapSize{1536, 768};
+constexpr Size2 kMapSize{1152, 576};
 constexpr int kSides = 72;
 
 Vec3 DirectionAt(Vec2 uv) {
@@ -34,9 +33,11 @@ Color SurfaceColor(Vec3 way, Vec3 coast, Vec3 desert) {
     float rough = 0;
     if (height > -0.01f) {
         rough = Noise(way * 16.0f, 3);
-        const float dryness = Near(way, desert, 0.62f) * 1.5f + 0.25f * rough + 0.35f * SmoothStep(0.45f, 0.1f, std::abs(way.y));
+        const float dryness =
+            Near(way, desert, 0.62f) * 1.5f + 0.25f * rough + 0.35f * SmoothStep(0.45f, 0.1f, std::abs(way.y));
         Color land = Lerp(Color::Hex(0x34783C), Color::Hex(0x8CA450), height * 1.5f + 0.3f * rough);
-        land = Lerp(land, Lerp(Color::Hex(0xE4B870), Color::Hex(0xB86C3C), 0.25f + rough * 0.6f), SmoothStep(0.35f, 0.8f, dryness));
+        land = Lerp(land, Lerp(Color::Hex(0xE4B870), Color::Hex(0xB86C3C), 0.25f + rough * 0.6f),
+                    SmoothStep(0.35f, 0.8f, dryness));
         color = Lerp(color, Shaded(land, 1 + 0.07f * rough), SmoothStep(-0.01f, 0.01f, height));
     }
     color = Lerp(color, Color::Hex(0xE8F0F8), SmoothStep(0.9f, 0.93f, std::abs(way.y) + 0.1f * height + 0.02f * rough));
@@ -45,9 +46,8 @@ Color SurfaceColor(Vec3 way, Vec3 coast, Vec3 desert) {
 }
 
 Picture PaintMap() {
-    return Picture::Generate(kMapSize, [coast = kGlobeSites[0].Position(), desert = kGlobeSites[1].Position()](Vec2 uv) {
-        return SurfaceColor(DirectionAt(uv), coast, desert);
-    });
+    return Picture::Generate(kMapSize, [coast = kGlobeSites[0].Position(), desert = kGlobeSites[1].Position()](
+                                           Vec2 uv) { return SurfaceColor(DirectionAt(uv), coast, desert); });
 }
 
 /// Painted once a run; the globe is all ocean until then.

@@ -13,7 +13,9 @@ constexpr float kTopOfHaze = 140;
 
 TexturePtr MakeClouds(float cover, Vec3 toSun) {
     const Vec2 sunward = Normalized(Plan(toSun)) * 0.012f;
-    const auto density = [cover](Vec2 uv, int octaves) { return TilingNoise(uv, Size2(4), octaves, 2) + cover - 0.65f; };
+    const auto density = [cover](Vec2 uv, int octaves) {
+        return TilingNoise(uv, Size2(4), octaves, 2) + cover - 0.65f;
+    };
     Picture clouds = Picture::Generate(Size2(512), [&](Vec2 uv) {
         const float here = density(uv, 6);
         if (here < -0.1f) return Color{0, 1, 0};
@@ -55,6 +57,7 @@ void AddWeather(Scenery& scenery, Weather weather) {
         fog.FogStart = weather.fogRange.x;
         fog.FogEnd = weather.fogRange.y;
         fog.FogMinHeight = kTopOfHaze;
+        object.Add<MobileBloomFeature>().settings = weather.bloom;
         object.Add<ChangeSceneLUT>().sceneLUT = grade;
     });
 }

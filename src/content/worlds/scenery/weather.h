@@ -3,6 +3,7 @@
 
 #include "content/worlds/scenery/scenery.h"
 #include "engine/render/atmosphere.h"
+#include "game/race/visuals/mobile_bloom_feature.h"
 
 namespace oncoming {
 
@@ -14,6 +15,7 @@ struct Weather {
     Vec2 fogRange;            ///< In metres: where it begins, and where it hides everything.
     /// What shiny things reflect along the horizon.
     Light skyline;
+    MobileBloomSettings bloom;
     /// The colours that the grade gives to a dark and a light grey, as differences from them.
     Vec3 shadowTint;
     Vec3 highlightTint;
