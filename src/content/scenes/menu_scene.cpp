@@ -1,5 +1,6 @@
 #include "content/scenes/menu_scene.h"
 
+#include "content/screens/online/search_screen.h"
 #include "content/screens/profile/profile_screen.h"
 #include "content/screens/profile/achievement_screens.h"
 #include "content/screens/profile/statistics_screen.h"
@@ -12,6 +13,7 @@ namespace {
 void BuildMenuScene(Object& scene) {
     scene.AddChild("Installer").Add<DataPoolInstaller>();
     const MainMenu menu = BuildMainMenu(scene);
+    BuildRaceLobby(scene, menu);
     BuildProfileScreen(menu);
     BuildAchievementsScreen(menu);
     BuildStatisticsScreen(scene, menu);

@@ -7,7 +7,6 @@ namespace oncoming {
 
 class RaceLobby : public NetworkBehaviour {
 public:
-    bool attemptToConnect = false;
     /// While set, a disconnect does not load the menu.
     bool justDisconnect = false;
 

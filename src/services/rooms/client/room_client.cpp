@@ -68,6 +68,10 @@ void RoomClient::JoinOrCreateRoom(std::string name, RoomOptions options) {
     Send(EnterRoom{Entry::JoinOrCreate, Shortened(std::move(name)), std::move(options)});
 }
 
+void RoomClient::JoinRandomOrCreateRoom(RoomProperties expected, std::string name, RoomOptions options) {
+    Send(EnterRoom{Entry::JoinOrCreate, Shortened(std::move(name)), std::move(options), std::move(expected)});
+}
+
 void RoomClient::LeaveRoom() { Send(RoomMessage::LeaveRoom{}); }
 
 const RoomPlayer* RoomClient::FindPlayer(int actorNumber) const {

@@ -55,6 +55,8 @@ public:
     void JoinRoom(std::string name);
     void CreateRoom(std::string name, RoomOptions options);
     void JoinOrCreateRoom(std::string name, RoomOptions options);
+    /// In one step, so that two players who ask at once meet.
+    void JoinRandomOrCreateRoom(RoomProperties expected, std::string name, RoomOptions options);
     void LeaveRoom();
 
     /// Null outside a room.

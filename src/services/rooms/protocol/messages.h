@@ -35,8 +35,10 @@ struct EnterRoom {
     Entry entry = Entry::Join;
     std::string name;
     RoomOptions options;
+    /// Unless this is empty, a room that a random join with these properties would find is entered instead.
+    RoomProperties preferred;
 };
-BOOST_DESCRIBE_STRUCT(EnterRoom, (), (entry, name, options))
+BOOST_DESCRIBE_STRUCT(EnterRoom, (), (entry, name, options, preferred))
 
 struct JoinRandomRoom {
     RoomProperties expected;

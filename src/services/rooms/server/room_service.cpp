@@ -104,7 +104,7 @@ void RoomService::Handle(Client& client, WatchLobby watch) {
 
 void RoomService::Handle(Client& client, EnterRoom request) {
     Demand(request.name.size() <= kLongestName, "a name is too long");
-    if (client.room) return;
+    if (client.room || (!request.preferred.empty() && AdmitToMatch(client, request.preferred))) return;
     const auto refuse = [&](const char* reason) { outlet_.Tell(client.peer, EntryRefused{.reason = reason}); };
     auto& rooms = client.region->rooms;
     if (const auto found = rooms.find(request.name); found != rooms.end()) {
@@ -117,10 +117,7 @@ void RoomService::Handle(Client& client, EnterRoom request) {
 }
 
 void RoomService::Handle(Client& client, JoinRandomRoom request) {
-    if (client.room) return;
-    for (auto& [name, room] : client.region->rooms) {
-        if (room.IsVisible() && !room.Obstacle() && room.Matches(request.expected)) return Admit(client, room);
-    }
+    if (client.room || AdmitToMatch(client, request.expected)) return;
     outlet_.Tell(client.peer, EntryRefused{.random = true, .reason = "no room matches"});
 }
 
@@ -150,6 +147,15 @@ void RoomService::Admit(Client& client, HostedRoom& room) {
     client.inLobby = false;
     client.room = &room;
     room.Admit(client.peer, client.player);
+}
+
+bool RoomService::AdmitToMatch(Client& client, const RoomProperties& expected) {
+    for (auto& [name, room] : client.region->rooms) {
+        if (!room.IsVisible() || room.Obstacle() || !room.Matches(expected)) continue;
+        Admit(client, room);
+        return true;
+    }
+    return false;
 }
 
 void RoomService::RemoveFromRoom(Client& client) {

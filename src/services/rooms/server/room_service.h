@@ -51,6 +51,8 @@ private:
     }
 
     static void Admit(Client& client, HostedRoom& room);
+    /// False when no room that can be entered has those properties.
+    static bool AdmitToMatch(Client& client, const RoomProperties& expected);
     static void RemoveFromRoom(Client& client);
     [[nodiscard]] static RoomMessage::RoomList ListRooms(const Region& region);
     void SendRoomLists();

@@ -1,0 +1,37 @@
+// Connects, finds or makes a free-drive room for its map, and loads the map.
+#pragma once
+
+#include "engine/base/event.h"
+#include "game/online/lobby/lobby_connection.h"
+#include "services/rooms/scene/network_behaviour.h"
+
+namespace oncoming {
+
+/// The scene of map 1, in which players can leave their cars.
+inline constexpr char kEnterExitScene[] = "FreeDriveEnterExit";
+
+class FreeDriveNetManager final : public NetworkBehaviour {
+public:
+    static inline Event<> _OnConnectedToServer, _OnJoinedLobby, _OnJoinedRoom;
+
+    int MapNumber = 0;
+
+    void Connect();
+
+private:
+    void OnConnectedToMaster() override;
+    void OnDisconnected() override;
+    void OnJoinedLobby() override;
+    void OnRoomListUpdate(const std::vector<RoomListing>& rooms) override { anyRooms_ = !rooms.empty(); }
+    void OnJoinRandomFailed(const std::string& reason) override;
+    void OnJoinRoomFailed(const std::string&) override { CreateRoom(); }
+    void OnJoinedRoom() override;
+    void CreateRoom() const;
+    [[nodiscard]] RoomProperties WantedProperties() const { return {{"map", MapNumber}}; }
+
+    LobbyConnection connection_;
+    int connectionAttempt_ = 0;
+    bool anyRooms_ = false;
+};
+
+}  // namespace oncoming

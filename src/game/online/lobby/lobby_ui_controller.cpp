@@ -1,0 +1,27 @@
+#include "game/online/lobby/lobby_ui_controller.h"
+
+#include "game/core/extensions.h"
+#include "game/core/player/data_base.h"
+
+namespace oncoming {
+
+void LobbyUIController::Awake() {
+    DataBase::WhenLoaded(this, [this] { Initialize(); });
+}
+
+void LobbyUIController::Initialize() {
+    firstPlayerImage->sprite = uIART->PlayerAvatar(DataBase::playerMainData.avatarIndex.Value());
+    firstPlayerNameText->SetText(DataBase::playerMainData.playerName.Value());
+}
+
+void LobbyUIController::FoundedPlayer(int avatarIndex, const std::string& name) {
+    loadingIcon->SetActive(false);
+    secondPlayerImage->sprite = uIART->PlayerAvatar(avatarIndex);
+    secondPlayerImage->color = kWhite;
+    secondPlayerNameText->SetText(name);
+    ActivateGameWithBotPanel(false);
+}
+
+void LobbyUIController::ActivateGameWithBotPanel(bool show) { Extensions::SetActiveAlpha(gameWithBotPanel, show); }
+
+}  // namespace oncoming
