@@ -5,7 +5,6 @@
 #include "game/core/player/data_base.h"
 #include "game/ui/settings/ui_settings_controller.h"
 #include "services/rooms/scene/network.h"
-#include "vehicle/dashboard/info_label.h"
 
 namespace oncoming {
 namespace {
@@ -15,7 +14,8 @@ constexpr int kRoomNumbers = 9999;
 
 std::string Nickname(std::string_view guestPrefix) {
     const std::string& name = DataBase::playerMainData.playerName.Value();
-    return name == PlayerMainData::kDefaultName ? fmt::format("{}{}", guestPrefix, Random().Range(0, kGuestNumbers)) : name;
+    return name == PlayerMainData::kDefaultName ? fmt::format("{}{}", guestPrefix, Random().Range(0, kGuestNumbers))
+                                                : name;
 }
 
 /// Empty, which leaves the choice to the server, for a setting that names none.
@@ -31,7 +31,6 @@ void LobbyConnection::Connect(std::string_view guestPrefix) {
     UISettingsController::Get().LockRegion(true);
     if (Network::IsConnected()) return;
     Log::Debug("Connecting to server");
-    InfoLabel::Show(Localization::Get("online.entering_lobby"));
     Network::Client().SetNickname(Nickname(guestPrefix));
     Network::Client().Connect();
 }
