@@ -1,6 +1,7 @@
 // Everything that makes one car what it is: kit, livery, wheels, paint and installed performance.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,10 @@ struct VehicleData {
     std::int64_t priceDollars = 0;
 
     [[nodiscard]] VehicleDataItem GetVehiclePerformance() const;
+    /// The stickers that the car is shown with outside the garage.
+    [[nodiscard]] std::span<const StickerItem> FirstLivery() const {
+        return stickerSlots.empty() ? std::span<const StickerItem>() : stickerSlots.front().stickers;
+    }
     /// Sets the name and the number together.
     void SetPaintType(PaintType type);
     /// Replaces the slot's item, or appends one.

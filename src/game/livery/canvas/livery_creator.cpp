@@ -1,0 +1,94 @@
+#include "game/livery/canvas/livery_creator.h"
+
+namespace oncoming {
+namespace {
+
+constexpr float kBakeWait = 1;
+
+/// Keeps an object active for as long as it exists itself.
+class ActiveWhileHere {
+public:
+    explicit ActiveWhileHere(Object& object) : object_(object) { object.SetActive(true); }
+    ActiveWhileHere(const ActiveWhileHere&) = delete;
+    ~ActiveWhileHere() {
+        if (object_) object_->SetActive(false);
+    }
+
+private:
+    Ref<Object> object_;
+};
+
+}  // namespace
+
+void LiveryCreator::SetNewMaterial(Material& material, Color color) {
+    brushCursor->SetColor(kWhite);
+    canvasCam->targetTexture = std::make_shared<RenderTexture>(Size2(kTextureSide), RenderTexture::Depth::None,
+                                                               TextureOptions{.mipmaps = true});
+    canvasCam->GetObject().SetActive(true);
+    canvasCam->RequestRender();
+    material.SetMainTexture(canvasCam->targetTexture);
+    material.SetMainColor(color.WithAlpha(1));
+}
+
+Object* LiveryCreator::CreateNewSticker(const StickerItem& sticker) {
+    if (!stickerPool->Find(sticker.isSticker, sticker.index)) {
+        Log::Error("Index out of range {}Sticker {}", sticker.isSticker ? "" : "text ", sticker.index);
+        return nullptr;
+    }
+    Object& object = brushContainer->Instantiate(stickerTemplate);
+    createdDecals_.emplace_back(object);
+    auto& face = object.Require<BrushCursore>();
+    face.SetCursoreState(sticker.isSticker);
+    face.SetIndex(sticker.index, sticker.text);
+    face.SetColor(sticker.color.ToColor());
+    face.SetScale(sticker.scale.ToVector3());
+    face.SetSortingOrder(sticker.layer);
+    object.SetPose(sticker.position.ToVector3(), sticker.rotation.ToQuaternion());
+    return &object;
+}
+
+void LiveryCreator::ClearAllStickers() {
+    for (const Ref<Object>& sticker : std::exchange(createdDecals_, {})) {
+        if (!sticker) continue;
+        // Out of the container at once, so that it no longer counts among the layers.
+        sticker->SetActive(false);
+        sticker->SetParent(nullptr, false);
+        sticker->Destroy();
+    }
+}
+
+Task<TexturePtr> LiveryCreator::CreateTextureFromData(std::vector<StickerItem> stickers, Color bodyColor) {
+    const auto turn = co_await semaphore_.Acquire();
+    co_await Delay(kBakeWait);
+
+    ClearAllStickers();
+    std::ranges::stable_sort(stickers, {}, &StickerItem::layer);
+    for (const StickerItem& sticker : stickers) {
+        if (!stickerPool->Find(true, sticker.index)) continue;
+        if (Object* object = CreateNewSticker(sticker)) object->SetSiblingIndex(brushContainer->ChildCount());
+    }
+    co_await Delay(kBakeWait);
+    if (createdDecals_.empty()) co_return MakeTexture(Picture({1, 1}));
+
+    // The filmed texture itself is handed over, which spares the frame a read-back.
+    SetNewMaterial(*canvasMaterial, bodyColor);
+    const ActiveWhileHere filming(canvasCam->GetObject());
+    canvasCam->Render();
+    canvasMaterial->SetMainTexture(nullptr);
+    co_return std::exchange(canvasCam->targetTexture, nullptr);
+}
+
+void LiveryCreator::LateUpdate() {
+    if (!canvasCam->targetTexture) return;
+    std::vector<Look> looks;
+    for (const BrushCursore* face : brushContainer->GetAllInChildren<BrushCursore>()) {
+        const bool isText = face->GetCurrentState() == BrushCursoreState::Text;
+        looks.push_back({face->GetObject().WorldMatrix(), face->GetColor(), face->myImage->sprite,
+                         isText ? &face->myText->GetFont() : nullptr, face->myText->Text()});
+    }
+    if (looks == filmed_) return;
+    filmed_ = std::move(looks);
+    canvasCam->RequestRender();
+}
+
+}  // namespace oncoming
