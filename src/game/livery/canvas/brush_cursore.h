@@ -1,6 +1,7 @@
 // The sticker that is being placed or edited. Its object's pose and sibling index are what a placed copy takes.
 #pragma once
 
+#include "engine/base/enum.h"
 #include "engine/scene/behaviour.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
