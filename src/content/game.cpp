@@ -1,5 +1,6 @@
 #include "content/game.h"
 
+#include "content/cars/car_assets.h"
 #include "content/data/game_data.h"
 #include "content/scenes/menu_scene.h"
 #include "content/scenes/startup_scene.h"
@@ -19,6 +20,7 @@ void RegisterScenes() {
 }  // namespace
 
 Game::Game(Engine& engine) : services_(engine.frameBegan), data_(std::make_unique<GameData>()) {
+    RegisterCars();
     RegisterScenes();
     Scene::Load(kStartUpScene);
 }

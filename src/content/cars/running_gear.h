@@ -3,14 +3,13 @@
 
 #include <array>
 
+#include "content/cars/model/car_design.h"
 #include "content/sounds/car_sounds.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/mesh_data.h"
 #include "vehicle/effects/car_lights.h"
 
 namespace oncoming {
-
-enum class DrivenAxle { Front, Rear, Both };
 
 /// Metres, in the car's space: the origin is on the ground between the axles, and z points forwards.
 struct RunningGear {

@@ -4,6 +4,8 @@
 #include "content/art/badges.h"
 #include "content/art/emotes.h"
 #include "content/art/postcards.h"
+#include "content/cars/car_pictures.h"
+#include "content/cars/sticker_catalogue.h"
 #include "content/data/campaign_table.h"
 #include "content/data/car_table.h"
 #include "engine/base/files.h"
@@ -39,10 +41,12 @@ GameData::GameData() {
         upgrades.Data[car] = table.Upgrades(car);
         if (table.WorthInDollars(car) > 0)
             prices.vehiclePrices[car] = {row.dollars, row.gold, row.gold ? Gold : Dollar};
-        vehicleIcons.vehicleIcons[car] = {};
+        vehicleIcons.vehicleIcons[car] = {CarPortrait(vehicles.Data[car])};
     }
     RandomSource paintRandom(1);
     paints.AddRandomColor(kReadyMadePaints, paintRandom);
+
+    stickers = LoadStickerCatalogue();
 
     campaign.locations = LoadCampaignLocations();
     for (LocationData& location : campaign.locations) location.backGroundSprite = PaintPostcard(location.locationIndex);
@@ -69,6 +73,7 @@ void DataPoolInstaller::InstallBindings(Bindings& bindings) {
     bindings.Bind(data.campaignProgress);
     bindings.Bind(data.achievements);
     bindings.Bind(data.art);
+    bindings.Bind(data.stickers);
 }
 
 }  // namespace oncoming

@@ -10,6 +10,7 @@
 #include "game/core/cars/vehicle_upgrade_pool.h"
 #include "game/core/economy/achievements.h"
 #include "game/core/ui_art_base.h"
+#include "game/livery/canvas/sticker_pool.h"
 
 namespace oncoming {
 
@@ -28,6 +29,7 @@ struct GameData final : Tracked {
     CompanySaveDataBase campaignProgress;
     Achievements achievements;
     UIARTBase art;
+    StickerPool stickers;
 };
 
 /// Offers the game's data to the injected fields of its scene. Every scene has one.

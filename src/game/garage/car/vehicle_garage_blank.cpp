@@ -129,7 +129,6 @@ void VehicleGarageBlank::CostumizeAppearance(ModelDetail detail, int packIndex, 
     std::erase(renderers, nullptr);
     for (const Template& source : pack->pack) {
         Object& piece = detailParent->Instantiate(source);
-        piece.SetLayerRecursively(detailParent->Layer());
         slot.details.emplace_back(piece);
         for (MeshRenderer* renderer : piece.GetAllInChildren<MeshRenderer>()) renderers.emplace_back(renderer);
     }
@@ -148,7 +147,7 @@ void VehicleGarageBlank::SetMaterialToDetails() {
         if (renderer && IsPainted(*renderer)) renderer->material = BodykitMaterial;
     }
     for (const VehicleWheelsInfo::Wheel& wheel : wheels_->wheels) {
-        wheel.disk->Require<MeshRenderer>().material = diskMaterial;
+        for (MeshRenderer* rim : wheel.disk->GetAllInChildren<MeshRenderer>()) rim->material = diskMaterial;
     }
 }
 
@@ -157,7 +156,8 @@ void VehicleGarageBlank::SetMyPerformance(const VehicleDataItem& dataItem) {
     if (!controller) return;
     controller->limits.speed = dataItem.speed;
     controller->limits.brake = 2 * dataItem.brake;
-    controller->limits.torque = GameManager::GameRaceMode == RaceMode::freeDrive ? 2 * dataItem.torque : dataItem.torque;
+    controller->limits.torque =
+        GameManager::GameRaceMode == RaceMode::freeDrive ? 2 * dataItem.torque : dataItem.torque;
 }
 
 Color VehicleGarageBlank::PaintThisVehicle(Color color) {

@@ -20,7 +20,6 @@ void VehicleWheelsInfo::Awake() {
 void VehicleWheelsInfo::SetDisks(const Template& disk) {
     for (Wheel& wheel : wheels) {
         Object& replacement = wheel.disk->Parent()->Instantiate(disk);
-        replacement.SetLayerRecursively(wheel.disk->Layer());
         replacement.SetLocalRotation(wheel.disk->LocalRotation());
         replacement.SetLocalScale(wheel.disk->LocalScale());
         wheel.disk->SetActive(false);

@@ -1,0 +1,35 @@
+// The meshes of traffic: everyday cars at low detail, a lorry with its trailer, and a bus.
+#pragma once
+
+#include <optional>
+
+#include "content/cars/car_meshes.h"
+
+namespace oncoming {
+
+/// The origin is on the ground, in the middle. The wheels are part of the trim.
+struct TrafficBody {
+    MeshPtr paint;  ///< White, for `CarMaterials::Paint()` and a tint.
+    MeshPtr trim;   ///< For `CarMaterials::Trim()`.
+    /// The lenses, for the materials of `CarMaterials::Lamps()`. All but the head lamps are also in the trim, unlit,
+    /// so they need be drawn only while they shine.
+    MeshPtr headLamps;
+    MeshPtr stopLights;
+    MeshPtr leftBlinkers;
+    MeshPtr rightBlinkers;
+    Bounds bounds;
+};
+
+struct TrafficModels {
+    std::vector<TrafficBody> cars;
+    TrafficBody bus;
+    TrafficBody lorry;
+    TrafficBody trailer;
+    /// Where the trailer's origin is, in the lorry's space.
+    Vec3 trailerOffset;
+};
+
+/// Any thread may call this.
+[[nodiscard]] TrafficModels MakeTrafficModels();
+
+}  // namespace oncoming
