@@ -23,7 +23,8 @@ vec3 Sky(vec3 direction) {
     low *= low;
     float sunward = dot(direction, _SunDirection) * 0.5 + 0.5;
     float glow = sunward / (1.0 + 8.0 * _SunInfluence.y * (1.0 - sunward));
-    return mix(_Zenith, _Horizon, low * low * 0.6 + low * 0.4) + _SunGlow * (_SunInfluence.x * glow * (0.25 + low));
+    vec3 clear = mix(_Zenith, _Horizon, low * low * 0.6 + low * 0.4);
+    return mix(clear, _SunGlow, Saturate(_SunInfluence.x * glow * glow * 0.5 + _SunInfluence.x * glow * low * 3.0));
 }
 
 // The colour that a point fades into, and how far it has faded.

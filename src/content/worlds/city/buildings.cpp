@@ -14,6 +14,8 @@ using namespace CityPlan;
 constexpr float kBlock = kPitch - 2 * kFrontage;
 constexpr float kLot = kBlock / 3;
 constexpr float kWallHeight = 60;
+/// Metres from which cornices are too small to see.
+constexpr float kTrimReach = 130;
 constexpr Color kRoof = Color::Hex(0x585A62);
 constexpr std::array kTints{kWhite, Color::Hex(0xFFE4CC), Color::Hex(0xD0DCF0), Color::Hex(0xC8C0BC)};
 constexpr std::array kAccents{Color::Hex(0xFF4890), Color::Hex(0x38D0FF), Color::Hex(0xFFA838)};
@@ -40,6 +42,7 @@ public:
         const float shoulder = kShopRow.y + kWindowPitch * static_cast<float>(lower);
         const float top = kShopRow.y + kWindowPitch * static_cast<float>(storeys);
         plain_.Place(frame);
+        cornices_.Place(frame);
         AddWalls(Facade::Shops, frame, width, 0, kShopRow.y, kWhite);
         AddCornice(width, kShopRow.y, Color::Hex(0x8C8478));
         AddWalls(facade, frame, width, kShopRow.y, shoulder, tint);
@@ -64,8 +67,9 @@ public:
     void AddTo(Scenery& scenery, const Materials& materials) {
         for (std::size_t i = 0; i < walls_.size(); ++i) {
             const bool shops = static_cast<Facade>(i) == Facade::Shops;
-            scenery.Add(shops ? "Shops" : "Walls", walls_[i].Take(), materials.facades[i]);
+            scenery.Add(shops ? "Shops" : "Walls", walls_[i].Take(), materials.facades[i], shops ? ModelOptions{{{2 * kTrimReach, nullptr}}} : ModelOptions());
         }
+        scenery.Add("Cornices", cornices_.Take(), PlainMaterial(), {{{kTrimReach, nullptr}}});
         scenery.Add("Roofs", plain_.Take(), PlainMaterial());
         scenery.Add("Hoardings", posters_.Take(), materials.posters);
     }
@@ -87,12 +91,12 @@ public:
 
 private:
     void AddCornice(float width, float height, Color color) {
-        plain_.Paint(color).Box({0, height, 0}, {width + 0.7f, 0.5f + random_.Value() * 0.2f, width + 0.7f});
+        cornices_.Paint(color).Box({0, height, 0}, {width + 0.7f, 0.5f + random_.Value() * 0.2f, width + 0.7f});
     }
 
     void AddCrown(float width, float height) {
         AddCornice(width, height, kRoof);
-        plain_.Lathe({{0.6f, height}, {0.15f, height + 14}}, 3);
+        plain_.Paint(kRoof).Lathe({{0.6f, height}, {0.15f, height + 14}}, 3);
         plain_.Paint(random_.Pick(kAccents)).Surface(0, 2.6f);
         if (random_.Chance(0.5f)) plain_.Box({0, height - 1, 0}, {width + 0.4f, 0.7f, width + 0.4f});
         plain_.Paint(Color::Hex(0xFF3020)).Box({0, height + 14, 0}, Vec3(0.9f)).Surface(0);
@@ -100,6 +104,7 @@ private:
 
     RandomSource& random_;
     std::array<MeshBuilder, kFacadeCount> walls_;
+    MeshBuilder cornices_;
     MeshBuilder plain_;
     MeshBuilder posters_;
 };

@@ -19,7 +19,7 @@ void AddDusk(Scenery& scenery) {
                                       .fromGround = {Color::Hex(0xFFC8A0), 0.3f}},
                          .sky = {.zenith = {Color::Hex(0x384C9C), 0.4f},
                                  .horizon = {Color::Hex(0xD890A8), 0.5f},
-                                 .sunGlow = {Color::Hex(0xFF9840), 2},
+                                 .sunGlow = {Color::Hex(0xFF9848), 1.5f},
                                  .cloudLight = {Color::Hex(0xF89890), 0.6f},
                                  .cloudShade = {Color::Hex(0x60548C), 0.4f}},
                          .cloudCover = 0.48f,
@@ -45,7 +45,7 @@ Picture PaintMap() {
 /// Three on each side of the square, looking into it.
 std::vector<RoadSpot> SpawnPoints() {
     std::vector<RoadSpot> points;
-    for (const float x : {8.0f, -16.0f, 24.0f}) {
+    for (const float x : kGridBoxes) {
         for (const Mat4& side : SidesOf({})) points.push_back({side * Vec4(x, 0, -70, 1), glm::quat_cast(side)});
     }
     return points;

@@ -21,6 +21,9 @@ inline constexpr float kSquare = kPitch - kKerb;
 /// The width of what the map and the lamplight cover.
 inline constexpr float kArea = 2 * (kAvenues + 1) * kPitch;
 
+/// Cars appear in boxes on each side of the square, this far from that side's middle.
+inline constexpr std::array kGridBoxes{8.0f, -16.0f, 24.0f};
+
 /// The middles of the blocks that have buildings, in districts that are culled as one.
 [[nodiscard]] std::vector<std::vector<Vec3>> Districts();
 

@@ -3,6 +3,7 @@
 #include "content/worlds/city/city_plan.h"
 #include "content/worlds/city/street_furniture.h"
 #include "content/worlds/scenery/asphalt.h"
+#include "engine/base/random.h"
 #include "engine/physics/collider.h"
 #include "engine/render/painter.h"
 
@@ -50,10 +51,7 @@ MaterialPtr MakePaving() {
     for (const Vec3 slab : {Vec3(0, 0, 1), {1, 0, 0.92f}, {0, 1, 0.95f}, {1, 1, 1.04f}}) {
         slabs.Box(Vec2(slab) + 0.02f, Vec2(0.96f)).Fill(Shaded(Color::Hex(0x86827E), slab.z));
     }
-    MaterialPtr paving = Material::Matte(kWhite, MakeTexture(slabs.ToPicture(), {.repeat = true, .mipmaps = true}));
-    paving->EnableKeyword("_WORLD_UV");
-    paving->SetFloat("_Tiling", 3);
-    return paving;
+    return MakeGroundMaterial(MakeTexture(slabs.ToPicture(), {.repeat = true, .mipmaps = true}), 3);
 }
 
 /// A piece of asphalt from `from` to `to` along z of `frame`; see road.glsl for `marks`.
@@ -70,7 +68,6 @@ MeshData Avenues() {
     constexpr float kLines = kCrossing + 2;
     constexpr float kHalf = kPitch / 2;
     MeshBuilder asphalt;
-    AddAsphalt(asphalt, Mat4(1), kSquare, -kSquare, kSquare, {});
     for (int i = -kAvenues; i <= kAvenues; ++i) {
         for (int j = -kAvenues; j <= kAvenues; ++j) {
             const Vec3 junction = Vec3(i, 0, j) * kPitch;
@@ -101,34 +98,54 @@ MeshData Pavements() {
     return paving.Take();
 }
 
-/// Rings to drift round.
-MeshData SquareMarkings() {
-    MeshBuilder paint;
-    const auto ring = [&](float radius, float width, int sides) {
-        paint.Lathe({{radius + width / 2, 0.01f}, {radius - width / 2, 0.01f}}, sides);
-    };
-    paint.Paint(Color::Hex(0xE0A830));
-    for (const float radius : {20.0f, 48.0f}) ring(radius, 0.6f, 72);
-    paint.Paint(Color::Hex(0xC8C8C8));
-    for (float yaw = 0; yaw < 360; yaw += 10)
-        paint.Place(Compose({}, Euler(0, yaw, 0))).Floor({0, 0.01f, 34}, {3, 0.35f});
-    for (const Mat4& side : SidesOf({})) {
-        paint.Place(side * Compose({62, 0, 62}));
-        for (const float radius : {3.0f, 14.0f}) ring(radius, 0.4f, 40);
-        for (float x = -78; x <= 78; x += 3) paint.Place(side).Floor({x, 0.01f, kSquare - 4}, {0.14f, 5.5f});
+/// Rings to drift round, parking bays, and the rubber that earlier drivers have left.
+Picture PaintSquare() {
+    constexpr Color kAsphalt = Color::Hex(0x606268);
+    constexpr Color kYellow = Color::Hex(0xF0B430);
+    constexpr Color kLine = Color::Hex(0xD8D8D8);
+    Painter painter(Size2(2048), Vec2(2 * kSquare));
+    painter.Wash(kAsphalt).Translate(Vec2(kSquare));
+    painter.Circle({}, 54).Stroke(Color::Hex(0x2C6C94), 7).Circle({}, 14).Stroke(Color::Hex(0xA84038), 9);
+    painter.Circle({}, 19).Circle({}, 50).Circle({}, 58).Stroke(kLine, 0.4f);
+    for (float turn = 0; turn < 360; turn += 10) {
+        painter.Arc({}, 34, turn, turn + 5).Stroke(kYellow, 0.4f, Painter::Ends::Square);
+        painter.Save().Rotate(turn).Path("M-1 52 L1 54 L-1 56").Stroke(kLine, 0.6f).Restore();
     }
-    return paint.Take();
+    for (int side = 0; side < 4; ++side) {
+        painter.Rotate(90).Circle({66, 66}, 3).Fill(kYellow).Circle({66, 66}, 14).Stroke(kYellow, 0.4f);
+        for (float x = -81; x <= 81; x += 3) painter.MoveTo({x, kSquare - 7}).LineTo({x, kSquare - 1.5f});
+        for (const float x : kGridBoxes) painter.MoveTo({x - 1.9f, 72}).Path("v-5 h3.8 v5");
+        painter.Stroke(kLine, 0.22f);
+    }
+    RandomSource random(9);
+    for (int i = 0; i < 90; ++i) {
+        const Vec2 center{random.Range(-70.0f, 70.0f), random.Range(-70.0f, 70.0f)};
+        const float radius = random.Range(5.0f, 30.0f);
+        const float from = random.Range(0.0f, 360.0f);
+        const float to = from + random.Range(70.0f, 260.0f);
+        const Color rubber = kBlack.WithAlpha(random.Range(0.1f, 0.28f));
+        for (const float track : {0.0f, 1.5f}) painter.Arc(center, radius + track, from, to).Stroke(rubber, 0.28f);
+    }
+    return painter.ToPicture();
+}
+
+void AddSquare(Scenery& scenery, TexturePtr lamplight) {
+    const auto at = [](Vec2 uv) { return Vec3(2 * uv.x - 1, 0, 2 * uv.y - 1) * kSquare; };
+    MeshData ground = MeshBuilder().Grid(Size2(8), at).Take();
+    ground.uv2 = ground.uv;
+    const MaterialPtr painted = Lamplit(MakeGroundMaterial(MakeGrain(0.05f, 0.1f), 7), std::move(lamplight));
+    painted->EnableKeyword("_PAINT_MAP");
+    painted->SetTexture("_PaintMap", MakeTexture(PaintSquare(), {.mipmaps = true, .readable = false}));
+    scenery.Add("Square", std::move(ground), painted);
 }
 
 }  // namespace
 
 void AddStreets(Scenery& scenery) {
     const TexturePtr lamplight = PaintLamplight();
-    const MaterialPtr paint = Lamplit(Material::Matte(), lamplight);
-    paint->blend = Blend::Decal;
     scenery.Add("Avenues", Avenues(), Lamplit(MakeAsphalt(Color::Hex(0xF4BC30)), lamplight));
     scenery.Add("Pavements", Pavements(), Lamplit(MakePaving(), lamplight));
-    scenery.Add("Markings", SquareMarkings(), paint);
+    AddSquare(scenery, lamplight);
     scenery.Add("Ground", [](Object& object) { object.Add<BoxCollider>(Vec3(kArea, 10, kArea), Vec3(0, -5, 0)); });
 }
 

@@ -98,8 +98,8 @@ void AddPlants(Scenery& scenery, const Terrain& terrain) {
     const Planting plantings[] = {
         {{Grass}, {10.2f, 17}, {0.5f, 1.1f}, 260, dry, 70},
         {{Bush, Bush, Bush, Blossom}, {12.5f, 34}, {1.3f, 2.6f}, 56, dry, 300},
-        {{Oak, Oak, Poplar, Pine, Cypress}, {14.5f, 44}, {8, 15}, 64, trees, 1100, ShadowCasting::On},
-        {{Oak, Poplar, Pine, Pine}, {44, 210}, {12, 20}, 300, trees, 1100},
+        {{Oak, Oak, Poplar, Pine, Cypress}, {14.5f, 44}, {8, 15}, 90, trees, 1100, ShadowCasting::On},
+        {{Oak, Poplar, Pine, Pine}, {44, 210}, {12, 20}, 380, trees, 1100},
         {{Oak, Pine, Pine}, {210, 620}, {18, 27}, 300, trees, 1000},
         {{Cypress, Cypress, Poplar},
          {13, 100},
@@ -133,14 +133,14 @@ void AddRoad(Scenery& scenery, const Terrain& terrain) {
 }
 
 void AddAfternoon(Scenery& scenery, const Terrain&) {
-    AddWeather(scenery, {.lighting = {.toSun = {0.84f, 0.42f, 0.34f},
+    AddWeather(scenery, {.lighting = {.toSun = {0.8f, 0.37f, 0.47f},
                                       .sun = {Color::Hex(0xFFE4BC), 2.2f},
                                       .fromSky = {Color::Hex(0xC0D4FA), 0.68f},
                                       .fromGround = {Color::Hex(0xD4C8B0), 0.55f},
                                       .shadowReach = 70},
                          .sky = {.zenith = {Color::Hex(0x448CE8), 0.9f},
                                  .horizon = {Color::Hex(0xC8E0F8), 1.15f},
-                                 .sunGlow = {Color::Hex(0xFFDC98), 2.6f},
+                                 .sunGlow = {Color::Hex(0xFFD490), 2.1f},
                                  .cloudLight = {Color::Hex(0xFFF0DC), 2.1f},
                                  .cloudShade = {Color::Hex(0xB8C4E0), 0.95f}},
                          .cloudCover = 0.5f,

@@ -8,7 +8,7 @@ namespace {
 constexpr float kStorey = 3.1f;
 /// Walls go this far into the ground, for houses on a slope.
 constexpr float kFooting = 6;
-constexpr Color kGlass = Color::Hex(0x28384A);
+constexpr Color kGlass = Color::Hex(0x3C5470);
 constexpr Color kWhitewash = Color::Hex(0xF0EADC);
 constexpr std::array kWalls{kWhitewash, kWhitewash, Color::Hex(0xF0D49C), Color::Hex(0xE8B498), Color::Hex(0xC4D8DC)};
 constexpr std::array kTiles{Color::Hex(0xB85434), Color::Hex(0xA4482E), Color::Hex(0xC86C40)};
@@ -37,9 +37,10 @@ void AddWindows(MeshBuilder& trim, const Mat4& frame, Vec3 size, Color shutters)
             for (int bay = 0; bay < bays; ++bay) {
                 const float x = wall.x * ((static_cast<float>(bay) + 0.5f) / static_cast<float>(bays) - 0.5f);
                 if (yaw == 0 && y < kStorey && bay == bays / 2) {
-                    trim.Paint(shutters).Panel({x, 0.9f, -0.05f}, {1.3f, 3});
+                    trim.Paint(shutters).Panel({x, 0.9f, -0.12f}, {1.3f, 3});
                     continue;
                 }
+                trim.Paint(kWhitewash).Panel({x, y - 0.04f, -0.065f}, {1.1f, 1.75f});
                 trim.Paint(shutters).Panel({x, y, -0.04f}, {1.8f, 1.4f}).Paint(kGlass).Panel({x, y, -0.09f}, {0.9f, 1.4f});
             }
         }
@@ -51,7 +52,9 @@ void AddHouse(Buildings& buildings, const Mat4& frame, RandomSource& random) {
     const Vec3 size{random.Range(9.0f, 13.5f), kStorey * static_cast<float>(random.Range(2, 4)), random.Range(7.0f, 9.0f)};
     MeshBuilder& shells = buildings.shells;
     shells.Place(frame).Paint(random.Pick(kWalls)).Box({0, (size.y - kFooting) / 2, 0}, size + kUp * kFooting);
-    buildings.trim.Place(frame).Paint(kWhitewash).Box({size.x / 4, size.y + 1.8f, 0.8f}, {0.7f, 2, 0.7f});
+    buildings.trim.Place(frame).Paint(Color::Hex(0xA89C88)).Box({0, 0.7f - kFooting / 2, 0}, {size.x + 0.16f, kFooting, size.z + 0.16f});
+    buildings.trim.Paint(kWhitewash).Box({0, kStorey + 0.2f, 0}, {size.x + 0.2f, 0.2f, size.z + 0.2f});
+    buildings.trim.Box({size.x / 4, size.y + 1.8f, 0.8f}, {0.7f, 2, 0.7f});
     if (random.Chance(0.5f)) {
         const float half = size.x * 0.4f;
         const float front = -size.z / 2;
@@ -105,7 +108,7 @@ void AddVillage(Scenery& scenery, const Terrain& terrain, float middle) {
         }
         if (from == middle) AddBellTower(buildings, terrain.Frame(middle + 9, -29));
         scenery.Add("Houses", buildings.shells.Take(), PlainMaterial(), ShadowedUpTo(1500));
-        scenery.Add("HouseTrim", buildings.trim.Take(), PlainMaterial(), {{{300, nullptr}}});
+        scenery.Add("HouseTrim", buildings.trim.Take(), PlainMaterial(), {{{220, nullptr}}});
     }
 }
 

@@ -45,7 +45,7 @@ float Relief(const GroundPoint& point) {
 Color GroundColor(const GroundPoint& point) {
     const Color flats =
         Lerp(Color::Hex(0xC48450), Color::Hex(0xDCAC70), 0.5f + 0.8f * Noise(Plan(point.position) / 40.0f, 2));
-    Color color = Lerp(flats, Color::Hex(0xF0BC78), Sandiness(point) * SmoothStep(18, 60, std::abs(point.offset)));
+    Color color = Lerp(flats, Color::Hex(0xE8A864), Sandiness(point) * SmoothStep(18, 60, std::abs(point.offset)));
     color = Lerp(color, Color::Hex(0xA46448), SmoothStep(800, 1400, point.offset));
     return Lerp(color, Color::Hex(0xB09478), SmoothStep(13, 9, std::abs(point.offset)));
 }
@@ -55,7 +55,7 @@ Color MapColor(const GroundPoint& point) {
 }
 
 void AddLand(Scenery& scenery, const Terrain& terrain) {
-    terrain.AddSurface(scenery, "Land", MakeGroundMaterial(MakeGrain(0.06f, 0.08f), 20), GroundColor,
+    terrain.AddSurface(scenery, "Land", MakeGroundMaterial(MakeGrain(0.1f, 0.11f), 24), GroundColor,
                        [](const GroundPoint&) { return true; });
     const auto stony = [](const GroundPoint& point) {
         return AtFuelStop(point) == 0 && (Sandiness(point) < 0.7f || std::abs(point.offset) < 40);
@@ -69,37 +69,38 @@ void AddLand(Scenery& scenery, const Terrain& terrain) {
     }
 }
 
-void AddMesa(Scenery& scenery, const Terrain& terrain, float along, float offset, Vec3 size) {
+void AddMesa(Scenery& scenery, const MaterialPtr& stone, const Mat4& frame, Vec3 size) {
     const auto mesa = [&](int sides) {
-        MeshData mesh = MakeMesa(size, along / 100, sides);
-        mesh.Transform(terrain.Frame(along, offset) * Compose(kUp * -3.0f));
+        MeshData mesh = MakeMesa(size, frame[3].x / 100, sides);
+        mesh.Transform(frame * Compose(kUp * -3.0f));
         return mesh;
     };
-    scenery.Add("Mesa", mesa(44), PlainMaterial(), {{{450, MakeMesh(mesa(22))}, {2300, nullptr}}});
+    scenery.Add("Mesa", mesa(56), stone, {{{450, MakeMesh(mesa(22))}, {2300, nullptr}}});
 }
 
 void AddCliffs(Scenery& scenery, const Terrain& terrain) {
     // The scree of a mesa spreads this many times as far as its cliff.
     constexpr float kSpread = 2.6f;
+    const MaterialPtr stone = MakeSandstone();
     RandomSource random(5);
     for (float along = 0; along < Highway::kLength; along += 230) {
         const bool spire = random.Chance(0.35f);
         const float radius = spire ? random.Range(16.0f, 30.0f) : random.Range(55.0f, 120.0f);
         const float offset = radius * kSpread + random.Range(90.0f, 520.0f);
         const Vec3 size{radius, random.Range(85.0f, 160.0f), radius * random.Range(1.0f, 1.6f)};
-        AddMesa(scenery, terrain, along, random.Chance(0.65f) ? offset : -offset, size);
+        AddMesa(scenery, stone, terrain.Frame(along, random.Chance(0.65f) ? offset : -offset), size);
     }
     for (const float middle : kCanyons) {
         for (float along = middle - kCanyonReach; along < middle + kCanyonReach; along += 105) {
             for (const float side : {-1.0f, 1.0f}) {
-                AddMesa(scenery, terrain, along + side * 25, side * 76, {27, random.Range(42.0f, 74.0f), 52});
+                AddMesa(scenery, stone, terrain.Frame(along + side * 25, side * 76), {27, random.Range(42.0f, 74.0f), 52});
             }
         }
     }
     for (const float along : kArches) {
         MeshData arch = MakeRockArch(34, 19);
         arch.Transform(terrain.highway.Frame(along, 0, 12));
-        scenery.Add("Arch", std::move(arch), PlainMaterial(), ShadowedUpTo(1500));
+        scenery.Add("Arch", std::move(arch), stone, ShadowedUpTo(1500));
     }
 }
 
@@ -138,8 +139,8 @@ void AddEvening(Scenery& scenery, const Terrain&) {
                                       .fromGround = {Color::Hex(0xF0B488), 0.5f},
                                       .shadowReach = 70},
                          .sky = {.zenith = {Color::Hex(0x4C80D0), 0.72f},
-                                 .horizon = {Color::Hex(0xFFD0A0), 1.15f},
-                                 .sunGlow = {Color::Hex(0xFFB060), 2.6f},
+                                 .horizon = {Color::Hex(0xFFCCA0), 1},
+                                 .sunGlow = {Color::Hex(0xFFB460), 2.3f},
                                  .cloudLight = {Color::Hex(0xFFD4A8), 1.7f},
                                  .cloudShade = {Color::Hex(0xC8A0B0), 0.75f}},
                          .cloudCover = 0.36f,

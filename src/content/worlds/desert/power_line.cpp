@@ -25,7 +25,7 @@ MeshData Wires(const Mat4& from, const Mat4& to) {
         MeshBuilder::Points path;
         for (float t = 0; t <= 1; t += 0.125f)
             path.push_back(Vec3(Lerp(from * insulator, to * insulator, t)) - kUp * kSag * 4.0f * t * (1 - t));
-        wires.Paint(Color::Hex(0x484038)).Tube(path, 0.035f, 3);
+        wires.Paint(Color::Hex(0x7C6858)).Tube(path, 0.05f, 3);
     }
     return wires.Take();
 }
@@ -38,7 +38,7 @@ void AddPowerLine(Scenery& scenery, const Terrain& terrain, float offset) {
         poles.push_back({terrain.Frame(along, offset)});
         // Farther off they would be thinner than a pixel, and flicker.
         scenery.Add("Wires", Wires(poles.back().matrix, terrain.Frame(along + kSpan, offset)), PlainMaterial(),
-                    {{{45, nullptr}}});
+                    {{{30, nullptr}}});
     }
     scenery.Scatter("Poles", Pole(), std::move(poles), ShadowedUpTo(520));
 }

@@ -106,11 +106,4 @@ MeshData Terrain::MeshOf(Patch patch, int rowStep, const Colors& colors, const F
     return mesh;
 }
 
-MaterialPtr MakeGroundMaterial(TexturePtr grain, float tiling) {
-    MaterialPtr ground = Material::Matte(kWhite, std::move(grain));
-    ground->EnableKeyword("_WORLD_UV");
-    ground->SetFloat("_Tiling", tiling);
-    return ground;
-}
-
 }  // namespace oncoming

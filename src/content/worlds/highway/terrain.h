@@ -53,7 +53,4 @@ private:
     std::vector<GroundPoint> grid_;
 };
 
-/// A material for the land: its vertex colours, with a grain that repeats every `tiling` metres.
-[[nodiscard]] MaterialPtr MakeGroundMaterial(TexturePtr grain, float tiling);
-
 }  // namespace oncoming

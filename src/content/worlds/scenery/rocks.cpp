@@ -7,10 +7,12 @@ namespace oncoming {
 namespace {
 
 constexpr float kFacets = 24;
-constexpr Color kScree = Color::Hex(0xC88E58);
+/// The metres of cliff, across and up, after which the texture repeats.
+constexpr Vec2 kStoneTile{70, 34};
+constexpr Color kScree = Color::Hex(0xD8945C);
 
 Color Sandstone(float height) {
-    return Lerp(Color::Hex(0x9A4C2E), Color::Hex(0xDA9460), 0.5f + 0.7f * Noise(Vec2(height, 3.3f), 2));
+    return Lerp(Color::Hex(0xB45C3C), Color::Hex(0xF0A470), 0.5f + 0.7f * Noise(Vec2(height, 3.3f), 2));
 }
 
 }  // namespace
@@ -23,6 +25,16 @@ MeshData MakeBoulder(int sides) {
     }
     rock.SmoothNormals(kFacets);
     return rock;
+}
+
+MaterialPtr MakeSandstone() {
+    Picture beds = Picture::Generate(Size2(512), [](Vec2 uv) {
+        const Vec2 bent = uv + Vec2(0, 0.012f * TilingNoise(uv, Size2(8), 2, 6));
+        const float layers = TilingNoise(bent, {2, 16}, 3, 7);
+        const float seams = SmoothStep(0.07f, 0, std::abs(layers));
+        return Shaded(kWhite, 0.84f + 0.1f * layers - 0.1f * seams + 0.07f * TilingNoise(uv, {32, 8}, 4, 8));
+    });
+    return Material::Matte(kWhite, MakeTexture(std::move(beds), {.repeat = true, .mipmaps = true}));
 }
 
 MeshData MakeMesa(Vec3 size, float seed, int sides) {
@@ -43,6 +55,7 @@ MeshData MakeMesa(Vec3 size, float seed, int sides) {
     for (std::size_t i = 0; i < mesa.positions.size(); ++i) {
         const float up = mesa.uv[i].y;
         mesa.colors[i] = Lerp(kScree, Sandstone(up * 7.3f), SmoothStep(0.02f, 0.25f, up));
+        mesa.uv[i] = {mesa.uv[i].x * std::ceil(kPi * (size.x + size.z) / kStoneTile.x), mesa.positions[i].y / kStoneTile.y};
     }
     return mesa;
 }
@@ -59,7 +72,9 @@ MeshData MakeRockArch(float span, float height) {
         return point + skin * girth * 0.3f * Noise(point / 7.0f, 2);
     }, kFacets);
     MeshData arch = builder.Take();
-    for (std::size_t i = 0; i < arch.positions.size(); ++i) arch.colors[i] = Sandstone(arch.positions[i].y / 4);
+    for (std::size_t i = 0; i < arch.positions.size(); ++i) {
+ const Vec3 point = arch.positions[i]; arch.colors[i] = Sandstone(point.y / 4);
+ arch.uv[i] = Vec2(point.x + point.z, point.y) * 2.0f / kStoneTile;}
     return arch;
 }
 

@@ -62,6 +62,13 @@ const MaterialPtr& PlainMaterial() {
     return material;
 }
 
+MaterialPtr MakeGroundMaterial(TexturePtr grain, float tiling) {
+    MaterialPtr ground = Material::Matte(kWhite, std::move(grain));
+    ground->EnableKeyword("_WORLD_UV");
+    ground->SetFloat("_Tiling", tiling);
+    return ground;
+}
+
 TexturePtr MakeGrain(float contrast, float speckle) {
     RandomSource random(7);
     Picture grain = Picture::Generate(Size2(512), [&](Vec2 uv) {

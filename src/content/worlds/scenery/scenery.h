@@ -43,6 +43,9 @@ private:
 /// For everything that has only vertex colours, and the glow of `MeshBuilder::Surface`.
 [[nodiscard]] const MaterialPtr& PlainMaterial();
 
+/// For the ground: its vertex colours, with a grain that repeats every `tiling` metres.
+[[nodiscard]] MaterialPtr MakeGroundMaterial(TexturePtr grain, float tiling);
+
 /// A grey with `contrast` of noise, to give a surface its grain. It repeats.
 [[nodiscard]] TexturePtr MakeGrain(float contrast, float speckle);
 
