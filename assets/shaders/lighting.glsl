@@ -12,6 +12,7 @@ uniform vec2 _SunInfluence;  // The glow's strength, and how tightly it hugs the
 uniform vec2 _SkyFogDepthStartEnd;
 uniform vec2 _SkyFogHeightMinMax;  // The heights at which the fog is thinnest and thickest.
 uniform float _Fog;
+uniform float _FogReach;
 uniform float _Tonemapping;
 uniform mat4 _Grade;  // For each channel, a cubic.
 
@@ -30,7 +31,8 @@ vec3 Sky(vec3 direction) {
 // The colour that a point fades into, and how far it has faded.
 vec4 FogAt(vec3 world) {
     float range = distance(world, _Eye);
-    float depth = Saturate((range - _SkyFogDepthStartEnd.x) / (_SkyFogDepthStartEnd.y - _SkyFogDepthStartEnd.x));
+    vec2 startEnd = _SkyFogDepthStartEnd * _FogReach;
+    float depth = Saturate((range - startEnd.x) / (startEnd.y - startEnd.x));
     float thin = Saturate((world.y - _SkyFogHeightMinMax.y) / (_SkyFogHeightMinMax.x - _SkyFogHeightMinMax.y));
     // With the fog switched off, only the farthest things fade, which still hides where the world ends.
     float amount = mix(Saturate(depth * 4.0 - 3.0), depth * mix(1.6 - 0.6 * depth, 0.6 + 0.4 * depth, thin), _Fog);

@@ -39,6 +39,7 @@ void Atmosphere::Publish() {
     for (const auto& [name, light] : lights) globals.SetVector(name, Vec4(light.Value(), 0));
     globals.SetVector("_SunDirection", Vec4(Normalized(lighting.toSun), 0));
     globals.SetTexture("_SkyboxProbe", Reflections());
+    globals.SetFloat("_FogReach", Quality::Current().fogReach);
     globals.SetFloat("_Fog", current && Quality::fog ? 1 : 0);
 }
 

@@ -9,8 +9,8 @@ namespace oncoming {
 struct QualityLevel {
     /// Multiplies every distance at which a mesh is swapped for a simpler one or left out.
     float detailReach;
-    /// The share of scattered scenery that is shown.
-    float sceneryShare;
+    /// Multiplies the fog's distances, so that it hides what is left out.
+    float fogReach;
     bool sunShadows;
     bool smoothEdges;
     /// Off, the frame goes to the screen without bloom, blur or vignette, and floors mirror nothing.
@@ -19,8 +19,8 @@ struct QualityLevel {
 
 struct Quality {
     static constexpr std::array<QualityLevel, 3> kLevels{{
-        {0.5f, 0.5f, false, false, false},
-        {0.75f, 0.8f, false, false, true},
+        {0.36f, 0.55f, false, false, false},
+        {0.75f, 0.85f, false, false, true},
         {1, 1, true, true, true},
     }};
 

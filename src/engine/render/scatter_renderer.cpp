@@ -1,18 +1,12 @@
 #include "engine/render/scatter_renderer.h"
 
-#include "engine/render/quality.h"
-
 namespace oncoming {
 
 void ScatterRenderer::Submit(const View& view, DrawList& list) {
     if (!mesh) return;
     const Bounds& own = mesh->GetBounds();
     const float radius = glm::length(glm::max(-own.min, own.max));
-    const float share = thinnable ? Quality::Current().sceneryShare : 1;
-    float owed = 0;
     for (const auto& [matrix, color] : placements) {
-        if (owed += share; owed < 1) continue;
-        owed -= 1;
         const Vec3 origin = matrix[3];
         const float scale = std::sqrt(std::max(glm::dot(matrix[0], matrix[0]), glm::dot(matrix[1], matrix[1])));
         if (!view.Sees(origin, radius * scale)) continue;

@@ -16,8 +16,6 @@ public:
     using MeshRenderer::MeshRenderer;
 
     std::vector<Placement> placements;
-    /// Lower qualities leave some copies out.
-    bool thinnable = false;
 
 protected:
     void Submit(const View& view, DrawList& list) override;

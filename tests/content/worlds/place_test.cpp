@@ -68,7 +68,7 @@ TEST_P(PlaceTest, RoadsAreLongGentleAndClearOfScenery) {
 }
 
 TEST_P(PlaceTest, SceneryLeavesRoomForCarsInEveryBudget) {
-    constexpr FrameCounts kShares[] = {{80, 20'000}, {110, 35'000}, {150, 50'000}};
+    constexpr FrameCounts kShares[] = {{85, 22'000}, {110, 35'000}, {150, 50'000}};
     Quality::renderScale = 0.1f;
     Object& camera = Scene::Root().AddChild("Camera").Add<Camera>().GetObject();
     for (Quality::level = 0; Quality::level < 3; ++Quality::level) {

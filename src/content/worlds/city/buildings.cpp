@@ -14,8 +14,9 @@ using namespace CityPlan;
 constexpr float kBlock = kPitch - 2 * kFrontage;
 constexpr float kLot = kBlock / 3;
 constexpr float kWallHeight = 60;
-/// Metres from which cornices are too small to see.
+/// Metres from which cornices, and what stands on the roofs, are too small to see.
 constexpr float kTrimReach = 130;
+constexpr float kRoofReach = 600;
 constexpr Color kRoof = Color::Hex(0x585A62);
 constexpr std::array kTints{kWhite, Color::Hex(0xFFE4CC), Color::Hex(0xD0DCF0), Color::Hex(0xC8C0BC)};
 constexpr std::array kAccents{Color::Hex(0xFF4890), Color::Hex(0x38D0FF), Color::Hex(0xFFA838)};
@@ -70,8 +71,8 @@ public:
             scenery.Add(shops ? "Shops" : "Walls", walls_[i].Take(), materials.facades[i], shops ? ModelOptions{{{2 * kTrimReach, nullptr}}} : ModelOptions());
         }
         scenery.Add("Cornices", cornices_.Take(), PlainMaterial(), {{{kTrimReach, nullptr}}});
-        scenery.Add("Roofs", plain_.Take(), PlainMaterial());
-        scenery.Add("Hoardings", posters_.Take(), materials.posters);
+        scenery.Add("Roofs", plain_.Take(), PlainMaterial(), {{{kRoofReach, nullptr}}});
+        scenery.Add("Hoardings", posters_.Take(), materials.posters, {{{kRoofReach, nullptr}}});
     }
 
     void AddWalls(Facade facade, const Mat4& frame, float width, float bottom, float top, Color tint) {

@@ -61,7 +61,7 @@ void PaintWall(Sheets& sheets, const WallStyle& style, RandomSource& random) {
 }
 
 void PaintShops(Sheets& sheets, RandomSource& random) {
-    constexpr std::array kNames{"LUMA", "24/7", "NORI", "VOLTA", "KIKO", "MOKKA"};
+    constexpr std::array kNames{"LUMA", "24/7", "NORI", "VOLTA", "OKRA", "MOKKA"};
     constexpr float kWidth = kShopRow.x / kNames.size();
     sheets.day.Wash(Color::Hex(0x68625C));
     for (std::size_t shop = 0; shop < kNames.size(); ++shop) {

@@ -4,7 +4,6 @@
 #include "content/worlds/city/street_furniture.h"
 #include "content/worlds/scenery/asphalt.h"
 #include "engine/base/random.h"
-#include "engine/physics/collider.h"
 #include "engine/render/painter.h"
 
 namespace oncoming {
@@ -146,7 +145,7 @@ void AddStreets(Scenery& scenery) {
     scenery.Add("Avenues", Avenues(), Lamplit(MakeAsphalt(Color::Hex(0xF4BC30)), lamplight));
     scenery.Add("Pavements", Pavements(), Lamplit(MakePaving(), lamplight));
     AddSquare(scenery, lamplight);
-    scenery.Add("Ground", [](Object& object) { object.Add<BoxCollider>(Vec3(kArea, 10, kArea), Vec3(0, -5, 0)); });
+    scenery.AddGround(MeshBuilder().Grid(Size2(22), [](Vec2 uv) { return Vec3(uv.x - 0.5f, 0, uv.y - 0.5f) * kArea; }).Take());
 }
 
 }  // namespace oncoming

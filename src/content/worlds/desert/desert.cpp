@@ -75,7 +75,7 @@ void AddMesa(Scenery& scenery, const MaterialPtr& stone, const Mat4& frame, Vec3
         mesh.Transform(frame * Compose(kUp * -3.0f));
         return mesh;
     };
-    scenery.Add("Mesa", mesa(56), stone, {{{450, MakeMesh(mesa(22))}, {2300, nullptr}}});
+    scenery.Add("Mesa", mesa(56), stone, {{{450, MakeMesh(mesa(22))}, {2900, nullptr}}});
 }
 
 void AddCliffs(Scenery& scenery, const Terrain& terrain) {
