@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/base/enum.h"
 #include "engine/base/task.h"
 #include "engine/render/mesh_data.h"
 #include "engine/render/sprite.h"
@@ -48,6 +49,7 @@ struct Road {
 
 struct Place {
     enum class Name { Coast, Desert, City };
+    BOOST_DESCRIBE_NESTED_ENUM(Name, Coast, Desert, City)
 
     /// Scenery, colliders, sky and light, for an object at the origin. Cameras must see 3000 m far.
     Template build;

@@ -87,7 +87,8 @@ TEST_P(PlaceTest, SceneryLeavesRoomForCarsInEveryBudget) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(All, PlaceTest, testing::Values(Place::Name::Coast, Place::Name::Desert, Place::Name::City));
+INSTANTIATE_TEST_SUITE_P(All, PlaceTest, testing::Values(Place::Name::Coast, Place::Name::Desert, Place::Name::City),
+                         [](const auto& test) { return std::string(NameOf(test.param)); });
 
 }  // namespace
 }  // namespace oncoming
