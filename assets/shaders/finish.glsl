@@ -9,6 +9,7 @@ uniform sampler2D _Bloom;
 uniform float _BloomIntensity;
 uniform mat4 _Reprojection;  // From this frame's clip space to the last one's, for a point on the road ahead.
 uniform float _Smear;
+uniform float _Saturation;
 
 vec3 Scene(vec2 uv) { return texture(_MainTex, uv).rgb; }
 
@@ -48,6 +49,9 @@ void main() {
 #endif
 #ifdef BLOOM
     color += texture(_Bloom, uv).rgb * _BloomIntensity * (1.0 - color);
+#endif
+#ifdef SATURATION
+    color = mix(vec3(dot(color, vec3(0.3, 0.55, 0.15))), color, _Saturation);
 #endif
     fragColor = vec4(color * (1.0 - _Vignette * outward * outward), 1.0);
 }

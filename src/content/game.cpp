@@ -3,6 +3,7 @@
 #include "content/cars/car_assets.h"
 #include "content/data/game_data.h"
 #include "content/scenes/menu_scene.h"
+#include "content/scenes/race/race_scene.h"
 #include "content/scenes/startup_scene.h"
 #include "game/core/scenes.h"
 
@@ -15,6 +16,9 @@ void RegisterScenes() {
     // The menu comes first: its build index is known to the game.
     Scene::Register(NameOf(Scenes::NetTest_Launcher), PrepareMenuScene);
     Scene::Register(kStartUpScene, BuildStartUpScene);
+    Scene::Register(NameOf(Scenes::LocationPerformanceTest), [] { return PrepareRaceScene(Place::Name::Coast, 0); });
+    Scene::Register(NameOf(Scenes::LocationPerformanceTestDesert),
+                    [] { return PrepareRaceScene(Place::Name::Desert, 1); });
 }
 
 }  // namespace

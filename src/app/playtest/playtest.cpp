@@ -4,13 +4,19 @@
 #include <istream>
 #include <ostream>
 
+#include "app/playtest/autopilot.h"
 #include "app/playtest/frame_meter.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/render/picture.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/inspection.h"
+#include "game/core/game_manager.h"
 #include "game/core/player/data_base.h"
+#include "game/core/scenes.h"
+#include "game/race/scoring/gamescore.h"
+#include "services/rooms/scene/network.h"
+#include "vehicle/car/car_controller.h"
 
 namespace oncoming {
 namespace {
@@ -67,6 +73,7 @@ void Playtest::Run(ScriptLine line) {
         {"drag", &Playtest::Drag},
         {"type", &Playtest::Type},
         {"key", &Playtest::PressKey},
+        {"drive", &Playtest::Drive},
         {"load", &Playtest::Load},
         {"texts", &Playtest::Texts},
         {"shot", &Playtest::Shot},
@@ -133,11 +140,23 @@ void Playtest::PressKey(ScriptLine& line) {
     game_.Step();
 }
 
+void Playtest::Drive(ScriptLine& line) {
+    const Autopilot autopilot;
+    const auto finished = [] { return Gamescore::instance && Gamescore::instance->IsFinished(); };
+    std::ignore = game_.WaitUntil(finished, line.Number());
+    if (!CarController::activePlayerVehicle) throw ScriptFailure("there is no car to drive");
+}
+
 void Playtest::Load(ScriptLine& line) {
     const std::string name = line.Text();
     if (!Scene::Exists(name)) throw ScriptFailure("there is no such scene");
     const auto settled = [] { return DataBase::dataIsLoaded && !Scene::IsLoading(); };
     if (!game_.WaitUntil(settled, kDefaultPatience)) throw ScriptFailure("the game has not finished starting");
+    // A race that no lobby has arranged is one against the bot.
+    if (!Network::InRoom() && name.starts_with(NameOf(Scenes::LocationPerformanceTest))) {
+        GameManager::GamePlayType = GameType::gameWithBot;
+        GameManager::GameRaceMode = RaceMode::standart;
+    }
     const Task<> loading = Scene::Load(name);
     if (!game_.WaitUntil([&] { return !loading.IsRunning(); }, kDefaultPatience) || loading.IsFaulted()) {
         throw ScriptFailure("the scene has not loaded");
@@ -165,6 +184,7 @@ void Playtest::Shot(ScriptLine& line) {
 }
 
 void Playtest::Measure(ScriptLine& line) {
+    const Autopilot autopilot;
     output_ << JsonText(ToJson(MeasureFrames(game_.GetEngine(), line.Number()))) << std::endl;
 }
 

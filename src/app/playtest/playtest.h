@@ -32,6 +32,7 @@ private:
     void Drag(ScriptLine& line);
     void Type(ScriptLine& line);
     void PressKey(ScriptLine& line);
+    void Drive(ScriptLine& line);
     void Load(ScriptLine& line);
     void Texts(ScriptLine& line);
     void Shot(ScriptLine& line);

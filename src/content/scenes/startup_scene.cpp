@@ -1,12 +1,11 @@
 #include "content/scenes/startup_scene.h"
 
+#include "content/data/game_data.h"
 #include "content/screens/profile/account_screens.h"
 #include "content/screens/profile/achievement_screens.h"
+#include "content/screens/shell/shell.h"
 #include "game/cloud/database/cloud_mirror.h"
 #include "game/cloud/saves/functions_manager.h"
-#include "game/ui/shell/panel_no_internet.h"
-#include "content/data/game_data.h"
-#include "content/screens/shell/shell.h"
 #include "game/core/economy/achievmnts_manager.h"
 #include "game/core/economy/player_level_manager.h"
 #include "game/core/game_analytics.h"
@@ -14,6 +13,7 @@
 #include "game/core/settings/game_settings.h"
 #include "game/core/settings/hidden_settings.h"
 #include "game/core/startup/loading_screen_controller.h"
+#include "game/ui/shell/panel_no_internet.h"
 #include "services/rooms/protocol/room.h"
 
 namespace oncoming {
@@ -36,6 +36,7 @@ void BuildStartUpScene(Object& scene) {
     // The game manager makes this object persistent, with all that it carries.
     Object& core = scene.AddChild("GameManager");
     auto& manager = core.Add<GameManager>();
+    manager.DistanceToActivate = 280;
     manager.regions = {kRegionCodes.begin(), kRegionCodes.end()};
     core.Add<GameAnalytics>();
     core.Add<PlayerLevelManager>();

@@ -21,6 +21,8 @@ public:
     virtual void OnCollisionEnter(const Collision& collision) = 0;
     /// In each later step for as long as they touch.
     virtual void OnCollisionStay(const Collision& /*collision*/) {}
+    /// With the last contact that there was.
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
 
 protected:
     ~CollisionListener() = default;

@@ -25,7 +25,8 @@ struct Tonemapping {
 
 struct ColorAdjustments {
     bool active = true;
-    float contrast = 0;  ///< -100..100
+    float contrast = 0;    ///< -100..100
+    float saturation = 0;  ///< The same; -100 is grey.
 };
 
 /// Smears the picture by the camera's own movement.

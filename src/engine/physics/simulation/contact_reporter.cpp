@@ -64,17 +64,23 @@ void ContactReporter::Report(Simulation& simulation) {
 }
 
 void ContactReporter::ReportCollisions() {
+    const auto isAmong = [](const std::vector<Touch>& touches, const Touch& touch) {
+        return std::ranges::any_of(
+            touches, [&](const Touch& other) { return other.Joins(touch.first.Get(), touch.second.Get()); });
+    };
+    const auto tell = [](const Touch& touch, void (CollisionListener::*callback)(const Collision&)) {
+        if (!touch.first || !touch.second) return;
+        const Collision felt{*touch.second, touch.impulse, touch.point, touch.normal};
+        const Collision dealt{*touch.first, -touch.impulse, touch.point, -touch.normal};
+        Tell<CollisionListener>(*touch.first, [&](auto& side) { (side.*callback)(felt); });
+        Tell<CollisionListener>(*touch.second, [&](auto& side) { (side.*callback)(dealt); });
+    };
+    for (const Touch& touch : earlierTouches_) {
+        if (!isAmong(touches_, touch)) tell(touch, &CollisionListener::OnCollisionExit);
+    }
     for (const Touch& touch : touches_) {
-        const bool goesOn = std::ranges::any_of(earlierTouches_, [&](const Touch& earlier) {
-            return earlier.Joins(touch.first.Get(), touch.second.Get());
-        });
-        const auto tell = [&](const Object& object, const Collision& collision) {
-            Tell<CollisionListener>(object, [&](CollisionListener& listener) {
-                goesOn ? listener.OnCollisionStay(collision) : listener.OnCollisionEnter(collision);
-            });
-        };
-        tell(*touch.first, {*touch.second, touch.impulse, touch.point, touch.normal});
-        tell(*touch.second, {*touch.first, -touch.impulse, touch.point, -touch.normal});
+        tell(touch, isAmong(earlierTouches_, touch) ? &CollisionListener::OnCollisionStay
+                                                    : &CollisionListener::OnCollisionEnter);
     }
     earlierTouches_ = std::exchange(touches_, {});
 }

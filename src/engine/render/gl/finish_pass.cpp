@@ -74,6 +74,10 @@ void FinishPass::Draw(const RenderTexturePtr& scene, const Mat4& worldToClip) {
         properties.SetTexture("_Bloom", bloom_.Melt(scene, bloom.blurSize, Shown(bloom.threshold)));
         properties.SetFloat("_BloomIntensity", bloom.intensity * 2);
     }
+    if (const ColorAdjustments& colors = effects.colorAdjustments; colors.active && colors.saturation != 0) {
+        keywords.insert("SATURATION");
+        properties.SetFloat("_Saturation", 1 + colors.saturation / 100);
+    }
     if (effects.motionBlur.active) {
         keywords.insert("MOTION_BLUR");
         properties.SetMatrix("_Reprojection", reprojection);

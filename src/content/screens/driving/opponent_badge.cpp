@@ -1,0 +1,37 @@
+#include "content/screens/driving/opponent_badge.h"
+
+#include "content/screens/kit/kit.h"
+#include "engine/widgets/world_canvas.h"
+#include "game/race/minimap/opponent_markers.h"
+
+namespace oncoming {
+namespace {
+
+using namespace Theme;
+
+constexpr float kMetresPerUnit = 0.0062f;
+constexpr Vec2 kSize{96, 112};
+
+}  // namespace
+
+void AddOpponentBadge(Object& car, float roofHeight) {
+    Object& anchor = car.AddChild("Opponent badge");
+    anchor.SetLocalPosition(kUp * (roofHeight + 0.1f));
+    auto& marker = anchor.Add<InGameAvatarCanvas>();
+    marker.borderColors = {kAccent, kDanger, kInfo, kGold};
+
+    Column(Heading().Into(marker.distanceLabel).Shadowed().Centered(),
+           Block(kWhite, kRound).Into(marker.borderImage).Pad(2).Holding({Portrait(kTarget).Into(marker.avatarImage)}),
+           Icon("menu-down").Into(marker.arrowImage))
+        .Gap(0)
+        .Size(kSize.x, kSize.y)
+        .AlignChildren(Align::Center, Align::End)
+        .With<WorldCanvas>()
+        .Into(marker.badge)
+        .Hidden()
+        .AddTo(anchor);
+    marker.badge->SetLocalScale(Vec3(kMetresPerUnit));
+    marker.badge->SetLocalPosition(kUp * kSize.y / 2.0f * kMetresPerUnit);
+}
+
+}  // namespace oncoming

@@ -1,0 +1,100 @@
+#include "game/race/cars/loss_manager.h"
+
+#include "engine/render/post_processing.h"
+#include "game/core/game_manager.h"
+#include "game/core/global_events_manager.h"
+#include "game/race/cars/player_manager.h"
+#include "game/race/cars/player_vehicel_movement_controller.h"
+#include "game/race/traffic/traffic_move_manager.h"
+#include "vehicle/camera/chase_camera.h"
+
+namespace oncoming {
+namespace {
+
+// Seconds.
+constexpr float kGhostTime = 4;
+constexpr float kColourReturn = 0.25f;
+constexpr float kPauseAfterLurch = 0.05f;
+
+constexpr float kLurchPerKmh = 0.3f;  ///< Metres.
+constexpr float kDropHeight = 0.5f;   ///< Metres.
+constexpr float kGrey = -100;
+
+}  // namespace
+
+void LossManager::Awake() {
+    Instance = this;
+    if (!backToRoadBtn) return;
+    backToRoadBtn->onClick.AddListener(this, [this] { BackOnRoad(GameManager::instance->firstPlayer.playerManager); });
+}
+
+// The grading outlives the scene, which may end in the middle of a crash.
+void LossManager::OnDestroy() { PostProcessing::Current().colorAdjustments.saturation = 0; }
+
+HitKind LossManager::Classify(float impulse) const {
+    if (impulse > colidedForce) return HitKind::Crash;
+    return impulse > colidedScratchForce ? HitKind::Collision : HitKind::Scratch;
+}
+
+void LossManager::PlayerColided(PlayerManager& playerManager, float colideSpeed) {
+    if (const Ref<ChaseCamera> camera = ChaseCamera::active) {
+        camera->SetEnabled(false);
+        const Object& lens = camera->GetObject();
+        const Vec3 end = lens.Position() + ProjectOnPlane(lens.Forward(), kUp) * kLurchPerKmh * colideSpeed;
+        Tween::Value(*camera, lens.Position(), end, timeUntilRebirth, [camera](Vec3 position) {
+            camera->GetObject().SetPosition(position);
+        }).SetEase(Ease::OutCubic);
+    }
+    FadeSaturation(0, kGrey, timeUntilRebirth - kColourReturn);
+    PlayerFindwaypointToRebrith(playerManager);
+}
+
+void LossManager::FadeSaturation(float from, float to, float seconds) {
+    Tween::Value(*this, from, to, seconds,
+                 [](float saturation) { PostProcessing::Current().colorAdjustments.saturation = saturation; });
+}
+
+Routine LossManager::PlayerFindwaypointToRebrith(Ref<PlayerManager> playerManager) {
+    BackOnRoad(playerManager);
+    playerManager->carController->ignoreMainInputs = true;
+    playerManager->carController->ownInput = {.throttle = 1};
+
+    co_await Delay(timeUntilRebirth + kPauseAfterLurch);
+    if (playerManager && !playerManager->IsBot()) {
+        if (ChaseCamera::active) ChaseCamera::active->SetEnabled(true);
+        playerManager->carController->ignoreMainInputs = false;
+        FadeSaturation(kGrey, 0, kColourReturn);
+    }
+    GlobalEventsManager::player_Rebirth.Invoke();
+}
+
+void LossManager::BackOnRoad(Ref<PlayerManager> playerManager) {
+    if (!playerManager) return;
+    Object& car = playerManager->GetObject();
+    RigidBody& body = playerManager->carController->Body();
+    body.velocity = body.angularVelocity = {};
+    if (const Ref<TrafficMoveManager> traffic = TrafficMoveManager::instance) {
+        const Waypoint* nearest = FindClosestWaypoint(traffic->AllWaypoints(), car.Position());
+        if (nearest) car.SetPosition(nearest->position + kUp * kDropHeight);
+    }
+    playerManager->playerVehicelMovementController->ReturnOriginalRot();
+
+    Routine& ghostTimer = ghostTimers_[playerManager.Get()];
+    ghostTimer.Cancel();
+    ghostTimer = HauntFor(playerManager, kGhostTime);
+    if (backToRoadBtn) HideBackButton();
+}
+
+Routine LossManager::HauntFor(Ref<PlayerManager> playerManager, float seconds) {
+    playerManager->SetGhostPlayer(true);
+    co_await Delay(seconds);
+    if (playerManager) playerManager->SetGhostPlayer(false);
+}
+
+Routine LossManager::HideBackButton() {
+    backToRoadBtn->GetObject().SetActive(false);
+    co_await Delay(timeUntilActivateBackBtn);
+    backToRoadBtn->GetObject().SetActive(true);
+}
+
+}  // namespace oncoming

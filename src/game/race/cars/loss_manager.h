@@ -1,0 +1,46 @@
+// What becomes of a race car that crashes into traffic: a lurch, a grey flash, and back on the road as a ghost.
+#pragma once
+
+#include <map>
+
+#include "engine/scene/behaviour.h"
+#include "engine/widgets/controls/button.h"
+
+namespace oncoming {
+
+class PlayerManager;
+
+enum class HitKind { Scratch, Collision, Crash };
+
+class LossManager : public Component {
+public:
+    static inline Ref<LossManager> Instance;
+
+    /// N s above which a hit is a crash, and above which a lighter one is a collision.
+    float colidedForce = 70;
+    float colidedScratchForce = 70;
+    // Seconds.
+    float timeUntilRebirth = 0.3f;
+    float timeUntilActivateBackBtn = 2;
+    Ref<Button> backToRoadBtn;
+
+    [[nodiscard]] HitKind Classify(float impulse) const;
+
+    /// A crash of the player's car at that many km/h.
+    void PlayerColided(PlayerManager& playerManager, float colideSpeed);
+    /// The respawn alone, without the camera's lurch.
+    Routine PlayerFindwaypointToRebrith(Ref<PlayerManager> playerManager);
+    /// Puts the car on the nearest waypoint, as a ghost. A second call starts the ghost's time afresh.
+    void BackOnRoad(Ref<PlayerManager> playerManager);
+
+private:
+    void Awake() override;
+    void OnDestroy() override;
+    void FadeSaturation(float from, float to, float seconds);
+    Routine HauntFor(Ref<PlayerManager> playerManager, float seconds);
+    Routine HideBackButton();
+
+    std::map<const PlayerManager*, Routine> ghostTimers_;
+};
+
+}  // namespace oncoming

@@ -1,0 +1,73 @@
+// Sets a race up: makes the two cars, tells the players who is who, starts them together, and leads back to the menu.
+#pragma once
+
+#include "engine/scene/behaviour.h"
+#include "game/core/cars/vehicle_enums.h"
+#include "services/rooms/scene/network_behaviour.h"
+#include "services/rooms/scene/network_view.h"
+#include "vehicle/vehicle_settings.h"
+
+namespace oncoming {
+
+class CounterControllerManager;
+class PlayerManager;
+
+/// Milliseconds from `now` until `startTime` on the shared clock, which wraps round; 0 or less once it has come.
+[[nodiscard]] int MillisecondsUntil(float startTime, int now);
+
+/// A set-up that fails is logged and loads the menu.
+class InitializeLevel : public NetworkBehaviour {
+public:
+    static inline Ref<InitializeLevel> instance;
+    /// Whether race cars and traffic may move.
+    static inline bool& Vehicles_CanMove = VehicleSettings::mayMove;
+    /// Both cars of this race exist.
+    static inline bool allPlayersAreReady = false;
+    static inline Event<> eventFirstPlayerDataIsSet;
+    static inline Event<> eventAllPlayersAreReady;
+    /// The race is given up before its start, through no fault of this player's.
+    static inline Event<> raceAbandoned;
+
+    Ref<Object> instPoint;
+    /// Optional offline; without it the race starts at once.
+    Ref<CounterControllerManager> counterControllerManager;
+    bool instSinglePlayer = true;
+
+    /// Leaves the room, if there is one, and loads the menu.
+    void LeaveRoom();
+    void Abandon();
+
+    void OnLeftRoom() override { LoadMenu(); }
+    void OnDisconnected() override { LoadMenu(); }
+    void OnPlayerLeftRoom(const RoomPlayer& player) override;
+
+private:
+    void Awake() override;
+    void OnSceneLoaded(int buildIndex) override;
+    void OnDestroy() override;
+
+    Task<> SetUp();
+    Task<> CreatePlayersLogic();
+    Task<> CreatePlayer(Vec3 position, bool networkCreate);
+    Task<> CreateBot(Vec3 position);
+    Task<Ref<PlayerManager>> CreateVehicle(VehicleName vehicleName, Vec3 position, bool networkCreate);
+    void SetMyFirstPlayerData(PlayerManager& playerManager);
+    void IncreaseNumberOfReadyPlayers();
+
+    void SendMyName();
+    void ResiveSeconPlayerName(std::string playerName, std::uint8_t avatarIndex, std::string userId);
+    void SendInitializeDone();
+    void InitializeDoneResive(float startTime);
+    Routine StartRaceCor(float startTime);
+    void OpenCountdown();
+    void LoadMenu();
+
+    Ref<NetworkView> netView_;
+    Routine startCheck_;
+    int numberOfReadyPlayers_ = 0;
+    bool countdownOpened_ = false;
+    bool knowsOpponent_ = false;
+    bool leaving_ = false;
+};
+
+}  // namespace oncoming

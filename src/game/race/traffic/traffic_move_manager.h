@@ -1,0 +1,38 @@
+// Moves every traffic record, and lends cars from the pool to those that are near the player.
+#pragma once
+
+#include <deque>
+
+#include "engine/scene/behaviour.h"
+#include "game/race/traffic/traffic_movement.h"
+
+namespace oncoming {
+
+class TrafficVehicleManager;
+
+class TrafficMoveManager : public Component {
+public:
+    static inline Ref<TrafficMoveManager> instance;
+
+    float DistasnceCheckTime = 0.2f;  ///< Seconds.
+
+    [[nodiscard]] const Waypoints& AllWaypoints() const { return linkItem_->waypoints; }
+    /// In the order of the spawn list. A record never moves in memory.
+    [[nodiscard]] const std::deque<VehicleMoveItem>& Vehicles() const { return vehicles_; }
+    /// Null for an index outside the list.
+    [[nodiscard]] VehicleMoveItem* GetVehicleData(int index);
+    /// It starts on the segment after its waypoint.
+    void AddVehicle(const VehicleMoveItem& record);
+
+private:
+    void Awake() override;
+    void FixedUpdate() override;
+    Routine LendCars();
+    void CheckDistance(VehicleMoveItem& record, Vec3 player);
+
+    Ref<TrafficLinksManager> linkItem_;
+    Ref<TrafficVehicleManager> vehicleManager_;
+    std::deque<VehicleMoveItem> vehicles_;
+};
+
+}  // namespace oncoming

@@ -1,0 +1,79 @@
+#include "game/race/traffic/traffic_net_worck.h"
+
+#include "game/core/game_manager.h"
+#include "game/race/traffic/traffic_move_manager.h"
+#include "game/race/traffic/traffic_vehicle_manager.h"
+
+namespace oncoming {
+namespace {
+
+constexpr RemoteCall<std::uint8_t> kCreatedCall{"ResiveCreatedVehicle"};
+constexpr RemoteCall<std::uint8_t, std::uint8_t> kSpeedCall{"ResiveCurrentSpeed"};
+constexpr RemoteCall<std::int16_t> kChangeLaneCall{"ResiveChangeLaneVehicle"};
+constexpr RemoteCall<std::int16_t, float, float, float> kCrashCall{"ResiveCrashImpulse"};
+constexpr RemoteCall<std::uint8_t, bool> kTrailerCall{"ResiveActivateVehicleTrailer"};
+
+}  // namespace
+
+void TrafficNetWorck::Awake() {
+    instance = this;
+    trafficMoveManager_ = GetObject().Require<TrafficMoveManager>();
+    trafficVehicleManager_ = GetObject().Require<TrafficVehicleManager>();
+    netView_ = GetObject().Require<NetworkView>();
+    netView_->Handle(kCreatedCall, this, &TrafficNetWorck::ResiveCreatedVehicle);
+    netView_->Handle(kSpeedCall, this, &TrafficNetWorck::ResiveCurrentSpeed);
+    netView_->Handle(kChangeLaneCall, this, &TrafficNetWorck::ResiveChangeLaneVehicle);
+    netView_->Handle(kCrashCall, this, &TrafficNetWorck::ResiveCrashImpulse);
+    netView_->Handle(kTrailerCall, this, &TrafficNetWorck::ResiveActivateVehicleTrailer);
+}
+
+template <class... Arguments>
+void TrafficNetWorck::Send(const RemoteCall<Arguments...>& call,
+                           const std::type_identity_t<Arguments>&... arguments) const {
+    if (GameManager::GamePlayType == GameType::multyplayer) netView_->Send(call, Target::Others, arguments...);
+}
+
+void TrafficNetWorck::SendCreatedVehicle(VehicleType vehicleType) {
+    Send(kCreatedCall, static_cast<std::uint8_t>(vehicleType));
+}
+
+void TrafficNetWorck::SendCurrentSpeed(int currentSpeed, int index) {
+    if (!std::in_range<std::uint8_t>(index)) return;
+    Send(kSpeedCall, static_cast<std::uint8_t>(currentSpeed), static_cast<std::uint8_t>(index));
+}
+
+void TrafficNetWorck::SendChangeLane(int index) { Send(kChangeLaneCall, static_cast<std::int16_t>(index)); }
+
+void TrafficNetWorck::SendTrafficVehicleCrash(int index, Vec3 impulse) {
+    Send(kCrashCall, static_cast<std::int16_t>(index), impulse.x, impulse.y, impulse.z);
+}
+
+void TrafficNetWorck::ResiveCreatedVehicle(std::uint8_t type) {
+    const auto known = EnumFromNumber<VehicleType>(type);
+    // No honest peer needs more cars than there are records.
+    if (known && carsAskedFor_++ < trafficMoveManager_->Vehicles().size())
+        trafficVehicleManager_->CreateNewVehicle(*known);
+}
+
+void TrafficNetWorck::ResiveCurrentSpeed(std::uint8_t currentSpeed, std::uint8_t vehicleIndex) {
+    VehicleMoveItem* record = trafficMoveManager_->GetVehicleData(vehicleIndex);
+    if (!record) return;
+    record->MaxSpeed = std::max<int>(record->MaxSpeed, currentSpeed);
+    record->currentSpeed = currentSpeed;
+}
+
+void TrafficNetWorck::ResiveChangeLaneVehicle(std::int16_t index) {
+    Log::Debug("╰(*°▽°*)╯ индекс данных транспорта = {}", index);
+    if (VehicleMoveItem* record = trafficMoveManager_->GetVehicleData(index)) record->WillChangeLane = true;
+}
+
+void TrafficNetWorck::ResiveCrashImpulse(std::int16_t index, float, float, float) {
+    const VehicleMoveItem* record = trafficMoveManager_->GetVehicleData(index);
+    if (auto* car = record ? trafficVehicleManager_->CarOf(*record) : nullptr) car->ResiveImpulse();
+}
+
+void TrafficNetWorck::ResiveActivateVehicleTrailer(std::uint8_t index, bool condition) {
+    if (VehicleMoveItem* record = trafficMoveManager_->GetVehicleData(index)) record->trailerActivate = condition;
+}
+
+}  // namespace oncoming

@@ -1,0 +1,41 @@
+// Keeps the traffic of two peers together by telling each what a shown car has changed on the other.
+#pragma once
+
+#include "game/race/traffic/vehicle_move_item.h"
+#include "services/rooms/scene/network_view.h"
+
+namespace oncoming {
+
+class TrafficMoveManager;
+class TrafficVehicleManager;
+
+/// Records are named by their list index. Outside online races nothing is sent.
+class TrafficNetWorck : public Component {
+public:
+    static inline Ref<TrafficNetWorck> instance;
+
+    void SendCreatedVehicle(VehicleType vehicleType);
+    /// The call has one byte for the index, so a record beyond that sends nothing.
+    void SendCurrentSpeed(int currentSpeed, int index);
+    void SendChangeLane(int index);
+    void SendTrafficVehicleCrash(int index, Vec3 impulse);
+
+private:
+    void Awake() override;
+
+    void ResiveCreatedVehicle(std::uint8_t type);
+    void ResiveCurrentSpeed(std::uint8_t currentSpeed, std::uint8_t vehicleIndex);
+    void ResiveChangeLaneVehicle(std::int16_t index);
+    void ResiveCrashImpulse(std::int16_t index, float x, float y, float z);
+    void ResiveActivateVehicleTrailer(std::uint8_t index, bool condition);
+
+    template <class... Arguments>
+    void Send(const RemoteCall<Arguments...>& call, const std::type_identity_t<Arguments>&... arguments) const;
+
+    Ref<NetworkView> netView_;
+    Ref<TrafficMoveManager> trafficMoveManager_;
+    Ref<TrafficVehicleManager> trafficVehicleManager_;
+    std::size_t carsAskedFor_ = 0;
+};
+
+}  // namespace oncoming

@@ -1,0 +1,37 @@
+// Starts the traffic of a race: draws the spawn list and sends it, or waits for the master's.
+#pragma once
+
+#include "engine/scene/behaviour.h"
+#include "game/race/traffic/spawn_list.h"
+#include "services/rooms/scene/network_view.h"
+
+namespace oncoming {
+
+class TrafficRandomManager : public Component {
+public:
+    /// Names the first waypoints of a road's lanes.
+    struct RootItem {
+        int roadIndex = 0;
+        std::vector<std::string> waypointIndex;
+        int linenumber = 1;
+    };
+
+    /// By road index.
+    std::vector<RootItem> roadSides;
+
+    /// In the order of the waypoints.
+    [[nodiscard]] std::vector<int> FindFirstwaypoints(const std::vector<int>& wayIndexes) const;
+
+private:
+    void Awake() override;
+    Task<> Init();
+    void TrafficSidDataResive(const Bytes& data);
+    /// Starts the records and writes the list to the data folder; gives the list's text.
+    std::string Adopt(const SpawnList& list);
+
+    Ref<TrafficLinksManager> linksManager_;
+    Ref<NetworkView> netView_;
+    bool hasList_ = false;
+};
+
+}  // namespace oncoming
