@@ -1,13 +1,18 @@
 #include "content/cars/car_template.h"
 
 #include "content/cars/car_meshes.h"
+#include "content/cars/contact_shadow.h"
 #include "content/cars/model/body_kit.h"
 #include "content/cars/model/body_shell.h"
 #include "content/cars/model/wheels.h"
-#include "content/cars/running_gear.h"
+#include "content/cars/racing_gear.h"
 #include "content/data/car_table.h"
 #include "content/data/game_data.h"
+#include "game/core/scenes.h"
 #include "game/garage/car/vehicle_garage_blank.h"
+#include "game/race/effects/character_hands_ik.h"
+#include "game/race/effects/fake_shadow.h"
+#include "vehicle/effects/cabin_wheel.h"
 
 namespace oncoming {
 namespace {
@@ -66,6 +71,8 @@ void AddCockpit(Object& car, const CarModel& model) {
     column.SetPose(SteeringWheelCentre(model.body), Euler(kSteeringColumnRake, 0, 0));
     Object& wheel = model.steeringWheel.AddTo(column, "Steering wheel", CarMaterials::Trim()).GetObject();
     Object& driver = model.driver.AddTo(car, "Driver", CarMaterials::Trim()).GetObject();
+    wheel.Add<CabinWheel>();
+    auto& hands = driver.Add<CharacterHandsIK>();
     for (const float side : {-1.0f, 1.0f}) {
         Object& spot = wheel.AddChild(side < 0 ? "Left grip" : "Right grip");
         spot.SetLocalPosition(Euler(0, 0, side * 22) * kRight * (side * kSteeringWheelRadius));
@@ -73,6 +80,8 @@ void AddCockpit(Object& car, const CarModel& model) {
         Object& hand =
             model.hand.AddTo(driver, side < 0 ? "Left hand" : "Right hand", CarMaterials::Trim()).GetObject();
         hand.SetPose(spot.Position(), spot.Rotation());
+        (side < 0 ? hands.leftHand : hands.rightHand) = hand;
+        (side < 0 ? hands.leftHandSteeringSpot : hands.rightHandSteeringSpot) = spot;
     }
 }
 
@@ -148,6 +157,10 @@ void BuildCar(Object& car, const CarModel& model) {
         wheel->collider = wheel->support->physicsWheelCollider = collider;
         ++wheel;
     }
+
+    auto& shadow = AddContactShadow(car, gear.body).GetObject().Add<FakeShadow>();
+    blank.suspensionChanged.AddListener(&shadow, &FakeShadow::UpdateShadowBake);
+    if (!InMenuScene()) AddRacingGear(car, gear);
 }
 
 }  // namespace

@@ -1,17 +1,14 @@
 #include "content/cars/racing_gear.h"
 
-#include "content/cars/contact_shadow.h"
 #include "content/screens/driving/opponent_badge.h"
 #include "content/screens/kit/theme.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/garage/car/vehicle_garage_blank.h"
 #include "game/race/cameras/vehicle_camera_settings.h"
 #include "game/race/cars/player_vehicel_movement_controller.h"
 #include "game/race/cars/vehicle_ai.h"
 #include "game/race/cars/vehicle_beep_manager.h"
 #include "game/race/cars/vehicle_visor.h"
 #include "game/race/effects/car_vfx_manager.h"
-#include "game/race/effects/fake_shadow.h"
 #include "game/race/minimap/mini_map.h"
 #include "game/race/scoring/car_and_gamescore.h"
 
@@ -100,10 +97,6 @@ void AddEffects(Object& car, const RunningGear& gear) {
                                  .spread = 0,
                                  .radius = {3, 5.5f},
                                  .stretch = 0.06f});
-
-    auto& shadow = AddContactShadow(car, gear.body).GetObject().Add<FakeShadow>();
-    if (auto* blank = car.Get<VehicleGarageBlank>())
-        blank->suspensionChanged.AddListener(&shadow, &FakeShadow::UpdateShadowBake);
 }
 
 void AddCameraFit(Object& car, const Bounds& body) {

@@ -1,4 +1,4 @@
-// Makes a drivable car one that can race: its hub, bot, scoring, horn, flames, shadow, badge and map icon.
+// Makes a drivable car one that can race: its hub, bot, scoring, horn, flames, badge and map icon.
 #pragma once
 
 #include "content/cars/running_gear.h"

@@ -24,7 +24,7 @@ constexpr std::array kEverydayCars{VehicleName::Camry,        VehicleName::Golf2
                                    VehicleName::MercedesW210, VehicleName::Selverado, VehicleName::BMWM3Touring,
                                    VehicleName::Smart,        VehicleName::FordCrown};
 
-TrafficBody BodyOf(Sketch sketch) {
+TrafficBody BodyOf(Sketch sketch, std::vector<Vec3> hubs) {
     sketch.Add(kWindows, std::exchange(sketch[Coat::Glass], {}));
     const auto lens = [&](Coat coat) {
         MeshData mesh = sketch[coat];
@@ -34,19 +34,25 @@ TrafficBody BodyOf(Sketch sketch) {
     TrafficBody body{.stopLights = lens(Coat::TailLamp),
                      .leftBlinkers = lens(Coat::LeftIndicator),
                      .rightBlinkers = lens(Coat::RightIndicator),
-                     .bounds = sketch.Merged().GetBounds()};
+                     .bounds = sketch.Merged().GetBounds(),
+                     .hubs = std::move(hubs)};
     body.paint = MakeMesh(std::exchange(sketch[Coat::Paint], {}));
     body.headLamps = MakeMesh(std::exchange(sketch[Coat::HeadLamp], {}));
     body.trim = MakeMesh(sketch.Merged());
     return body;
 }
 
-void AddWheels(Sketch& sketch, WheelSize size, float halfTrack, std::initializer_list<float> axles) {
-    const MeshData wheel = PlainWheel(size, kDistantWheelSides);
-    for (const float z : axles) {
-        for (const float side : {-1.0f, 1.0f})
-            sketch[Coat::Trim].Append(wheel, Compose({side * halfTrack, size.radius, z}, {}, {side, 1, 1}));
-    }
+std::vector<Vec3> Hubs(float radius, float halfTrack, std::initializer_list<float> axles) {
+    std::vector<Vec3> hubs;
+    for (const float z : axles) hubs.insert(hubs.end(), {{-halfTrack, radius, z}, {halfTrack, radius, z}});
+    return hubs;
+}
+
+MeshPtr UnitWheel() {
+    constexpr WheelSize kUsual{0.32f, 0.21f};
+    MeshData wheel = PlainWheel(kUsual, kDistantWheelSides);
+    wheel.Transform(Compose({}, {}, Vec3(1 / kUsual.radius)));
+    return MakeMesh(std::move(wheel));
 }
 
 TrafficBody Car(VehicleName name) {
@@ -56,10 +62,11 @@ TrafficBody Car(VehicleName name) {
     DrawFittings(body, sketch);
     DrawLamps(body, sketch);
     for (const auto draw : {DrawGrille, DrawFrontBumper, DrawRearBumper}) draw(body, 0, sketch);
-    AddWheels(sketch, {body.design.wheelRadius, body.tyreWidth}, body.track / 2, {body.frontAxle, body.rearAxle});
+    const float middle = (body.nose + body.tail) / 2;
     Sketch centred;
-    centred.Add(sketch, Compose(-kForward * (body.nose + body.tail) / 2.0f));
-    return BodyOf(std::move(centred));
+    centred.Add(sketch, Compose(-kForward * middle));
+    return BodyOf(std::move(centred),
+                  Hubs(body.design.wheelRadius, body.track / 2, {body.frontAxle - middle, body.rearAxle - middle}));
 }
 
 MeshData Block(Vec3 center, Vec3 size) { return MeshBuilder().Box(center, size).Take(); }
@@ -78,8 +85,8 @@ MeshData OnEnd(Vec3 center, Vec2 size) {
         .Take();
 }
 
-void AddHeavyWheels(Sketch& sketch, std::initializer_list<float> axles) {
-    AddWheels(sketch, kHeavyWheel, kHeavyHalfWidth - kHeavyWheel.width / 2 + 0.04f, axles);
+std::vector<Vec3> HeavyHubs(std::initializer_list<float> axles) {
+    return Hubs(kHeavyWheel.radius, kHeavyHalfWidth - kHeavyWheel.width / 2 + 0.04f, axles);
 }
 
 void AddHeavyNose(Sketch& sketch, float z, Vec2 windscreen) {
@@ -105,13 +112,12 @@ TrafficBody Bus() {
     sketch.AddPair(kCanvas, OnSide({-5.2f, 5.2f}, {1.28f, 1.46f}));
     for (const float z : {-0.65f, 4.0f}) sketch.Add(kGlossBlack, OnSide({z, z + 1.1f}, {0.55f, 2.7f}, 0.02f));
     for (const float z : {3.1f, -2.9f}) sketch.AddPair(kShadow, OnSide({z - 0.6f, z + 0.6f}, {0.38f, 1.1f}));
-    AddHeavyWheels(sketch, {3.1f, -2.9f});
     AddHeavyNose(sketch, kHalfLength, {1.25f, 2.55f});
     sketch.Add(kSignBoard, OnEnd({0, 2.75f, kHalfLength}, {1.5f, 0.2f}));
     sketch.Add(kWindows, OnEnd({0, 2.3f, -kHalfLength}, {2, 0.8f}));
     sketch.Add(kPlastic, OnEnd({0, 1.2f, -kHalfLength}, {1.1f, 0.6f}));
     AddHeavyTail(sketch, -kHalfLength, 1.1f);
-    return BodyOf(std::move(sketch));
+    return BodyOf(std::move(sketch), HeavyHubs({3.1f, -2.9f}));
 }
 
 TrafficBody Lorry() {
@@ -125,10 +131,9 @@ TrafficBody Lorry() {
     for (const float y : Steps(0.95f, 1.65f, 3)) sketch.Add(kChrome, OnEnd({0, y, kNose + 0.01f}, {1.2f, 0.05f}));
     sketch.Add(kPlastic, Block({0, 0.8f, -1}, {1.7f, 0.4f, 3.8f}));
     sketch.AddPair(kSteel, MeshBuilder().Cylinder({0.92f, 0.65f, -0.6f}, {0.92f, 0.65f, 0.6f}, 0.3f, 0.3f, 8).Take());
-    AddHeavyWheels(sketch, {kNose - 1.25f, -1.25f, -2.35f});
     AddHeavyNose(sketch, kNose, {2, 2.85f});
     AddHeavyTail(sketch, -kNose, 0.8f);
-    return BodyOf(std::move(sketch));
+    return BodyOf(std::move(sketch), HeavyHubs({kNose - 1.25f, -1.25f, -2.35f}));
 }
 
 TrafficBody Trailer() {
@@ -141,15 +146,15 @@ TrafficBody Trailer() {
     for (const float x : {-0.6f, 0.0f, 0.6f})
         sketch.Add(kSteel, OnEnd({x, 2.5f, -kHalfLength - 0.01f}, {0.04f, 2.55f}));
     sketch.Add(kPlastic, Block({0, 0.9f, -1.9f}, {2.0f, 0.5f, 5.8f}));
-    AddHeavyWheels(sketch, {-2.3f, -3.45f});
     AddHeavyTail(sketch, -kHalfLength, 0.9f);
-    return BodyOf(std::move(sketch));
+    return BodyOf(std::move(sketch), HeavyHubs({-2.3f, -3.45f}));
 }
 
 }  // namespace
 
 TrafficModels MakeTrafficModels() {
-    TrafficModels models{.bus = Bus(), .lorry = Lorry(), .trailer = Trailer(), .trailerOffset = {0, 0, -4.5f}};
+    TrafficModels models{
+        .bus = Bus(), .lorry = Lorry(), .trailer = Trailer(), .trailerOffset = {0, 0, -4.5f}, .wheel = UnitWheel()};
     for (const VehicleName name : kEverydayCars) models.cars.push_back(Car(name));
     return models;
 }

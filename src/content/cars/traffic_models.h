@@ -7,7 +7,7 @@
 
 namespace oncoming {
 
-/// The origin is on the ground, in the middle. The wheels are part of the trim.
+/// The origin is on the ground, in the middle.
 struct TrafficBody {
     MeshPtr paint;  ///< White, for `CarMaterials::Paint()` and a tint.
     MeshPtr trim;   ///< For `CarMaterials::Trim()`.
@@ -18,6 +18,8 @@ struct TrafficBody {
     MeshPtr leftBlinkers;
     MeshPtr rightBlinkers;
     Bounds bounds;
+    /// The height of a hub is its wheel's radius.
+    std::vector<Vec3> hubs;
 };
 
 struct TrafficModels {
@@ -27,6 +29,8 @@ struct TrafficModels {
     TrafficBody trailer;
     /// Where the trailer's origin is, in the lorry's space.
     Vec3 trailerOffset;
+    /// Of radius 1, facing right; for `CarMaterials::Trim()`.
+    MeshPtr wheel;
 };
 
 /// Any thread may call this.

@@ -1,5 +1,6 @@
 #include "content/scenes/race/race_scene.h"
 
+#include "content/cars/livery_rig.h"
 #include "content/data/game_data.h"
 #include "content/scenes/chase_rig.h"
 #include "content/scenes/race/lanes.h"
@@ -107,6 +108,7 @@ Task<Template> PrepareRaceScene(Place::Name placeName, int locationIndex) {
         scene.AddChild("Installer").Add<DataPoolInstaller>();
         scene.Instantiate(place.build);
         AddChaseRig(scene);
+        AddLiveryRig(scene);
 
         Object& courses = scene.AddChild("Courses");
         auto& preparation = courses.Add<LocationPreparation>();

@@ -1,7 +1,7 @@
 #include "content/scenes/race/traffic_cars.h"
 
 #include "content/cars/contact_shadow.h"
-#include "content/cars/traffic/heavy_vehicles.h"
+#include "content/cars/traffic_models.h"
 #include "engine/base/workers.h"
 #include "game/race/cars/player_manager.h"
 #include "game/race/traffic/triggers.h"
@@ -10,30 +10,23 @@ namespace oncoming {
 namespace {
 
 constexpr float kWreckMass = 500;
+constexpr int kEqualShare = 10;
+constexpr float kLampGlow = 3;
 constexpr Vec3 kSensor{1.4f, 1.2f, 11};
 /// Metres beyond which a wheel is too small to be missed.
 constexpr float kWheelReach = 150;
 
-struct Model {
-    VehicleType type;
-    int percent;
-    TrafficBody body;
-    std::optional<TrafficBody> trailer;
-};
-
-/// What every model is made with.
+/// What all the cars of a race share.
 struct Stock {
-    MeshPtr wheel = MakeTrafficWheel();
-    MaterialPtr paint = Material::Lit(kWhite, 0.75f);
-    MaterialPtr trim = Material::Lit(kWhite);
+    TrafficModels models;
+    LampMaterials lamps = CarMaterials::Lamps();
 
-    Stock() { trim->EnableKeyword("_VERTEX_SURFACE"); }
+    explicit Stock(TrafficModels made) : models(std::move(made)) {
+        for (const MaterialPtr& lamp : {lamps.head, lamps.tail, lamps.leftIndicator, lamps.rightIndicator}) {
+            lamp->SetFloat("_Emission", kLampGlow);
+        }
+    }
 };
-
-std::vector<Model> MakeModels() {
-    using enum VehicleType;
-    return {{passenger, 15, MakeVan()}, {truck, 100, MakeLorry(), MakeTrailer()}, {bus, 100, MakeCoach()}};
-}
 
 std::vector<Color> PaintColors() {
     std::vector<Color> colors;
@@ -51,51 +44,59 @@ void AddUnit(Object& unit, const TrafficBody& body, const Stock& stock, TrafficV
     unit.Add<BoxCollider>(solid.Size(), solid.Center());
     AddContactShadow(unit, body.bounds);
 
-    MeshRenderer& paint = AddMesh(unit, "Paint", body.paint, stock.paint);
-    MeshRenderer& trim = AddMesh(unit, "Trim", body.trim, stock.trim);
+    MeshRenderer& paint = AddMesh(unit, "Paint", body.paint, CarMaterials::Paint());
+    MeshRenderer& trim = AddMesh(unit, "Trim", body.trim, CarMaterials::Trim());
     paint.shadows = trim.shadows = ShadowCasting::On;
+    AddMesh(unit, "Head lamps", body.headLamps, stock.lamps.head);
     controller.bodyRenderers.emplace_back(paint);
-    controller.lights.stop.emplace_back(AddMesh(unit, "Stop lights", body.stopLights, stock.trim).GetObject());
-    controller.lights.leftBlinker.emplace_back(AddMesh(unit, "Left blinker", body.leftBlinker, stock.trim).GetObject());
+    controller.lights.stop.emplace_back(AddMesh(unit, "Stop lights", body.stopLights, stock.lamps.tail).GetObject());
+    controller.lights.leftBlinker.emplace_back(
+        AddMesh(unit, "Left blinker", body.leftBlinkers, stock.lamps.leftIndicator).GetObject());
     controller.lights.rightBlinker.emplace_back(
-        AddMesh(unit, "Right blinker", body.rightBlinker, stock.trim).GetObject());
+        AddMesh(unit, "Right blinker", body.rightBlinkers, stock.lamps.rightIndicator).GetObject());
 
     for (const Vec3 hub : body.hubs) {
-        MeshRenderer& wheel = AddMesh(unit, "Wheel", stock.wheel, stock.trim);
+        Object& axle = *controller.allWheels.emplace_back(unit.AddChild("Hub"));
+        axle.SetLocalPosition(hub);
+        axle.SetLocalScale(Vec3(hub.y));
+        MeshRenderer& wheel = AddMesh(axle, "Wheel", stock.models.wheel, CarMaterials::Trim());
+        wheel.GetObject().SetLocalEulerAngles({0, hub.x < 0 ? 180 : 0, 0});
         wheel.simpler = {{kWheelReach, nullptr}};
-        wheel.GetObject().SetLocalPosition(hub);
-        wheel.GetObject().SetLocalScale(Vec3(hub.y));
-        controller.allWheels.emplace_back(wheel.GetObject());
     }
 }
 
-void BuildCar(Object& car, const Model& model, const Stock& stock) {
+void BuildCar(Object& car, const TrafficBody& body, VehicleType type, const Stock& stock) {
     car.name = "Traffic car";
     car.Add<RigidBody>(kWreckMass, kUp / 2.0f).isKinematic = true;
     auto& controller = car.Add<TrafficVehicleAIController>();
     controller.bodyColors = PaintColors();
     controller.blinkSideTime = 0.25f;
-    AddUnit(car, model.body, stock, controller);
-    if (model.trailer) {
+    AddUnit(car, body, stock, controller);
+    if (type == VehicleType::truck) {
         controller.trailer = car.AddChild("Trailer");
-        AddUnit(*controller.trailer, *model.trailer, stock, controller);
+        controller.trailer->SetLocalPosition(stock.models.trailerOffset);
+        AddUnit(*controller.trailer, stock.models.trailer, stock, controller);
     }
     car.SetLayerRecursively(Layers::Traffic);
 
     Object& sensor = car.AddChild("Front sensor");
     sensor.SetLayer(Layers::Trigger);
-    sensor.Add<BoxCollider>(kSensor, Vec3(0, 1, model.body.bounds.max.z + kSensor.z / 2)).SetTrigger(true);
+    sensor.Add<BoxCollider>(kSensor, Vec3(0, 1, body.bounds.max.z + kSensor.z / 2)).SetTrigger(true);
     sensor.Add<Triggers>().tags = {Tags::kPlayer, Tags::kBot, Tags::kTraffic};
 }
 
 }  // namespace
 
 Task<VehiclePool> PrepareTrafficCars() {
-    const Stock stock;
+    const auto stock = std::make_shared<const Stock>(co_await RunOnWorker(MakeTrafficModels));
     VehiclePool pool;
-    for (const Model& model : co_await RunOnWorker(MakeModels)) {
-        pool.cars[model.type].push_back({[=](Object& car) { BuildCar(car, model, stock); }, model.percent});
-    }
+    const auto offer = [&](VehicleType type, const TrafficBody& body) {
+        pool.cars[type].push_back(
+            {.car = [=](Object& car) { BuildCar(car, body, type, *stock); }, .percent = kEqualShare});
+    };
+    for (const TrafficBody& body : stock->models.cars) offer(VehicleType::passenger, body);
+    offer(VehicleType::truck, stock->models.lorry);
+    offer(VehicleType::bus, stock->models.bus);
     co_return pool;
 }
 

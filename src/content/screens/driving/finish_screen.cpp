@@ -52,7 +52,7 @@ FinishUIController& AddFinishScreen(Object& safeArea) {
                               .Gap(kWideGap)
                               .AlignChildren(Align::Center, Align::Center),
                           Row(ScoreCard(screen).Grow(), RewardCard(screen)).AlignChildren(Align::Start, Align::Stretch),
-                          Row(QuietButton("finish.rematch", "restore").Into(screen.rematchBtn).Grow(),
+                          Row(QuietButton("finish.rematch", "refresh").Into(screen.rematchBtn).Grow(),
                               MainButton("finish.continue").Into(screen.contenueBtn).Width(kRewardsWidth)))
                         .Gap(kPadding)
                         .Pad(kWideGap)
