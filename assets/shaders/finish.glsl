@@ -53,6 +53,7 @@ void main() {
 #ifdef SATURATION
     color = mix(vec3(dot(color, vec3(0.3, 0.55, 0.15))), color, _Saturation);
 #endif
-    fragColor = vec4(color * (1.0 - _Vignette * outward * outward), 1.0);
+    // Bright things are dimmed less, or the sky would turn grey.
+    fragColor = vec4(color * (1.0 - _Vignette * outward * outward * (1.4 - color * 1.2)), 1.0);
 }
 #endif

@@ -94,7 +94,9 @@ void AddPlants(Scenery& scenery, const Terrain& terrain) {
         return point.position.y > 4 && point.position.y > terrain.highway.At(point.along).y - 7 ? 1.0f : 0;
     };
     // The side toward the sea is kept open, for the view.
-    const auto trees = [](const GroundPoint& point) { return Woods(point) * (point.offset > 0 ? 0.16f : 1); };
+    const auto trees = [](const GroundPoint& point) {
+        return HidesHoarding(point) ? 0 : Woods(point) * (point.offset > 0 ? 0.16f : 1);
+    };
     const Planting plantings[] = {
         {{Grass}, {10.2f, 17}, {0.5f, 1.1f}, 260, dry, 70},
         {{Bush, Bush, Bush, Blossom}, {12.5f, 34}, {1.3f, 2.6f}, 56, dry, 300},
@@ -137,15 +139,16 @@ void AddAfternoon(Scenery& scenery, const Terrain&) {
                                       .sun = {Color::Hex(0xFFE4BC), 2.2f},
                                       .fromSky = {Color::Hex(0xC0D4FA), 0.68f},
                                       .fromGround = {Color::Hex(0xD4C8B0), 0.55f},
-                                      .shadowReach = 70},
+                                      .shadowReach = 62},
                          .sky = {.zenith = {Color::Hex(0x448CE8), 0.9f},
                                  .horizon = {Color::Hex(0xC8E0F8), 1.15f},
-                                 .sunGlow = {Color::Hex(0xFFD490), 2.1f},
-                                 .cloudLight = {Color::Hex(0xFFF0DC), 2.1f},
+                                 .sunGlow = {Color::Hex(0xFFD088), 3.1f},
+                                 .cloudLight = {Color::Hex(0xFFECD0), 2.9f},
                                  .cloudShade = {Color::Hex(0xB8C4E0), 0.95f}},
                          .cloudCover = 0.5f,
                          .fogRange = {120, 2900},
                          .skyline = {Color::Hex(0x60785C), 0.5f},
+                         .bloom = {.bloomThreshold = 2.2f},
                          .shadowTint = {-0.02f, -0.01f, 0.005f},
                          .highlightTint = {0.015f, 0.005f, -0.015f}});
 }

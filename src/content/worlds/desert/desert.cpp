@@ -93,7 +93,8 @@ void AddCliffs(Scenery& scenery, const Terrain& terrain) {
     for (const float middle : kCanyons) {
         for (float along = middle - kCanyonReach; along < middle + kCanyonReach; along += 105) {
             for (const float side : {-1.0f, 1.0f}) {
-                AddMesa(scenery, stone, terrain.Frame(along + side * 25, side * 76), {27, random.Range(42.0f, 74.0f), 52});
+                AddMesa(scenery, stone, terrain.Frame(along + side * 25, side * 76),
+                        {27, random.Range(42.0f, 74.0f), 52});
             }
         }
     }
@@ -137,15 +138,16 @@ void AddEvening(Scenery& scenery, const Terrain&) {
                                       .sun = {Color::Hex(0xFFD49C), 2.7f},
                                       .fromSky = {Color::Hex(0xC0C4F0), 0.58f},
                                       .fromGround = {Color::Hex(0xF0B488), 0.5f},
-                                      .shadowReach = 70},
+                                      .shadowReach = 62},
                          .sky = {.zenith = {Color::Hex(0x4C80D0), 0.72f},
                                  .horizon = {Color::Hex(0xFFCCA0), 1},
-                                 .sunGlow = {Color::Hex(0xFFB460), 2.3f},
+                                 .sunGlow = {Color::Hex(0xFFA858), 2.5f},
                                  .cloudLight = {Color::Hex(0xFFD4A8), 1.7f},
                                  .cloudShade = {Color::Hex(0xC8A0B0), 0.75f}},
                          .cloudCover = 0.36f,
                          .fogRange = {90, 2900},
                          .skyline = {Color::Hex(0xC08058), 0.55f},
+                         .bloom = {.bloomThreshold = 1.8f},
                          .shadowTint = {-0.01f, -0.015f, 0.01f},
                          .highlightTint = {0.02f, 0.005f, -0.02f}});
 }

@@ -12,9 +12,9 @@ constexpr int kMapPixels = 1536;
 Picture PaintMap(const Terrain& terrain, const Terrain::Colors& colorAt) {
     constexpr float kStep = 40;
     constexpr float kBands[] = {-1200, -800, -560, -400, -280, -190, -120, -70, -30,
-                                0,     30,   60,   100,  160,  260,  420,  700};
+                                0,     30,   60,   100,  160,  260,  420};
     Painter painter(Size2(kMapPixels), Vec2(2 * kMapHalfWidth));
-    painter.Wash(colorAt(terrain.At(0, 700))).Translate(Vec2(kMapHalfWidth)).Scale({1, -1});
+    painter.Wash(colorAt(terrain.At(0, std::end(kBands)[-1]))).Translate(Vec2(kMapHalfWidth)).Scale({1, -1});
     const auto at = [&](float along, float offset) { return Plan(terrain.highway.At(along, offset)); };
     std::vector<Vec2> road;
     for (float along = 0; along < Highway::kLength; along += kStep) {

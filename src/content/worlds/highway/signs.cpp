@@ -6,6 +6,7 @@ namespace oncoming {
 namespace {
 
 constexpr float kSignOffset = Road::kHalfWidth + 1.3f;
+constexpr float kHoardingOffset = 17;
 constexpr Color kPole = Color::Hex(0x8A9096);
 /// Degrees of turn in a hundred metres, from which a bend is marked.
 constexpr float kMarkedBend = 9;
@@ -50,7 +51,22 @@ struct SignWorks {
     }
 };
 
-/// `way` is 1 for traffic along the loop and -1 against it.
+/// Each stretch has one sign for each direction, of kinds that take turns. `way` is 1 for traffic along the loop and
+/// -1 against it.
+struct Site {
+    static constexpr int kKinds = 6;
+
+    Site(float stretchStart, float way)
+        : along(stretchStart + 100 + 30 * way),
+          turn(RoundToInt(stretchStart / Highway::kStretch) + (way > 0 ? 0 : 3)) {}
+
+    [[nodiscard]] bool HasOverhead() const { return turn % kKinds == 1; }
+    [[nodiscard]] bool HasHoarding() const { return turn % kKinds == 2; }
+
+    float along;
+    int turn;
+};
+
 void AddSignsOfStretch(SignWorks& works, const Terrain& terrain, float from, float way) {
     const Highway& highway = terrain.highway;
     const float yaw = way > 0 ? 0 : 180;
@@ -62,15 +78,26 @@ void AddSignsOfStretch(SignWorks& works, const Terrain& terrain, float from, flo
                      bend < 0 ? Poster::BendLeft : Poster::BendRight, 1.1f, 1.9f);
     }
 
-    const int turn = RoundToInt(from / Highway::kStretch) + (way > 0 ? 0 : 3);
-    const float along = from + 100 + 30 * way;
-    if (turn % 6 == 1) return works.Overhead(highway.Frame(along, way * kSignOffset, yaw));
-    if (turn % 6 == 2) return works.Hoarding(terrain.Frame(along, way * 17, yaw + 14), Advertisement(turn / 6));
-    works.OnPole(highway.Frame(along, way * kSignOffset, yaw), turn % 2 ? Poster::Warning : Poster::SpeedLimit, 1.3f,
-                 3);
+    const Site site(from, way);
+    const Mat4 frame = highway.Frame(site.along, way * kSignOffset, yaw);
+    if (site.HasOverhead()) {
+        works.Overhead(frame);
+    } else if (site.HasHoarding()) {
+        works.Hoarding(terrain.Frame(site.along, way * kHoardingOffset, yaw + 14),
+                       Advertisement(site.turn / Site::kKinds));
+    } else {
+        works.OnPole(frame, site.turn % 2 ? Poster::Warning : Poster::SpeedLimit, 1.3f, 3);
+    }
 }
 
 }  // namespace
+
+bool HidesHoarding(const GroundPoint& point) {
+    const float way = point.offset > 0 ? 1 : -1;
+    const Site site(point.along - Repeat(point.along, Highway::kStretch), way);
+    const float ahead = (site.along - point.along) * way;
+    return site.HasHoarding() && ahead > -8 && ahead < 60 && std::abs(point.offset) < kHoardingOffset + 12;
+}
 
 void AddSigns(Scenery& scenery, const Terrain& terrain, const std::function<bool(float)>& hasRoom) {
     const MaterialPtr posters = MakePosterMaterial(0.25f);

@@ -5,6 +5,9 @@
 
 namespace oncoming {
 
+/// Whether a tree there would stand in a hoarding, or between it and the traffic.
+[[nodiscard]] bool HidesHoarding(const GroundPoint& point);
+
 /// None is put where `hasRoom` is false of the distance along the highway.
 void AddSigns(Scenery& scenery, const Terrain& terrain, const std::function<bool(float)>& hasRoom);
 

@@ -5,7 +5,7 @@
 namespace oncoming {
 namespace {
 
-constexpr int kSide = 1024;
+constexpr int kSide = 1536;
 /// Shares of the shadows' reach: how far ahead of the camera the map is centred, and half its width.
 constexpr float kAhead = 0.42f;
 constexpr float kHalfWidth = 0.6f;
