@@ -9,6 +9,7 @@
 #include "engine/widgets/canvas.h"
 #include "game/garage/car/load_manager.h"
 #include "game/garage/car/vehicle_garage_blank.h"
+#include "vehicle/vehicle_settings.h"
 
 namespace oncoming {
 namespace {
@@ -33,6 +34,7 @@ void BuildStudio(Object& scene) {
 
 Task<Ref<Object>> PutOnStage(VehicleData data) {
     Object& car = Scene::Root().Instantiate(*co_await LoadManager::LoadVehicleBlank(data.vehicleDataKey));
+    VehicleSettings::onDisplay = true;
     data.stickerSlots.clear();
     co_await car.Require<VehicleGarageBlank>().CreateAssembly(data);
     co_await Delay(0.5);
