@@ -31,7 +31,7 @@ void main() {
     vec3 paint = _Color.rgb * vColor.rgb;
 #ifdef IRIDESCENT
     // Even white and black paint need some colour to turn.
-    paint = TurnHue(mix(paint, vec3(0.15, 0.55, 0.75), 0.25), 3.4 * (1.0 - Saturate(dot(normal, toEye))));
+    paint = TurnHue(mix(paint, vec3(0.15, 0.55, 0.75), 0.25), 3.0 * pow(1.0 - Saturate(dot(normal, toEye)), 1.5) - 0.5);
 #endif
     float metallic = kFinish.y;
 #ifdef TEXTURED

@@ -83,6 +83,7 @@ void MakeSheet(const SheetOptions& options) {
             ++index;
         }
         car->Destroy();
+ game.Step();
     }
     sheet.SavePng(options.file);
 }

@@ -135,10 +135,11 @@ void DrawFender(const BodyShape& body, int pack, Sketch& sketch) {
     }
 }
 
+bool HasBoot(const BodyShape& body) { return !body.design.openBed && body.roofRear - body.tail > 1; }
+
 /// The line across the car on which a spoiler stands: the end of the boot, or of the roof where there is no boot.
 Vec3 SpoilerFoot(const BodyShape& body, float across) {
-    if (body.design.openBed || body.cabinBack - body.tail < 0.35f)
-        return body.cabin({body.roofRear + 0.03f, 3 - across});
+    if (!HasBoot(body)) return body.cabin({body.roofRear + 0.03f, 3 - across});
     const Vec3 edge = body.rear({across * 0.86f * body.halfWidth, body.design.size.y});
     return body.deck({edge.z + 0.05f, edge.x});
 }
@@ -164,7 +165,8 @@ void DrawSpoiler(const BodyShape& body, int pack, Sketch& sketch) {
             Blade(body, {{-0.06f, -0.02f}, {-0.12f, 0.065f}, {-0.1f, 0.07f}, {0, 0.025f}, {0.12f, -0.01f}}, onBody));
     }
     const bool race = pack == 2;
-    const Vec3 middle = onBody(0) + Vec3(0, race ? 0.27f : 0.13f, race ? -0.04f : 0.02f);
+ const float height = race && HasBoot(body) ? 0.27f : 0.12f;
+ const Vec3 middle = onBody(0) + Vec3(0, height, race ? -0.04f : 0.02f);
     const float span = race ? std::abs(onBody(1).x) + 0.1f : std::abs(onBody(1).x) - 0.02f;
     const auto onWing = [&](float across) {
         return middle + Vec3(-span * across, race ? 0 : -0.025f * across * across, 0.03f * across * across);

@@ -84,20 +84,24 @@ Vec3 BodyShape::WallPoint(Vec2 plan, float height, float top) const {
     const float roll = Shoulder() * (1 - std::sqrt(1 - Square(Clamp01(1 - (top - height) / Shoulder()))));
 
     const float crease = 0.016f * (1 - 0.6f * round) * SmoothStep(kCreaseAt, kCreaseAt + kCreaseWidth, up);
-    const float scallop = 0.016f * Bump(up - 0.3f, 0.24f) * Bump(plan.y, frontAxle - archRadius + 0.1f);
+    const float scallop = 0.026f * Bump(up - 0.3f, 0.24f) * Bump(plan.y, frontAxle - archRadius + 0.1f);
     const Vec2 fromHub{std::abs(plan.y) - frontAxle, std::max(height - design.wheelRadius, 0.0f)};
     const float flare =
         design.haunch * Bump(std::max(glm::length(fromHub) - archRadius, 0.0f), 0.3f) * (1 - above * above * above);
     const float inward = 0.045f * below + Lerp(0.02f, 0.06f, round) * above * above + crease + scallop + roll +
                          0.6f * design.haunch - flare;
 
-    const auto setBack = [&](float rake, float overhang, float fromEnd) {
-        const float inset = 0.07f * below + rake * above * std::sqrt(above) + roll;
+    const auto setBack = [&](float rake, float hollow, float overhang, float fromEnd) {
+ const float inset = 0.07f * below + rake * above * std::sqrt(above) + hollow + roll;
         return inset * Square(Clamp01(1 - fromEnd / std::max(overhang - archRadius, 2.2f * (rake + Shoulder()))));
     };
-    const float z = plan.y - setBack(design.rake.x, design.frontOverhang, nose - plan.y) +
-                    setBack(design.rake.y, rearAxle - tail, plan.y - tail);
-    return {plan.x * (1 - inward / halfWidth), height, z};
+    const float z = plan.y - setBack(design.rake.x, 0, design.frontOverhang, nose - plan.y) +
+                    setBack(design.rake.y, 0.03f * Bump(up - 0.66f, 0.2f), rearAxle - tail, plan.y - tail);
+    // The floor rises beyond the wheels, most of all on a car that is meant for rough ground.
+    const float rugged = 0.7f * std::max(design.clearance - 0.14f, 0.0f);
+    const float ramp = (0.015f + rugged) * InverseLerp(frontAxle + archRadius, nose - 0.15f, plan.y) +
+                       (0.11f + rugged) * InverseLerp(rearAxle - archRadius, tail + 0.15f, plan.y);
+    return {plan.x * (1 - inward / halfWidth), height + ramp * Square(Clamp01(1 - up / kCreaseAt)), z};
 }
 
 Vec3 BodyShape::Wall(float distance, float height) const {
@@ -157,8 +161,12 @@ Vec2 BodyShape::RoofRail(float z) const {
     const float halfBelt = BeltHalfWidth(z);
     const float belt = DeckHeight(halfBelt, z);
     const float peak = glm::mix(roofFront, roofRear, 0.35f);
+    // The roof arches, but never falls more steeply than the rear window that it runs into.
+    const float rearSlope = (design.size.y - design.deck[2] - 0.06f) / (roofRear - cabinBack);
+    const float sag = std::min(Lerp(0.02f, 0.075f, round), 0.3f * rearSlope * (peak - roofRear));
     const auto roofLine = [&](float at) {
-        return design.size.y - 0.045f - Lerp(0.02f, 0.075f, round) * Square((at - peak) / (peak - roofRear));
+        const float fromPeak = std::abs(at - peak) / (peak - roofRear);
+        return design.size.y - 0.045f - sag * (fromPeak < 1 ? Square(fromPeak) : 2 * fromPeak - 1);
     };
     // Both screens bulge a little.
     const auto screen = [&](float foot, float head) {

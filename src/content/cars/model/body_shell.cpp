@@ -123,7 +123,7 @@ void DrawUnderside(const BodyShape& body, Sketch& sketch) {
         sketch.AddPair(kShadow, std::move(well));
     }
     MeshBuilder underside;
-    underside.Box({0, floor + 0.03f, (body.nose + body.tail) / 2}, {2 * inner, 0.1f, body.design.size.z - 0.5f});
+    underside.Box({0, floor + 0.03f, 0}, {2 * inner, 0.1f, body.design.wheelbase + 2 * body.archRadius});
     underside.Box({0, floor + 0.03f, 0},
                   {body.design.size.x - 0.24f, 0.1f, body.design.wheelbase - 2 * body.archRadius});
     sketch.Add(kShadow, underside.Take());
@@ -269,6 +269,19 @@ void DrawDoors(const BodyShape& body, Sketch& sketch) {
     handle(end + 0.04f);
 }
 
+void DrawBootLid(const BodyShape& body, Sketch& sketch) {
+    const Area lamps = TailLampArea(body);
+    const float edge = std::clamp(lamps.across.x - 0.03f, 0.62f * body.halfWidth, 0.8f * body.halfWidth);
+    const float sill = std::min(lamps.up.x - 0.03f, body.design.clearance + 0.44f);
+    const float top = body.WallTop(body.Girth() - edge);
+    const Vec2 onTail[] = {{0, sill}, {edge - 0.06f, sill}, {edge, std::min(sill + 0.08f, lamps.up.x)}, {edge, top - body.Shoulder()}, {edge, top - 0.02f}, {edge, top}};
+    sketch.AddPair(kShadow, Seam(body.rear, onTail, 0.008f, body.cell));
+    const Vec3 corner = body.rear({edge, top});
+    if (body.design.openBed || body.cabinBack - corner.z < 0.2f) return;
+    const Vec2 onDeck[] = {{corner.z, corner.x}, {body.cabinBack - 0.02f, corner.x}};
+    sketch.AddPair(kShadow, Seam(body.deck, onDeck, 0.008f, body.cell));
+}
+
 }  // namespace
 
 void DrawShell(const BodyShape& body, Sketch& sketch) {
@@ -295,7 +308,7 @@ void DrawFittings(const BodyShape& body, Sketch& sketch) {
                           {-0.02f, 0.2f}};
         sketch.AddPair(kShadow, Decal(body.side, intake, 0.006f, body.cell));
     }
-    if (design.size.y - design.deck[1] > 0.45f && body.roofFront - body.roofRear > 1.7f) {
+    if (design.doors == 4 && body.roofFront - body.roofRear > 1.7f) {
         MeshBuilder::Points rail;
         for (const float z : Steps(body.roofRear + 0.15f, body.roofFront - 0.2f, body.Count(8) + 1))
             rail.push_back(body.cabin({z, 2.08f}) + kUp * 0.04f);
@@ -303,7 +316,9 @@ void DrawFittings(const BodyShape& body, Sketch& sketch) {
         rail.back().y -= 0.05f;
         sketch.AddPair(kSteel, MeshBuilder().Tube(rail, 0.017f, 5).Take());
     }
-    if (body.IsDetailed()) DrawDoors(body, sketch);
+    if (!body.IsDetailed()) return;
+    DrawDoors(body, sketch);
+    DrawBootLid(body, sketch);
 }
 
 }  // namespace oncoming

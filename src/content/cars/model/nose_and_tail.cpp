@@ -81,7 +81,8 @@ struct End {
 
 float GrilleBottom(const BodyShape& body) {
     const float lamps = HeadLampArea(body).up.x;
-    return body.design.headLamps == HeadLamps::Pod ? lamps + 0.06f : lamps - 0.03f;
+    if (body.design.headLamps == HeadLamps::Pod) return lamps + 0.06f;
+    return std::min(lamps - 0.03f, body.design.clearance + 0.48f);
 }
 
 Area GrilleArea(const BodyShape& body) {
@@ -90,13 +91,13 @@ Area GrilleArea(const BodyShape& body) {
     const float low = Lerp(body.design.clearance, lamps.up.x, 0.5f);
     switch (body.design.grille) {
         case Grille::Shield:
-            return Centred(0.72f * between, {lamps.up.x - 0.07f, lamps.up.y + 0.005f}, 0.04f, 0.05f);
+            return Centred(0.72f * between, {GrilleBottom(body) - 0.04f, lamps.up.y + 0.005f}, 0.04f, 0.05f);
         case Grille::Maw:
             return Centred(0.8f * between, {low, lamps.up.y - 0.01f}, 0.06f, 0.07f);
         case Grille::Mouth:
             return Centred(0.92f * between, {low - 0.02f, low + 0.12f}, 0.07f);
         default:
-            return Centred(between + 0.02f, lamps.up, 0.015f);
+            return Centred(between + 0.02f, {GrilleBottom(body) + 0.03f, lamps.up.y}, 0.015f);
     }
 }
 

@@ -4,7 +4,7 @@ namespace oncoming {
 namespace {
 
 constexpr float kProbe = 0.006f;
-constexpr float kSeamLift = 0.003f;
+constexpr float kSeamLift = 0.004f;
 /// A slab's sides end below the skin, whose triangles lie a little inside the true curve.
 constexpr float kSlabFoot = -0.006f;
 
@@ -152,7 +152,7 @@ MeshData Seam(const Skin& skin, std::span<const Vec2> path, float width, float c
     for (std::size_t i = 0; i + 1 < path.size(); ++i) {
         const Vec2 along = path[i + 1] - path[i];
         const Vec2 aside = Normalized(Vec2(-along.y, along.x)) * width;
-        const int cells = CellsIn(glm::length(along * Vec2(0.5f, 2)), cell);
+        const int cells = CellsIn(glm::length(along * Vec2(0.7f, 2)), cell);
         const auto coordinate = [&](Size2 point) {
             return path[i] + along * (static_cast<float>(point.x) / cells) + aside * (point.y - 0.5f);
         };
