@@ -36,7 +36,12 @@ protected:
 };
 
 StickerItem Square(std::int16_t layer, Color color, Vec2 at) {
-    return {.index = 4, .layer = layer, .color = color, .position = Vec3(at - 0.5f, 0), .scale = Vec3(1), .isSticker = true};
+    return {.index = 4,
+            .layer = layer,
+            .color = color,
+            .position = Vec3(at - 0.5f, 0),
+            .scale = Vec3(1),
+            .isSticker = true};
 }
 
 TEST_F(CarBuild, SurvivesTheWireAndLeavesThePlayersOwnCarAlone) {
@@ -74,7 +79,7 @@ TEST_F(CarBuild, TakesAPeersNonsenseCalmly) {
     VehicleGarageBlank& copy = Blank(VehicleName::Smart);
     Finish(copy.ResiveAssembleData(record));
     EXPECT_THAT(copy.BodykitMaterial->Keywords(), testing::ElementsAre("_PAINT_TYPE_GLOSS"));
-    EXPECT_LT(glm::length(copy.GetObject().Position()), 10);
+    EXPECT_LT(std::abs(copy.GetObject().Position().y), 2);
 }
 
 TEST_F(CarBuild, SetsTheLimitsAndGivesEachCarItsOwnPaint) {
@@ -108,11 +113,12 @@ TEST_F(CarBuild, EveryPackFitsEveryModel) {
                 for (const MeshRenderer* renderer : piece.GetAllInChildren<MeshRenderer>()) {
                     const MeshData& mesh = renderer->mesh->Data();
                     EXPECT_TRUE(std::ranges::all_of(mesh.positions, [&](Vec3 p) {
-                        return std::abs(p.x) < size.x / 2 + 0.15f && p.y < size.y + 0.3f && std::abs(p.z) < size.z / 2 + 0.4f &&
-                               (slot == ModelDetail::Disks || p.y > 0.04f);
+                        return std::abs(p.x) < size.x / 2 + 0.15f && p.y < size.y + 0.3f &&
+                               std::abs(p.z) < size.z / 2 + 0.4f && (slot == ModelDetail::Disks || p.y > 0.04f);
                     }));
                     if (renderer->GetObject().Layer() != Layers::Dravo) continue;
-                    EXPECT_TRUE(std::ranges::all_of(mesh.uv, [](Vec2 uv) { return Rect{{0, 0}, {1, 1}}.Contains(uv); }));
+                    EXPECT_TRUE(
+                        std::ranges::all_of(mesh.uv, [](Vec2 uv) { return Rect{{0, 0}, {1, 1}}.Contains(uv); }));
                 }
                 piece.Destroy();
             }

@@ -179,7 +179,7 @@ void DrawFrontBumper(const BodyShape& body, int pack, Sketch& sketch) {
         {0.62f * w, 0.98f * w}, end.Band(0.14f, race ? 0.7f : 0.56f), 0.03f, {}, {race ? -0.05f : 0.05f, 0}};
     end.Vent(corner, 0.018f, race ? 3 : 0, true);
     if (race) {
-        end.Bar(kCarbon, {end.floor - 0.022f, end.floor - 0.004f}, 0.11f, 0.004f);
+        end.Bar(kCarbon, {end.floor, end.floor + 0.018f}, 0.11f, 0.004f);
         for (const float at : {0.35f, 0.6f}) {
             const Area canard{
                 {1.02f * w, std::min(1.25f * w, end.reach - 0.03f)}, end.Band(at, at + 0.025f), 0, {0.05f, 0.05f}};
