@@ -68,7 +68,8 @@ void AddBody(Object& car, const CarModel& model, const LampMaterials& lamps, Veh
 
 void AddCockpit(Object& car, const CarModel& model) {
     Object& column = car.AddChild("Steering column");
-    column.SetPose(SteeringWheelCentre(model.body), Euler(kSteeringColumnRake, 0, 0));
+    column.SetLocalPosition(SteeringWheelCentre(model.body));
+    column.SetLocalEulerAngles({kSteeringColumnRake, 0, 0});
     Object& wheel = model.steeringWheel.AddTo(column, "Steering wheel", CarMaterials::Trim()).GetObject();
     Object& driver = model.driver.AddTo(car, "Driver", CarMaterials::Trim()).GetObject();
     wheel.Add<CabinWheel>();

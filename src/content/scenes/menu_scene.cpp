@@ -1,11 +1,12 @@
 #include "content/scenes/menu_scene.h"
 
-#include "content/screens/online/search_screen.h"
-#include "content/screens/profile/profile_screen.h"
-#include "content/screens/profile/achievement_screens.h"
-#include "content/screens/profile/statistics_screen.h"
 #include "content/data/game_data.h"
+#include "content/screens/garage/garage.h"
 #include "content/screens/menu/main_menu.h"
+#include "content/screens/online/search_screen.h"
+#include "content/screens/profile/achievement_screens.h"
+#include "content/screens/profile/profile_screen.h"
+#include "content/screens/profile/statistics_screen.h"
 
 namespace oncoming {
 namespace {
@@ -13,6 +14,7 @@ namespace {
 void BuildMenuScene(Object& scene) {
     scene.AddChild("Installer").Add<DataPoolInstaller>();
     const MainMenu menu = BuildMainMenu(scene);
+    BuildGarage(scene, menu);
     BuildRaceLobby(scene, menu);
     BuildProfileScreen(menu);
     BuildAchievementsScreen(menu);

@@ -1,6 +1,8 @@
 // What game code may know of, and ask of, the device that it runs on.
 #pragma once
 
+#include <string>
+
 #include "engine/base/enum.h"
 #include "engine/base/math.h"
 
@@ -27,6 +29,8 @@ struct Application {
     static inline bool screenMaySleep = false;
     static inline bool quitRequested = false;
 
+    /// Hands a link to the system's browser, as an argument and never through a shell. False if that fails.
+    static bool OpenUrl(const std::string& url);
     /// Ends the game after this frame, as closing the window does.
     static void Quit() { quitRequested = true; }
 };

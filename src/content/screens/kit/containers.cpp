@@ -2,6 +2,7 @@
 
 #include "content/screens/kit/displays.h"
 #include "content/sounds/interface_sounds.h"
+#include "engine/widgets/blurred_panel.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/controls/scroll_view.h"
 #include "game/ui/shell/safe_area.h"
@@ -46,6 +47,11 @@ Object& AddScreenCanvas(Object& parent, std::string name, int order) {
 Piece Spacer() { return Piece("Spacer").Grow(); }
 
 Piece Divider() { return Block(kHairline).Named("Divider").Height(1); }
+
+Piece Frosted(Piece page) {
+    return page.With<BlurredPanel>([](BlurredPanel& panel) { panel.source = panel.GetObject().Add<BlurSource>(); })
+        .Background(kScrim, 0);
+}
 
 Piece Modal(std::string name, Piece content) {
     return Overlap(content.At(Corner::Middle)).Named(std::move(name)).Pad(kMargin).Background(kScrim, 0).Floating();

@@ -62,6 +62,9 @@ Object& AddScreenCanvas(Object& parent, std::string name, int order = 0);
     return Overlap(children...).Named(std::move(name)).Pad({kMargin, kTopBarHeight + kPadding, kMargin, kMargin});
 }
 
+/// Gives a page the blurred, darkened scene as its ground, which hides the screens behind it.
+[[nodiscard]] Piece Frosted(Piece page);
+
 /// Dims and blocks the whole screen, with `content` in the middle.
 [[nodiscard]] Piece Modal(std::string name, Piece content);
 

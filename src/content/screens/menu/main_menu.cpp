@@ -27,11 +27,6 @@ Piece Entry(const char* key, const char* icon) {
         .Outline(kHairline);
 }
 
-void OpenGarage(Menu& menu) {
-    menu.LoadGarage();
-    MainBackBTNController::AddNewPanel(&menu, [&menu] { menu.LoadMainPanel(); });
-}
-
 void OpenModes(Menu& menu) {
     menu.ActivateChooseModePanel(true);
     MainBackBTNController::AddNewPanel(menu.chooseModePanel);
@@ -39,7 +34,7 @@ void OpenModes(Menu& menu) {
 
 Piece MainButtons(MainMenu& built, Menu& menu) {
     return Page("MainButtons",
-                Column(Entry("menu.garage", "car").OnClick([&menu] { OpenGarage(menu); }),
+                Column(Entry("menu.garage", "car").Into(built.garageButton),
                        Entry("menu.profile", "account").Into(built.profileButton),
                        Entry("menu.achievements", "trophy-award").Into(built.achievementsButton),
                        Entry("menu.statistics", "chart-bar").Into(built.statisticsButton),
@@ -49,6 +44,9 @@ Piece MainButtons(MainMenu& built, Menu& menu) {
                     .At(Corner::BottomLeft),
                 MainButton("menu.race", "flag-checkered")
                     .FontSize(kTitleSize)
+                    .Edit<Button>([](Button& button) {
+                        button.GetObject().Child(0).Require<Widget>().layout.size = Vec2(kTitleSize + kTightGap);
+                    })
                     .Size(kMenuWidth, kRaceButtonHeight)
                     .At(Corner::BottomRight)
                     .OnClick([&menu] { OpenModes(menu); }));
@@ -80,14 +78,13 @@ Piece ModeChoice(MainMenu& built, Menu& menu) {
                     Mode("mode.online", "account-multiple", kInfo).OnClick(menu, &Menu::StartMultyPlayerGame)),
                pair(Mode("mode.survival", "heart-pulse", kDanger).OnClick(menu, &Menu::StartSurviveGame),
                     Mode("mode.free_drive", "city", kGood).OnClick(menu, &Menu::StartFreeDrive)));
-    return Sounding(
-               Page("ModeChoice", Column(Title("mode.title"),
-                                         Row(Piece(campaign).Grow(2).Into(built.campaignButton), Piece(others).Grow(3))
+    return Frosted(Sounding(
+        Page("ModeChoice",
+             Column(Title("mode.title"), Row(Piece(campaign).Grow(2).Into(built.campaignButton), Piece(others).Grow(3))
                                              .AlignChildren(Align::Start, Align::Stretch)
                                              .Height(kModesHeight))
-                                      .Width(kModesWidth)
-                                      .At(Corner::Middle)))
-        .Background(kPanel, 0);
+                 .Width(kModesWidth)
+                 .At(Corner::Middle))));
 }
 
 }  // namespace

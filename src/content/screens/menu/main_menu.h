@@ -13,6 +13,7 @@ struct MainMenu {
     Ref<Object> screens;
     /// Empty; fades in in place of the main buttons.
     Ref<Object> garage;
+    Ref<Button> garageButton;
     Ref<Button> campaignButton;
     Ref<Button> profileButton;
     Ref<Button> achievementsButton;

@@ -44,18 +44,12 @@ Piece ControlsTab(UISettingsController& panel, GameSettings& store) {
                                                  {"settings.joystick", "gamepad-variant"},
                                                  {"settings.wheel", "steering"},
                                                  {"settings.auto_gas", "speedometer"}};
-    const auto steering = [&](const char* key) { return Choice(key).Into(panel.turningControllArray); };
-    return GroupOf<ControllGroupController>(store, [=, &panel](ControllGroupController& group) -> Pieces {
+    return GroupOf<ControllGroupController>(store, [&panel](ControllGroupController& group) -> Pieces {
         return {
             Grid(std::size(kControllers),
                  Times(std::size(kControllers),
                        [&](int i) { return OptionTile(kControllers[i].key, kControllers[i].icon).Into(group.btns); }))
                 .Gap(kSmallGap),
-            WideSetting("settings.steering",
-                        Grid(3, steering("settings.casual"), steering("settings.realistic"), steering("settings.both"))
-                            .Gap(kTightGap)
-                            .With<ToggleGroup>()),
-            WideSetting("settings.sensitivity", SliderBar(0.5f, 4).Into(panel.sliderTurningSens)),
             WideSetting("settings.camera_speed", SliderBar(20, 200).Into(panel.sliderOrbitalCameraSpeed)),
             Caption("settings.keys").Margin({kPadding, kSmallGap})};
     });

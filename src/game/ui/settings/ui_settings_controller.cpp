@@ -1,8 +1,12 @@
 #include "game/ui/settings/ui_settings_controller.h"
 
 #include "game/core/extensions.h"
+#include "game/core/game_manager.h"
+#include "game/core/scenes.h"
+#include "game/race/cars/player_manager.h"
 #include "game/ui/shell/main_back_btn_controller.h"
 #include "game/ui/shell/upper_panel_controller.h"
+#include "services/rooms/scene/network.h"
 
 namespace oncoming {
 namespace {
@@ -100,6 +104,13 @@ void UISettingsController::ChangeMobileController(int oldIndex, int newIndex) {
         return Log::Debug("UiSettingsController: ChangeMobileController: invalid new index={}", newIndex);
     mobileControllerArray[oldIndex]->SetOn(false);
     mobileControllerArray[newIndex]->SetOn(true);
+}
+
+void UISettingsController::Disconect() {
+    if (GameManager::GamePlayType == GameType::singlePlayer)
+        GameManager::instance->firstPlayer.playerManager->SendSecondPlayerWin();
+    if (Network::IsConnected()) return Network::Disconnect();
+    LoadMenuScene();
 }
 
 void UISettingsController::ShowRegion(int index) {

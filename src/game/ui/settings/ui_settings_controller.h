@@ -41,6 +41,9 @@ public:
     void MoveSettingsPanel(Vec2 offset);
     void ChangeMobileController(int oldIndex, int newIndex);
 
+    /// Gives up the game that is being played, and goes back to the menu.
+    void Disconect();
+
     /// For the lobbies: no other region can be chosen while they connect.
     void LockRegion(bool locked) { regionGroup->interactable = !locked; }
     /// For the lobbies: the region that they have reached becomes the chosen one.

@@ -1,0 +1,13 @@
+// What the garage has in the scene itself: the showroom, the place of the car, and the cameras.
+#pragma once
+
+#include "content/screens/garage/garage.h"
+
+namespace oncoming {
+
+/// Fills in the garage's stage and director, and the cameras of its appearance manager.
+void BuildGarageStage(Object& scene, Garage& garage);
+/// An inactive viewpoint that circles the car and comes before the others.
+Object& AddLiveryViewpoint(const Garage& garage);
+
+}  // namespace oncoming

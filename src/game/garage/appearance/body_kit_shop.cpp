@@ -1,0 +1,93 @@
+#include "game/garage/appearance/body_kit_shop.h"
+
+#include "game/garage/price_tag.h"
+
+namespace oncoming {
+namespace {
+
+constexpr char kBoughtKey[] = "garage.Bought";
+
+bool IsBought(ModelDetail slot, int index) { return DataBase::playerMainData.IsThisVehicleDetailBought(slot, index); }
+
+}  // namespace
+
+void BodyKitShop::CreateButtons() {
+    for (const auto& [slot, buttons] : std::exchange(vehicleKitBtns_, {})) {
+        for (const Ref<KitPackBtnItem>& button : buttons) button->GetObject().Destroy();
+    }
+    for (const auto& [slot, choices] : appearanceManager->Art().models) {
+        if (choices.canRemove) CreatePackBTN(-1, slot, nullptr);
+        for (int index = 0; const Pack& pack : choices.kit) CreatePackBTN(index++, slot, &pack);
+    }
+}
+
+void BodyKitShop::CreatePackBTN(int index, ModelDetail slot, const Pack* pack) {
+    auto& button = packBtnsContend->Instantiate(PackBtnItem).Require<KitPackBtnItem>();
+    button.myIndex = index;
+    button.myText->SetKey(pack ? "garage.Pack" : "garage.None", {{"index", index}});
+    if (!pack) {
+        button.priceText->SetKey("garage.Remove");
+    } else if (IsBought(slot, index)) {
+        button.priceText->SetKey(kBoughtKey);
+    } else {
+        button.priceText->SetText(std::to_string(pack->price));
+    }
+    if (pack && pack->detailSprite) button.image->sprite = pack->detailSprite;
+    button.myButton->onClick.AddListener(this, [=, this] { ChoosePack(slot, index); });
+    button.GetObject().SetActive(false);
+    vehicleKitBtns_[slot].emplace_back(button);
+}
+
+void BodyKitShop::ActivateKitBtns(ModelDetail slot) {
+    for (const auto& [other, buttons] : vehicleKitBtns_) {
+        for (const Ref<KitPackBtnItem>& button : buttons) button->GetObject().SetActive(other == slot);
+    }
+}
+
+void BodyKitShop::Mark(std::optional<VehicleAssemblyDataItem> pack) {
+    for (const auto& [slot, buttons] : vehicleKitBtns_) {
+        for (const Ref<KitPackBtnItem>& button : buttons) {
+            button->myButton->Activate(pack == VehicleAssemblyDataItem{slot, button->myIndex});
+        }
+    }
+}
+
+void BodyKitShop::ChoosePack(ModelDetail slot, int index) {
+    Log::Debug("CostumizeAppearanceUIManager: ChoosePack: index={} modelDetail={}", index, slot);
+    appearanceManager->CostumizeAppearance(slot, index);
+    if (index < 0) return Mark(std::nullopt);
+
+    choosenPack_ = {slot, index};
+    Mark(choosenPack_);
+    const auto& assembly = appearanceManager->Record().assemblyData;
+    buyBtnDetail->GetObject().SetActive(std::ranges::find(assembly, *choosenPack_) == assembly.end());
+    buyBtnDetailText->SetKey(IsBought(slot, index) ? kBoughtKey : "garage.Buy");
+}
+
+void BodyKitShop::BuyDetail() {
+    if (!choosenPack_) return;
+    const auto [slot, index] = *choosenPack_;
+    const int price = appearanceManager->Art().models.at(slot).kit.at(static_cast<std::size_t>(index)).price;
+    if (!IsBought(slot, index) && !DataBase::moneyData.AddMoneyWithCheck(-price, 0))
+        return labelAboutMoney->SetActive(true);
+
+    VehicleData& record = appearanceManager->Record();
+    DataBase::playerMainData.AddBoughtVehicleDetail(record.vehicleDataKey, slot, index);
+    record.Fit(slot, index);
+    appearanceManager->SaveRecord();
+    for (const Ref<KitPackBtnItem>& button : vehicleKitBtns_.at(slot)) {
+        if (button->myIndex == index) button->priceText->SetKey(kBoughtKey);
+    }
+    ChoosePack(slot, index);
+}
+
+void BodyKitShop::RestoreAllPurchases() {
+    choosenPack_.reset();
+    Mark(std::nullopt);
+    buyBtnDetail->GetObject().SetActive(false);
+    VehicleGarageBlank& car = appearanceManager->createdVehicle();
+    for (const auto& [slot, pieces] : car.createdDetail) appearanceManager->TurnOffDetail(slot);
+    car.CreateMyAssemly(appearanceManager->Record().assemblyData, appearanceManager->Art());
+}
+
+}  // namespace oncoming

@@ -1,0 +1,39 @@
+// The buttons of the shown car's body-kit packs: a tap previews one, and the buy button makes it part of the car.
+#pragma once
+
+#include "game/garage/appearance/costumize_appearance_manager.h"
+#include "game/garage/appearance/kit_pack_btn_item.h"
+
+namespace oncoming {
+
+class BodyKitShop : public Component {
+public:
+    Template PackBtnItem;  ///< Carries a `KitPackBtnItem`.
+    Ref<Object> packBtnsContend;
+    Ref<Button> buyBtnDetail;
+    Ref<Label> buyBtnDetailText;
+    Ref<Object> labelAboutMoney;
+    Ref<CostumizeAppearanceManager> appearanceManager;
+
+    /// For the shown car; they start hidden.
+    void CreateButtons();
+    /// Hides those of every other slot.
+    void ActivateKitBtns(ModelDetail slot);
+    /// Index -1 only previews the empty slot, and leaves the earlier choice on offer.
+    void ChoosePack(ModelDetail slot, int index);
+    /// A pack that is owned is fitted at no charge.
+    void BuyDetail();
+    /// Drops the choice, and puts the car back to its saved assembly.
+    void RestoreAllPurchases();
+
+private:
+    void Awake() override { buyBtnDetail->onClick.AddListener(this, &BodyKitShop::BuyDetail); }
+    void CreatePackBTN(int index, ModelDetail slot, const Pack* pack);
+    /// Frames that pack's button alone.
+    void Mark(std::optional<VehicleAssemblyDataItem> pack);
+
+    OrderedMap<ModelDetail, std::vector<Ref<KitPackBtnItem>>> vehicleKitBtns_;
+    std::optional<VehicleAssemblyDataItem> choosenPack_;
+};
+
+}  // namespace oncoming

@@ -1,0 +1,29 @@
+#include "game/garage/cameras/camera_orbit_controller.h"
+
+#include "game/race/cameras/input_manager.h"
+
+namespace oncoming {
+namespace {
+
+constexpr float kIdleDegreesPerSecond = 3;
+
+}  // namespace
+
+void CameraOrbitController::TurnLike(const Object& other) {
+    pitch = DeltaAngle(0, other.EulerAngles().x);
+    yaw = other.EulerAngles().y;
+}
+
+void CameraOrbitController::Update() {
+    RotateAroundTarget(InputManager::MovemementByX.Value(), InputManager::MovemementByY.Value());
+}
+
+void CameraOrbitController::RotateAroundTarget(float deltaX, float deltaY) {
+    const float seconds = Time::DeltaTime();
+    yaw += (deltaX == 0 && deltaY == 0 ? kIdleDegreesPerSecond : orbitSpeed * deltaX) * seconds;
+    pitch = std::clamp(pitch - orbitSpeed * deltaY * seconds, -minPitch, maxPitch);
+    const Quat rotation = Euler(pitch, yaw, 0);
+    GetObject().SetPose(target->Position() + rotation * Vec3(xOffset, 0, -distance), rotation);
+}
+
+}  // namespace oncoming

@@ -1,0 +1,68 @@
+#include "game/garage/pictures/screenshot_maker.h"
+
+#include "engine/base/files.h"
+#include "engine/base/workers.h"
+
+namespace oncoming {
+namespace {
+
+/// A texture's edges are not smoothed, so it is filmed this much larger and scaled down.
+constexpr int kOversampling = 2;
+
+}  // namespace
+
+Picture Capture(Camera& camera, Size2 size) {
+    camera.targetTexture = std::make_shared<RenderTexture>(size * kOversampling);
+    camera.Render();
+    return std::exchange(camera.targetTexture, nullptr)->Read().Resized(size);
+}
+
+void ScreenshotMaker::Awake() {
+    pathForScreenshotsOfStartCars = AssetPath("screenshotsOfCars");
+    pathForScreenshotsOfChangedCars = DataFolder() / "screenshotsOfCars";
+    eventCarChanged.AddListener(this, &ScreenshotMaker::CreateScreenshotOfCar);
+}
+
+Task<> ScreenshotMaker::CreateScreenshotOfCar(VehicleName car) {
+    // Previews are taken off the car in this frame, and are gone in the next.
+    co_await NextFrame();
+    const Ref<VehicleGarageBlank> shown = changeVehicleManager->createdVehicle;
+    Picture picture;
+    if (shown && shown->IsLive() && shown->vehicleName == car) {
+        picture = Capture(*camera, kPictureSize);
+    } else {
+        picture = co_await CaptureTempCar(changeVehicleManager->CreateCarWithStartAssembly(car));
+    }
+    const Sprite sprite = co_await SaveTextureAsImage(std::move(picture), NameOf(car));
+    panelWithAllCars->UpdateImageForCar(car, sprite);
+    Log::Debug("ScreenshotMaker: CreateScreenshotOfCar: vehicle={}, end of method", car);
+}
+
+Task<Sprite> ScreenshotMaker::CreateScreenshotOfCarData(VehicleData data, std::string name) {
+    Picture picture = co_await CaptureTempCar(changeVehicleManager->CreateCarWithData(std::move(data), false));
+    co_return co_await SaveTextureAsImage(std::move(picture), std::move(name));
+}
+
+Task<> ScreenshotMaker::CreateScreenshotsOfAllCars() {
+    for (const VehicleName car : changeVehicleManager->availableVehicles) co_await CreateScreenshotOfCar(car);
+}
+
+Task<Picture> ScreenshotMaker::CaptureTempCar(Task<Ref<VehicleGarageBlank>> build) {
+    co_await build;
+    co_await NextFrame();
+    co_await EndOfFrame();
+    Picture picture = Capture(*camera, kPictureSize);
+    changeVehicleManager->DestroyTempCar();
+    co_return picture;
+}
+
+Task<Sprite> ScreenshotMaker::SaveTextureAsImage(Picture picture, std::string name) {
+    const auto path =
+        (screenshotsForStartCars ? pathForScreenshotsOfStartCars : pathForScreenshotsOfChangedCars) / (name + ".png");
+    co_await RunOnWorker([picture, path] { WriteFile(path, picture.EncodePng()); });
+    const Sprite sprite(std::move(picture));
+    if (imageForSprite) imageForSprite->sprite = sprite;
+    co_return sprite;
+}
+
+}  // namespace oncoming

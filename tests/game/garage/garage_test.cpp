@@ -1,0 +1,151 @@
+#include "game/core/game_manager.h"
+#include "game/garage/car/load_manager.h"
+#include "game/garage/choosing/chosen_car.h"
+#include "game/garage/garage_manager_ui.h"
+#include "game/garage/pictures/screenshot_maker.h"
+#include "game/support/game_test.h"
+#include "game/tools/picture_tools.h"
+#include "game/ui/shell/main_back_btn_controller.h"
+
+namespace oncoming {
+namespace {
+
+constexpr VehicleName kStarter = PlayerMainData::kStarterCar;
+
+class GarageTest : public GameTest {
+protected:
+    void Enter(std::int64_t dollars) {
+        StartGame();
+        DataBase::moneyData.SetMoneyValues(dollars, 0);
+        Tap({"Garage"});
+    }
+
+    /// With time for each fade and each car to finish.
+    void Tap(const std::vector<std::string>& targets) {
+        for (const std::string& target : targets) ASSERT_TRUE(Play(fmt::format("tap \"{}\"\n wait 0.7", target)));
+    }
+
+    static ChangeVehicleManager& Switcher() { return *ChangeVehicleManager::instance; }
+    static VehicleGarageBlank& Car() { return *Switcher().createdVehicle; }
+    static VehicleData Saved(VehicleName car) { return Saves().Load<VehicleData>("DataPool" + NameOf(car)); }
+    static std::int64_t Dollars() { return DataBase::moneyData.dollars.Value(); }
+    static ColorPicker& Picker() { return *Scene::Find<PaintPanelController>()->picker; }
+
+    static bool ShowsPiece(ModelDetail slot) {
+        const auto* piece = Car().createdDetail.Find(slot);
+        return piece && piece->details.at(0)->ActiveSelf();
+    }
+};
+
+TEST_F(GarageTest, WhatANewPlayerBuysSurvivesAKill) {
+    const PlaytestRun run = RunPlaytest(folder.Path(), PlayScript("garage.play"));
+    ASSERT_NE(run.status, 1) << run.output;
+    StartGame();
+
+    const VehicleData& car = *Car().GetMyData();
+    const LevelItem& level = Switcher()
+                                 .vehicleUpgradePool->Data.at(kStarter)
+                                 .items.at(VehicleDivision::Engine)
+                                 .parts.at(VehicleParts::Engine)
+                                 .levels.at(1);
+    EXPECT_EQ(Dollars(), 10'000 - level.price - 500);
+    EXPECT_EQ(car.vehicleData.at(VehicleDivision::Engine).dataItem.at(VehicleParts::Engine), level.vehicleData);
+    EXPECT_GT(Car().currentColor.r, Car().currentColor.b) << "no longer the factory's blue";
+    EXPECT_EQ(car.wheelData.wheelSizeValue, 1.05f);
+    EXPECT_GT(car.wheelData.rearCamber, 1);
+}
+
+TEST_F(GarageTest, ARichPlayerBuysACarAndAPackAndCanFitTheStockOneAgain) {
+    Enter(5'000'000);
+    Tap({"Dealership", "SPORTCAR", "Next"});
+    const VehicleName bought = Switcher().ActiveChoosedVehicleName;
+    Tap({"Buy", "Back", "Appearance", "Front bumper", "Pack 1"});
+    EXPECT_EQ(ChosenCar(), bought);
+    const std::int64_t before = Dollars();
+    Tap({"BuyPack"});
+    EXPECT_EQ(Dollars(), before - 10'000);
+    EXPECT_THAT(Saved(bought).assemblyData, testing::Contains(VehicleAssemblyDataItem{ModelDetail::FrontBumper, 1}));
+
+    const std::size_t depth = MainBackBTNController::Depth();
+    Tap({"Pack 0", "BuyPack", "PaintPage"});
+    EXPECT_EQ(Dollars(), before - 10'000);
+    EXPECT_EQ(Car().createdDetail.at(ModelDetail::FrontBumper).kitIndex, 0);
+    EXPECT_EQ(MainBackBTNController::Depth(), depth - 1);
+
+    Tap({"Back", "My cars", NameOf(kStarter)});
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "screenshotsOfCars" / (NameOf(bought) + ".png")));
+    EXPECT_EQ(Car().vehicleName, kStarter);
+    EXPECT_EQ(Scene::FindAll<ChooseCarButton>(Inactive::Include).size(), 2);
+}
+
+TEST_F(GarageTest, TooLittleMoneyChangesNothingAndPreviewsAreDropped) {
+    Enter(400);
+    const VehicleData before = *Car().GetMyData();
+    Tap({"Performance", "Engine", "Engine 1", "BuyPart", "OK", "Back", "Back", "Appearance", "Spoiler", "Pack 1",
+         "BuyPack", "OK"});
+    EXPECT_TRUE(ShowsPiece(ModelDetail::Spoiler));
+    Picker().SetColor(kBlack);
+    Tap({"500$", "OK", "Back", "Back", "Dealership", "SPORTCAR", "Next", "Buy", "OK", "Back"});
+
+    EXPECT_EQ(Dollars(), 400);
+    EXPECT_EQ(ChosenCar(), kStarter);
+    EXPECT_EQ(Saved(kStarter), before);
+    EXPECT_EQ(Car().currentColor, before.currentColor);
+    EXPECT_FALSE(ShowsPiece(ModelDetail::Spoiler));
+}
+
+TEST_F(GarageTest, ACarThatIsNotOwnedCannotBeTunedOrDrivenAway) {
+    Enter(0);
+    Tap({"Next"});
+    EXPECT_FALSE(Shows("Appearance"));
+    Tap({"Back"});
+    EXPECT_EQ(Car().vehicleName, kStarter);
+}
+
+TEST_F(GarageTest, TheSwitcherRecoversFromACarThatFailsToLoad) {
+    Enter(0);
+    Assets::Register<Template>(LoadManager::BlankAddress(VehicleName::Viper),
+                               []() -> Task<Template> { throw std::runtime_error("broken"); });
+    Switcher().SetActivateVehicle(VehicleName::Viper);
+    Wait(1);
+    EXPECT_FALSE(Switcher().createdVehicle);
+
+    Tap({"Next"});
+    EXPECT_TRUE(Switcher().createdVehicle);
+    expectedErrors = 2;
+}
+
+TEST_F(GarageTest, AFullPaletteLosesAColourByASecondTap) {
+    Given("savedColorsOfCar", std::vector<Color>(9, Color::Hex(0x00FF00)));
+    Enter(0);
+    Tap({"Appearance", "PaintPage", "Swatch5"});
+    EXPECT_EQ(Car().currentColor, Color::Hex(0x00FF00));
+    Tap({"Swatch5", "+"});
+
+    const auto palette = Saves().Load<std::vector<Color>>("savedColorsOfCar");
+    ASSERT_EQ(palette.size(), 6);
+    EXPECT_EQ(palette.back(), Saved(kStarter).currentColor) << "the stored colour is kept, not the preview";
+}
+
+TEST_F(GarageTest, OverlappingPicturesTakeTurnsAndBringTheShownCarBack) {
+    Enter(0);
+    std::vector<Ref<ScreenshotTester>> testers;
+    for (const VehicleName car : {VehicleName::Ram, VehicleName::Smart}) {
+        auto& tester = *testers.emplace_back(Scene::Root().AddChild("Tester").Add<ScreenshotTester>());
+        tester.name = NameOf(car);
+        tester.vehicleData = GameManager::instance->vehiclePool->Data.at(car);
+        tester.screenshotMaker = Scene::Find<ScreenshotMaker>();
+        tester.ScreenShot();
+    }
+    Wait(2);
+
+    const auto covered = [](const Sprite& sprite) {
+        const Picture picture = sprite.texture->Read();
+        return std::ranges::count(picture.Pixels(), 255, &Pixel::a);
+    };
+    EXPECT_GT(covered(testers[0]->currentSprite), covered(testers[1]->currentSprite) * 1.3);
+    EXPECT_THAT(Scene::FindAll<VehicleGarageBlank>(), testing::ElementsAre(&Car()));
+}
+
+}  // namespace
+}  // namespace oncoming
