@@ -3,9 +3,13 @@
 #include "content/cars/car_assets.h"
 #include "content/data/game_data.h"
 #include "content/scenes/menu_scene.h"
+#include "content/scenes/online/enter_exit_scene.h"
+#include "content/scenes/online/free_drive_scenes.h"
+#include "content/scenes/online/older_lobby_scenes.h"
 #include "content/scenes/race/race_scene.h"
 #include "content/scenes/startup_scene.h"
 #include "game/core/scenes.h"
+#include "game/online/free_drive/free_drive_net_manager.h"
 
 namespace oncoming {
 namespace {
@@ -19,6 +23,11 @@ void RegisterScenes() {
     Scene::Register(NameOf(Scenes::LocationPerformanceTest), [] { return PrepareRaceScene(Place::Name::Coast, 0); });
     Scene::Register(NameOf(Scenes::LocationPerformanceTestDesert),
                     [] { return PrepareRaceScene(Place::Name::Desert, 1); });
+    Scene::Register(NameOf(Scenes::LocationSwitcherTest), FreeDriveLobbyScene(0));
+    Scene::Register("FreeDriveEnterExitLobby", FreeDriveLobbyScene(1));
+    Scene::Register(NameOf(Scenes::FreeDriveTest), PrepareFreeDriveScene);
+    Scene::Register(kEnterExitScene, PrepareEnterExitScene);
+    RegisterOlderLobbyScenes();
 }
 
 }  // namespace

@@ -58,6 +58,11 @@ std::optional<std::string> ChildProcess::ReadLine(std::chrono::seconds patience)
     return std::nullopt;
 }
 
+bool ChildProcess::HasEnded() const {
+    siginfo_t ended{};
+    return pid_ == 0 || waitid(P_PID, pid_, &ended, WEXITED | WNOHANG | WNOWAIT) != 0 || ended.si_pid != 0;
+}
+
 int ChildProcess::Stop(int signal) {
     if (pid_ == 0) return status_;
     kill(pid_, signal);

@@ -58,7 +58,7 @@ void RegisterCars() {
         Assets::Register<VehicleArtData>(LoadManager::ArtDataAddress(car),
                                          [car] { return RunOnWorker([car] { return MakeCarArtData(car); }); });
         // A peer's car has to appear at once, so its meshes are made on the spot.
-        Network::RegisterTemplate(fmt::format("VehicleBlanks/{}", car),
+        Network::RegisterTemplate(LoadManager::NetworkPath(car),
                                   [car](Object& object) { MakeCarTemplate(car)(object); });
     }
 }

@@ -1,5 +1,6 @@
 #include "content/cars/racing_gear.h"
 
+#include "content/cars/online_gear.h"
 #include "content/screens/driving/opponent_badge.h"
 #include "content/screens/kit/theme.h"
 #include "engine/render/sprite_renderer.h"
@@ -118,6 +119,7 @@ void AddRacingGear(Object& car, const RunningGear& gear) {
     AddEffects(car, gear);
     AddCameraFit(car, gear.body);
     AddOpponentBadge(car, gear.body.max.y);
+    AddOnlineGear(car, gear.body);
 
     auto& marker = car.Add<MiniMapWorldObject>();
     marker.iconDefaultObject = "navigation";

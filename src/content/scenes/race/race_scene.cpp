@@ -7,10 +7,12 @@
 #include "content/scenes/race/traffic_cars.h"
 #include "content/screens/driving/finish_screen.h"
 #include "content/screens/driving/race_hud.h"
+#include "content/screens/online/emote_fan.h"
 #include "content/worlds/race_markers.h"
 #include "engine/base/files.h"
 #include "engine/physics/collider.h"
 #include "game/race/cars/loss_manager.h"
+#include "game/race/rating/rating_system.h"
 #include "game/race/scoring/game_play_manager.h"
 #include "game/race/scoring/gamescore.h"
 #include "game/race/scoring/trigger_on_road.h"
@@ -75,6 +77,7 @@ void AddRulesAndInterface(Object& scene, const Place& place, LocationPreparation
     Object& safeArea = AddScreenCanvas(scene, "Canvas");
     const DrivingHud driving = AddDrivingHud(safeArea, place);
     const RaceHud race = AddRaceHud(driving);
+    EmoteFan().AddTo(*driving.buttons);
 
     Object& rules = scene.AddChild("Race");
     auto& gamescore = rules.Add<Gamescore>();
@@ -83,6 +86,7 @@ void AddRulesAndInterface(Object& scene, const Place& place, LocationPreparation
     gamescore.panelBeforeFinish = driving.panel;
     gamescore.finishUIController = AddFinishScreen(safeArea);
     rules.Add<GamePlayManager>();
+    rules.Add<RatingSystem>();
 
     auto& loss = rules.Add<LossManager>();
     loss.colidedForce = kCrashImpulse;

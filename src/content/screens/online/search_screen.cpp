@@ -1,6 +1,7 @@
 #include "content/screens/online/search_screen.h"
 
 #include "content/data/game_data.h"
+#include "content/screens/driving/driving_hud.h"
 #include "content/screens/online/location_card.h"
 
 namespace oncoming {
@@ -35,22 +36,26 @@ Piece PlayerSlot(Piece portrait, Piece name, Color color) {
 }
 
 Piece Search(LobbyUIController& screen) {
-    const Piece own = PlayerSlot(Portrait(kPortraitSize).Into(screen.firstPlayerImage), Title().Into(screen.firstPlayerNameText), kAccent);
+    const Piece own = PlayerSlot(Portrait(kPortraitSize).Into(screen.firstPlayerImage),
+                                 Title().Into(screen.firstPlayerNameText), kAccent);
     const Piece opponent = PlayerSlot(Overlap(Portrait(kPortraitSize).Into(screen.secondPlayerImage),
                                               Spinner(kLargeTarget).At(Corner::Middle).Into(screen.loadingIcon)),
                                       Title("online.searching").Into(screen.secondPlayerNameText), kInfo);
-    return Page("Search", Column(Row(own, Title("online.versus").FontSize(kHeroSize).Tint(kAccent), opponent).Gap(kTarget),
-                                 QuietButton("online.race_bot", "robot")
-                                     .AlignX(Align::Center)
-                                     .OnClick(screen, &LobbyUIController::ActivateGameWithBotPanel, true))
-                              .Gap(kTarget)
-                              .At(Corner::Middle));
+    return Page("Search",
+                Column(Row(own, Title("online.versus").FontSize(kHeroSize).Tint(kAccent), opponent).Gap(kTarget),
+                       QuietButton("online.race_bot", "robot")
+                           .AlignX(Align::Center)
+                           .OnClick(screen, &LobbyUIController::ActivateGameWithBotPanel, true))
+                    .Gap(kTarget)
+                    .At(Corner::Middle));
 }
 
 Piece BotOffer(LobbyUIController& screen, LobbyManager& lobby) {
-    return Dialog("BotOffer", Title("online.race_bot"), Body("online.bot_offer").Tint(kMutedText),
-                  Grid(2, QuietButton("online.keep_searching").OnClick(screen, &LobbyUIController::ActivateGameWithBotPanel, false),
-                       MainButton("online.start").OnClick(lobby, &LobbyManager::WaitForStartGameWithBot, 0.0f)));
+    return Dialog(
+        "BotOffer", Title("online.race_bot"), Body("online.bot_offer").Tint(kMutedText),
+        Grid(2,
+             QuietButton("online.keep_searching").OnClick(screen, &LobbyUIController::ActivateGameWithBotPanel, false),
+             MainButton("online.start").OnClick(lobby, &LobbyManager::WaitForStartGameWithBot, 0.0f)));
 }
 
 }  // namespace
@@ -71,6 +76,7 @@ LobbyManager& BuildRaceLobby(Object& scene, const MainMenu& menu) {
         .Named("LobbyPanel")
         .Into(menu.controller->lobbyPanelCG)
         .AddTo(*menu.screens);
+    InfoLine().AddTo(*menu.screens);
     return lobby;
 }
 

@@ -11,6 +11,8 @@ inline constexpr std::string_view VehicleBlankPath = "Assets/Resources_moved/Veh
 
 [[nodiscard]] std::string ArtDataAddress(VehicleName car);
 [[nodiscard]] std::string BlankAddress(VehicleName car);
+/// Under which the template is created on the network.
+[[nodiscard]] inline std::string NetworkPath(VehicleName car) { return "VehicleBlanks/" + NameOf(car); }
 
 /// A failed load gives an empty handle.
 Task<AssetHandle<VehicleArtData>> LoadVehicleArtData(VehicleName car);

@@ -5,6 +5,7 @@
 #include "game/core/player/data_base.h"
 #include "game/ui/settings/ui_settings_controller.h"
 #include "services/rooms/scene/network.h"
+#include "vehicle/dashboard/info_label.h"
 
 namespace oncoming {
 namespace {
@@ -31,6 +32,7 @@ void LobbyConnection::Connect(std::string_view guestPrefix) {
     UISettingsController::Get().LockRegion(true);
     if (Network::IsConnected()) return;
     Log::Debug("Connecting to server");
+    InfoLabel::Show(Localization::Get("online.entering_lobby"));
     Network::Client().SetNickname(Nickname(guestPrefix));
     Network::Client().Connect();
 }

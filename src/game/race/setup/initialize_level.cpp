@@ -132,7 +132,7 @@ Task<> InitializeLevel::CreateBot(Vec3 position) {
 Task<Ref<PlayerManager>> InitializeLevel::CreateVehicle(VehicleName vehicleName, Vec3 position, bool networkCreate) {
     const AssetHandle<Template> blank = co_await LoadManager::LoadVehicleBlank(vehicleName);
     const Quat rotation = instPoint->Rotation();
-    const Object& car = networkCreate ? Network::Instantiate("VehicleBlanks/" + NameOf(vehicleName), position, rotation)
+    const Object& car = networkCreate ? Network::Instantiate(LoadManager::NetworkPath(vehicleName), position, rotation)
                                       : Scene::Root().Instantiate(*blank, position, rotation);
     co_return car.Require<PlayerManager>();
 }

@@ -16,8 +16,9 @@ ViewId SceneViewId(std::string_view name) {
 
 }  // namespace
 
-NetworkView::NetworkView(std::string sceneViewName)
-    : sceneViewName_(std::move(sceneViewName)), id_(SceneViewId(sceneViewName_)) {
+void NetworkView::JoinScene(std::string sceneViewName) {
+    sceneViewName_ = std::move(sceneViewName);
+    id_ = SceneViewId(sceneViewName_);
     RoomObjects::Current().AddSceneView(*this);
 }
 

@@ -17,7 +17,9 @@ public:
     /// For the top object of a template. It is on the network only if `Network::Instantiate` made it.
     NetworkView() = default;
     /// For an object that every player's scene has. Views of one name are copies of each other; the master owns them.
-    explicit NetworkView(std::string sceneViewName);
+    explicit NetworkView(std::string sceneViewName) { JoinScene(std::move(sceneViewName)); }
+    /// Makes a template's view such a one, before it wakes.
+    void JoinScene(std::string sceneViewName);
 
     /// Whether this scene view can change hands.
     bool transferable = false;

@@ -1,0 +1,40 @@
+// Moves the player's rating with the result of an online race. There is one in each race scene, for one match.
+#pragma once
+
+#include "engine/scene/behaviour.h"
+#include "game/core/game_mode.h"
+#include "game/core/player/statistics_data.h"
+
+namespace oncoming {
+
+/// Player 1's change for a result from 0, a loss, to 1, a win. Unless the result was expected exactly, it is not 0.
+[[nodiscard]] int CalculateRatingChange(int ratingP1, int ratingP2, float matchResultForP1);
+
+class RatingSystem : public Component {
+public:
+    static inline Ref<RatingSystem> instance;
+    /// What the match that has just ended was worth.
+    static inline Event<int> setRatingChangeEvent;
+
+    /// Does nothing unless a match is running.
+    void EndMatch(MatchResult matchResult);
+    void Player1Leaving() { EndMatch(MatchResult::lose); }
+    /// Ends the match with no change, for a race that never began.
+    void CancelMatch();
+
+private:
+    void Awake() override;
+    void OnDestroy() override { Player1Leaving(); }
+    void OnApplicationQuit() override { Player1Leaving(); }
+    Task<> StartMatch();
+    void ReckonAgainst(int opponentRating);
+
+    enum class Match { NotStarted, Running, Ended };
+
+    Match match_ = Match::NotStarted;
+    RatingEntry entryP1_;
+    int ratingChangeDefeat_ = 0;
+    int ratingChangeWin_ = 0;
+};
+
+}  // namespace oncoming

@@ -1,0 +1,127 @@
+#include "game/core/settings/game_settings.h"
+#include "game/online/legacy/net_friend_list.h"
+#include "game/online/online_test.h"
+#include "game/race/drift/drift_counter.h"
+#include "support/room_peer.h"
+#include "vehicle/on_foot/enter_exit.h"
+
+namespace oncoming {
+namespace {
+
+const std::string kToTheCity = R"(
+    tap "Race"
+    tap "mode.free_drive"
+    until-scene FreeDriveTest 240
+    wait 1
+)";
+
+std::string Say(const std::string& text) {
+    return fmt::format("tap \"Chat\"\nwait 0.4\ntap \"Message\"\ntype \"{}\"\ntap \"Send\"\n", text);
+}
+
+using FreeDrive = OnlineTest;
+
+TEST_F(FreeDrive, EightShareTheCityAndANinthGetsANewRoom) {
+    ASSERT_TRUE(Play(kToTheCity + Say("<b>hi</b>") + "until-text \"<b>hi</b>\""));
+    std::deque<RemoteGame> others;
+    for (int i = 2; i <= 8; ++i)
+        others.emplace_back(fmt::format("P{}", i)).Play(kToTheCity + Say(fmt::format("I am {}", i)) + "wait 600");
+    for (int i = 2; i <= 8; ++i) ASSERT_TRUE(Play(fmt::format("until-text \"I am {}\" 300", i)));
+    EXPECT_EQ(Scene::FindAll<PlayerManager>().size(), 8u);
+
+    RemoteGame ninth("P9");
+    ninth.Play(kToTheCity + "wait 600");
+    RoomPeer watcher(server.Address());
+    watcher.JoinLobby();
+    ASSERT_TRUE(WaitUntil([&] { return watcher.Await<RoomMessage::RoomList>().rooms.size() == 2; }, kPatience));
+
+    others.front().Kill();
+    EXPECT_TRUE(WaitUntil([] { return Scene::FindAll<PlayerManager>().size() == 7; }));
+    server.Stop();
+    EXPECT_TRUE(ReturnsToMenu());
+}
+
+TEST_F(FreeDrive, ARegionChosenByHandIsReachedAndLeftForGood) {
+    GameSettings::instance->SetAutoFindRegion(false);
+    GameSettings::instance->SetCurrentRegion(1);
+    ASSERT_TRUE(Play(kToTheCity));
+    EXPECT_EQ(Network::Client().Region(), GameManager::instance->regions[1]);
+    EXPECT_THAT(Network::Client().Room()->name, testing::StartsWith("RoomForMap0_Server_1_"));
+    Network::Disconnect();
+    EXPECT_TRUE(ReturnsToMenu());
+}
+
+TEST_F(FreeDrive, ALateJoinerSeesWhoSitsInWhichCar) {
+    RemoteGame bob("Bob");
+    bob.Play("load FreeDriveEnterExitLobby\nuntil-text \"Get in\" 120\ntap \"Get in\"\nwait 600");
+    RoomPeer watcher(server.Address());
+    watcher.JoinLobby();
+    ASSERT_TRUE(WaitUntil([&] { return !watcher.Await<RoomMessage::RoomList>().rooms.empty(); }, kPatience));
+    watcher.JoinRandomRoom();
+    while (watcher.Await<RoomMessage::Call>().name != "RecieiveTurnOff") Wait(0.01f);
+
+    ASSERT_TRUE(Play("load FreeDriveEnterExitLobby\nuntil-scene FreeDriveEnterExit 120"));
+    const auto taken = [] {
+        return std::ranges::count_if(Scene::FindAll<Kirv_EnterExitVehicle>(),
+                                     [](auto* car) { return bool(car->driver); });
+    };
+    ASSERT_TRUE(
+        WaitUntil([&] { return taken() == 1 && Shows("Bob") && Kirv_EnterExitManager::Instance().activePlayer; }));
+    EXPECT_EQ(Scene::FindAll<Kirv_EnterExitPlayer>().size(), 1u) << "only Ann is on foot";
+    bob.Kill();
+    EXPECT_TRUE(WaitUntil([&] { return taken() == 0; }));
+}
+
+TEST_F(FreeDrive, AFriendJoinsALockedRoomThroughTheOlderLobby) {
+    RemoteGame bob("Bob");
+    bob.Play(R"(
+        load OlderLobby
+        until-text "Entered to lobby"
+        tap "For friends only"
+        tap "RoomPassword"
+        type "77"
+        tap "Start"
+        until-scene FreeDrive 120
+        until-text "Ann" 200
+        tap "Players"
+        tap "AddFriend"
+        until-text "Friend Added!"
+    )");
+    ASSERT_TRUE(Play(R"(
+        load OlderLobby
+        until-text "Entered to lobby"
+        tap "FriendsLogin"
+        type "Bob"
+        tap "AddLogin"
+        until-text "In a room" 120
+        tap "Join"
+        wait 0.5
+    )"));
+    EXPECT_FALSE(Network::InRoom());
+    EXPECT_FALSE(Shows("77"));
+    EXPECT_EQ(NetFriendList::Instance->AddFriend("a|b"), NetFriendList::AddResult::Refused);
+    EXPECT_FALSE(RoomLock::Of("1_Track").Opens(""));
+
+    ASSERT_TRUE(Play("tap \"FriendsPassword\"\ntype \"77\"\ntap \"Join\"\nuntil-scene FreeDrive 120"));
+    EXPECT_TRUE(Finishes(bob));
+    EXPECT_EQ(Preferences().Load<std::string>("Ann.oncoming.friends"), "Bob");
+}
+
+class OnOwnServers : public GameTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(OnOwnServers, TheScriptPlaysThrough) { EXPECT_TRUE(Play(PlayScript(fmt::format("{}.play", GetParam())))); }
+
+INSTANTIATE_TEST_SUITE_P(FreeDrive, OnOwnServers, testing::Values("free_drive", "enter_exit", "older_lobby"),
+                         [](const auto& info) { return info.param; });
+
+TEST(Drift, EachSecondIsWorthMoreAndTheScoreComesAfterAGrace) {
+    DriftCounter counter;
+    for (int step = 0; step < 100; ++step) counter.Step(true);
+    EXPECT_EQ(counter.Score(), 150);
+    for (int step = 0; step < DriftCounter::kGraceSteps; ++step) EXPECT_EQ(counter.Step(false), 0);
+    EXPECT_EQ(counter.Step(false), 170);
+    EXPECT_EQ(counter.Score(), 0);
+}
+
+}  // namespace
+}  // namespace oncoming

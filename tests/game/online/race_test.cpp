@@ -1,0 +1,178 @@
+#include "content/data/game_data.h"
+#include "engine/base/files.h"
+#include "game/core/global_events_manager.h"
+#include "game/garage/car/vehicle_garage_blank.h"
+#include "game/online/lobby/lobby_manager.h"
+#include "game/online/lossy_relay.h"
+#include "game/online/online_test.h"
+#include "game/race/rating/rating_system.h"
+#include "game/race/setup/initialize_level.h"
+#include "game/race/traffic/traffic_vehicle_ai_controller.h"
+#include "support/room_peer.h"
+
+namespace oncoming {
+namespace {
+
+std::string Search(const char* mode = "mode.online") {
+    return fmt::format(R"(
+        tap "Race"
+        tap "{}"
+        until-text "Choose a road"
+        tap "OnlineLocation0"
+    )",
+                       mode);
+}
+
+const std::string kUntilRace = "until-scene LocationPerformanceTest 120\n";
+
+int StoredRating(const RemoteGame& game) { return SaveFile(game.Folder() / "save.db").Load("playerRating", 0); }
+
+int OwnRating() { return DataBase::statsData.rating.Value(); }
+
+/// The largest distance by which a car has been, in one frame, somewhere else than its speed would take it.
+class JumpMeter : public Component {
+public:
+    float worst = 0;
+
+private:
+    void LateUpdate() override {
+        const Vec3 position = GetObject().Position();
+        const Vec3 expected = last_.value_or(position) + GetObject().Require<RigidBody>().velocity * Time::DeltaTime();
+        worst = std::max(worst, glm::distance(position, expected));
+        last_ = position;
+    }
+
+    std::optional<Vec3> last_;
+};
+
+class OnlineRace : public OnlineTest {
+protected:
+    [[nodiscard]] bool RaceStarts() {
+        return WaitUntil([] { return InitializeLevel::instance && InitializeLevel::Vehicles_CanMove; }, kPatience);
+    }
+};
+
+TEST_F(OnlineRace, TwoPlayersRaceOverABadLineAndMeetAgain) {
+    constexpr VehicleName kCar = PlayerMainData::kStarterCar;
+    VehicleData look = GameData::Get().vehicles.Data.at(kCar);
+    look.currentColor = Color::Hex(0xFF0033);
+    look.Fit(ModelDetail::Hood, 1);
+    look.stickerSlots.at(0).stickers.push_back({.color = kWhite, .scale = Vec3(1), .isSticker = true});
+    RemoteGame bob("Bob", [&](SaveFile& saves) { saves.Save("DataPool" + NameOf(kCar), look); });
+    bob.Play(Search() + kUntilRace + R"(
+        drive 300
+        until-text "Win" 1
+        until-text "Accept" 200
+        tap "Accept"
+        until-text "GO" 120
+        kill
+    )");
+    const LossyRelay relay(server.Address());
+    Network::Client().server = relay.Address();
+    ASSERT_TRUE(Play(Search() + kUntilRace));
+    ASSERT_TRUE(RaceStarts());
+
+    const Vec3 grid = OtherCar()->GetObject().Position();
+    const auto& copy = OtherCar()->GetObject().Require<VehicleGarageBlank>();
+    EXPECT_TRUE(Shows("Bob"));
+    EXPECT_EQ(copy.currentColor, look.currentColor);
+    EXPECT_EQ(copy.createdDetail.at(ModelDetail::Hood).kitIndex, 1);
+    EXPECT_TRUE(copy.BodykitMaterial->MainTexture()) << "stickers";
+    EXPECT_TRUE(ReadFile(folder.Path() / "SidData.json") == ReadFile(bob.Folder() / "SidData.json"))
+        << "the same traffic";
+    EXPECT_LT(OtherCar()->carController->Speed(), 10) << "Bob has not started early";
+    EXPECT_TRUE(WaitUntil([&] { return glm::distance(OtherCar()->GetObject().Position(), grid) > 1; }, 3))
+        << "nor late";
+
+    // Ann gives Bob a start that she cannot make up.
+    const Ref<JumpMeter> meter = OtherCar()->GetObject().Add<JumpMeter>();
+    ASSERT_TRUE(Play("wait 25\ndrive 300\nuntil-text \"Lose\" 1"));
+    fmt::print("The other car's worst jump: {:.2f} m\n", meter->worst);
+    EXPECT_LT(meter->worst, 5);
+    EXPECT_EQ(OwnRating(), 995);
+
+    ASSERT_TRUE(Play("wait 1\ntap \"Rematch\""));
+    ASSERT_TRUE(WaitUntil([&] { return !meter; }, kPatience));
+    ASSERT_TRUE(RaceStarts());
+    EXPECT_EQ(Scene::FindAll<PlayerManager>().size(), 2u);
+    EXPECT_TRUE(Finishes(bob));
+    EXPECT_EQ(StoredRating(bob), 1005);
+}
+
+TEST_F(OnlineRace, ASurvivalCrashGivesOneWinAndOneLoss) {
+    RemoteGame bob("Bob");
+    bob.Play(Search("mode.survival") + kUntilRace +
+             "until-text \"Win\" 120\ntap \"Continue\"\nuntil-scene NetTest_Launcher 120");
+    ASSERT_TRUE(Play(Search("mode.survival") + kUntilRace));
+    ASSERT_TRUE(RaceStarts());
+
+    ASSERT_TRUE(Play("key Up down"));
+    ASSERT_TRUE(WaitUntil([] { return Scene::Find<TrafficVehicleAIController>() != nullptr; }, kPatience));
+    const Object& victim = Scene::Find<TrafficVehicleAIController>()->GetObject();
+    OwnCar()->GetObject().SetPose(victim.Position() + victim.Forward() * 12.0f, LookRotation(-victim.Forward()));
+    OwnCar()->carController->Body().velocity = victim.Forward() * -40.0f;
+    ASSERT_TRUE(Play("until-text \"Lose\" 5"));
+
+    EXPECT_TRUE(Finishes(bob));
+    EXPECT_EQ(StoredRating(bob), 1005);
+    ASSERT_TRUE(Play("tap \"Continue\""));
+    EXPECT_TRUE(ReturnsToMenu());
+    EXPECT_EQ(OwnRating(), 995);
+}
+
+TEST_F(OnlineRace, AnOpponentWhoDiesBeforeTheStartCostsNothing) {
+    RemoteGame bob("Bob");
+    bob.Play(Search() + "wait 200");
+    ASSERT_TRUE(Play(Search() + kUntilRace));
+    ASSERT_TRUE(WaitUntil([] { return GameManager::instance->secondPlayer.playerName == "Bob"; }, kPatience));
+    bob.Kill();
+    EXPECT_TRUE(ReturnsToMenu());
+    EXPECT_EQ(OwnRating(), 1000);
+}
+
+TEST_F(OnlineRace, ARaceOutlivesTheOpponentButNotTheServer) {
+    RemoteGame bob("Bob");
+    bob.Play(Search() + "wait 200");
+    ASSERT_TRUE(Play(Search() + kUntilRace));
+    ASSERT_TRUE(RaceStarts());
+    bob.Kill();
+    ASSERT_TRUE(WaitUntil([] { return !OtherCar(); }));
+    ASSERT_TRUE(Play("drive 2"));
+    EXPECT_GT(OwnCar()->carController->Speed(), 10);
+
+    server.Stop();
+    server.Start();
+    EXPECT_TRUE(ReturnsToMenu());
+}
+
+TEST_F(OnlineRace, GoingBackGivesUpTheRoomAndALostServerLeadsToTheMenu) {
+    ASSERT_TRUE(Play(Search()));
+    ASSERT_TRUE(WaitUntil(Network::InRoom));
+    EXPECT_THAT(Network::Client().Room()->name, testing::MatchesRegex("RoomForMap0_Server_0_[0-9]+"));
+    ASSERT_TRUE(Play("tap \"Back\""));
+    ASSERT_TRUE(WaitUntil([] { return Network::Client().InLobby(); }));
+    RoomPeer watcher(server.Address());
+    watcher.JoinLobby();
+    EXPECT_TRUE(watcher.Await<RoomMessage::RoomList>().rooms.empty());
+
+    ASSERT_TRUE(Play("tap \"OnlineLocation1\""));
+    server.Stop();
+    EXPECT_TRUE(ReturnsToMenu());
+}
+
+TEST(Matchmaking, TheNearestPowerOfTheLocationWinsAndOfEqualsTheFirst) {
+    const RaceRoom rooms[] = {{"elsewhere", 1, 1000}, {"far", 0, 100}, {"first", 0, 1200}, {"second", 0, 800}};
+    EXPECT_EQ(NearestInPower(rooms, 0, 1000)->name, "first");
+    EXPECT_EQ(NearestInPower(rooms, 2, 1000), nullptr);
+}
+
+TEST(Rating, AnUpsetIsWorthMoreAndNoResultIsWorthNothing) {
+    const int cases[][4] = {{1000, 1000, 5, -5}, {1000, 1400, 9, -1}, {1400, 1000, 1, -9}, {1, 2000, 10, -1}};
+    for (const auto& [own, other, win, loss] : cases) {
+        EXPECT_EQ(CalculateRatingChange(own, other, 1), win);
+        EXPECT_EQ(CalculateRatingChange(own, other, 0), loss);
+    }
+}
+
+}  // namespace
+}  // namespace oncoming
