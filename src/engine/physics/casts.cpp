@@ -48,18 +48,18 @@ struct NearestOnRay : Filtered<btCollisionWorld::ClosestRayResultCallback> {
     int triangle = -1;
 };
 
-Vec2 TextureCoordAt(const MeshData& mesh, std::size_t triangle, Vec3 point) {
-    if (mesh.uv.empty()) return {};
+Vec2 TextureCoordAt(const MeshData& mesh, const std::vector<Vec2>& uv, std::size_t triangle, Vec3 point) {
+    if (uv.empty()) return {};
     const auto corner = [&](std::size_t i) { return mesh.indices.at(3 * triangle + i % 3); };
     Vec2 weighted;
     float area = 0;
     for (std::size_t i = 0; i < 3; ++i) {
         const float opposite =
             glm::length(glm::cross(mesh.positions[corner(i + 1)] - point, mesh.positions[corner(i + 2)] - point));
-        weighted += mesh.uv[corner(i)] * opposite;
+        weighted += uv[corner(i)] * opposite;
         area += opposite;
     }
-    return area > 0 ? weighted / area : mesh.uv[corner(0)];
+    return area > 0 ? weighted / area : uv[corner(0)];
 }
 
 bool CanCast(const Ray& ray, float length) {
@@ -79,9 +79,11 @@ std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, LayerMask l
     if (nearest.triangle >= 0) {
         const Vec3 scaled =
             FromBullet(nearest.m_collisionObject->getWorldTransform().invXform(nearest.m_hitPointWorld));
-        hit.textureCoord =
-            TextureCoordAt(static_cast<const MeshCollider&>(*hit.collider).SharedMesh().Data(),
-                           static_cast<std::size_t>(nearest.triangle), scaled / hit.collider->GetObject().WorldScale());
+        const MeshData& mesh = static_cast<const MeshCollider&>(*hit.collider).SharedMesh().Data();
+        const auto triangle = static_cast<std::size_t>(nearest.triangle);
+        const Vec3 point = scaled / hit.collider->GetObject().WorldScale();
+        hit.textureCoord = TextureCoordAt(mesh, mesh.uv, triangle, point);
+        hit.textureCoord2 = TextureCoordAt(mesh, mesh.uv2, triangle, point);
     }
     return hit;
 }

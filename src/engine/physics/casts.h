@@ -13,6 +13,7 @@ struct RaycastHit {
     Vec3 normal;
     float distance = 0;  ///< That the ray, or the sphere's centre, has travelled.
     Vec2 textureCoord;   ///< For a ray on a mesh collider.
+    Vec2 textureCoord2;  ///< The same, in the mesh's second set.
 };
 
 namespace Physics {

@@ -3,9 +3,11 @@
 #include "game/garage/choosing/chosen_car.h"
 #include "game/garage/garage_manager_ui.h"
 #include "game/garage/pictures/screenshot_maker.h"
+#include "game/race/cars/player_manager.h"
 #include "game/support/game_test.h"
 #include "game/tools/picture_tools.h"
 #include "game/ui/shell/main_back_btn_controller.h"
+#include "vehicle/car/car_controller.h"
 
 namespace oncoming {
 namespace {
@@ -18,11 +20,6 @@ protected:
         StartGame();
         DataBase::moneyData.SetMoneyValues(dollars, 0);
         Tap({"Garage"});
-    }
-
-    /// With time for each fade and each car to finish.
-    void Tap(const std::vector<std::string>& targets) {
-        for (const std::string& target : targets) ASSERT_TRUE(Play(fmt::format("tap \"{}\"\n wait 0.7", target)));
     }
 
     static ChangeVehicleManager& Switcher() { return *ChangeVehicleManager::instance; }
@@ -53,6 +50,13 @@ TEST_F(GarageTest, WhatANewPlayerBuysSurvivesAKill) {
     EXPECT_GT(Car().currentColor.r, Car().currentColor.b) << "no longer the factory's blue";
     EXPECT_EQ(car.wheelData.wheelSizeValue, 1.05f);
     EXPECT_GT(car.wheelData.rearCamber, 1);
+
+    const Color bought = car.currentColor;
+    const float speed = car.GetVehiclePerformance().speed;
+    ASSERT_TRUE(Play("load LocationPerformanceTest\n wait 4"));
+    const Object& raceCar = GameManager::instance->firstPlayer.playerManager->GetObject();
+    EXPECT_EQ(raceCar.Require<VehicleGarageBlank>().currentColor, bought);
+    EXPECT_EQ(raceCar.Require<CarController>().limits.speed, speed);
 }
 
 TEST_F(GarageTest, ARichPlayerBuysACarAndAPackAndCanFitTheStockOneAgain) {

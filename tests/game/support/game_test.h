@@ -41,6 +41,10 @@ protected:
     void StartGame();
     /// Use as `ASSERT_TRUE(Play(...))`.
     [[nodiscard]] testing::AssertionResult Play(const std::string& script);
+    /// Taps each in turn, with time for its fade or its car to finish.
+    void Tap(const std::vector<std::string>& targets) {
+        for (const std::string& target : targets) ASSERT_TRUE(Play(fmt::format("tap \"{}\"\n wait 0.7", target)));
+    }
     void Wait(float seconds) { playtest->GetGame().Wait(seconds); }
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& holds, float seconds = 30) {
         return playtest->GetGame().WaitUntil(holds, seconds);

@@ -6,6 +6,7 @@
 #include "content/screens/garage/garage_pieces.h"
 #include "content/screens/garage/garage_stage.h"
 #include "content/screens/garage/performance_screen.h"
+#include "content/screens/livery/livery_editor_screen.h"
 #include "game/garage/main_tuning_ui_manager.h"
 #include "game/garage/performance/changer_panel_ui.h"
 #include "game/race/cameras/input_manager.h"
@@ -91,6 +92,7 @@ Garage BuildGarage(Object& scene, const MainMenu& menu) {
 
     auto& tuning = controllers.Add<MainTuningUIManager>();
     tuning.myCG = BuildAppearanceScreen(garage, *menu.garage, *statsPanel).Add<CanvasGroup>();
+    BuildLiveryEditor(garage, tuning.myCG->GetObject());
     tuning.mainCG = manager.Btns->Add<CanvasGroup>();
     tuning.appearanceCG = manager.costumizeTuningUICG;
     tuning.performanceCG = manager.costumizePerformaceUICG;

@@ -4,6 +4,7 @@
 #include "content/screens/menu/main_menu.h"
 #include "game/garage/cameras/camera_director.h"
 #include "game/garage/garage_manager_ui.h"
+#include "game/livery/canvas/livery_creator.h"
 
 namespace oncoming {
 
@@ -17,6 +18,7 @@ struct Garage {
     Ref<ChangeVehicleManager> switcher;
     Ref<CostumizeAppearanceManager> appearance;
     Ref<GarageManagerUI> manager;
+    Ref<LiveryCreator> livery;
     Ref<Object> notEnoughMoney;
 };
 

@@ -35,8 +35,8 @@ Object& AddViewpoint(const Garage& garage, std::string name, Priority priority) 
     return object;
 }
 
-CameraOrbitController& AddOrbit(const Garage& garage, std::string name, Priority priority) {
-    Object& object = AddViewpoint(garage, std::move(name), priority);
+CameraOrbitController& AddOrbit(const Garage& garage) {
+    Object& object = AddViewpoint(garage, "OrbitCamera", kOverview);
     object.SetEulerAngles(kFirstAngles);
     auto& orbit = object.Add<CameraOrbitController>();
     orbit.target = garage.director->subject;
@@ -51,7 +51,7 @@ void BuildGarageStage(Object& scene, Garage& garage) {
     Object& stage = scene.AddChild("Stage");
     garage.stage = stage;
     BuildShowroom(stage.AddChild("Showroom"));
-    AddLiveryRig(scene);
+    garage.livery = AddLiveryRig(scene);
     garage.switcher->vehicleParent = stage.AddChild("CarPlace");
     garage.switcher->vehicleParent->SetLocalPosition(-kUp * VehicleGarageBlank::kGarageHeight);
 
@@ -63,7 +63,7 @@ void BuildGarageStage(Object& scene, Garage& garage) {
     garage.director->subject->SetLocalPosition(kMiddleOfCar);
 
     CostumizeAppearanceManager& appearance = *garage.appearance;
-    appearance.orbitCamera = AddOrbit(garage, "OrbitCamera", kOverview);
+    appearance.orbitCamera = AddOrbit(garage);
     appearance.cameras[ModelDetail::None] = appearance.orbitCamera->GetObject();
     for (const CloseUp& closeUp : kCloseUps) {
         auto& detailCamera = AddViewpoint(garage, NameOf(closeUp.detail) + "Camera", kCloseUp).Add<DetailCamera>();
@@ -75,6 +75,6 @@ void BuildGarageStage(Object& scene, Garage& garage) {
     }
 }
 
-Object& AddLiveryViewpoint(const Garage& garage) { return AddOrbit(garage, "LiveryCamera", kLivery).GetObject(); }
+Object& AddLiveryViewpoint(const Garage& garage) { return AddViewpoint(garage, "LiveryCamera", kLivery); }
 
 }  // namespace oncoming

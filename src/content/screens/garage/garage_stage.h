@@ -7,7 +7,7 @@ namespace oncoming {
 
 /// Fills in the garage's stage and director, and the cameras of its appearance manager.
 void BuildGarageStage(Object& scene, Garage& garage);
-/// An inactive viewpoint that circles the car and comes before the others.
+/// An inactive viewpoint that comes before the others.
 Object& AddLiveryViewpoint(const Garage& garage);
 
 }  // namespace oncoming

@@ -62,7 +62,7 @@ void CostumizeAppearanceUIManager::OnPanelChanged() {
     RestoreAllPurchases();
     bodyKitShop->ActivateKitBtns(ModelDetail::None);
     stickerCatalogue->SetLiveryState(BrushCursoreState::None);
-    if (stickerCatalogue->editor) stickerCatalogue->editor->Leave();
+    stickerCatalogue->editor->Leave();
     Closelast();
     wheelsCustomizer->Activate(false);
     paintPanel->Activate(false);
@@ -138,7 +138,7 @@ void CostumizeAppearanceUIManager::CloseKit() {
 void CostumizeAppearanceUIManager::EditPlacedStickers() {
     const auto& slots = appearanceManager->Record().stickerSlots;
     const bool hasStickers = !slots.empty() && !slots.front().stickers.empty();
-    if (hasStickers && stickerCatalogue->editor) stickerCatalogue->editor->EditPlacedStickers();
+    if (hasStickers) stickerCatalogue->editor->EditPlacedStickers();
 }
 
 void CostumizeAppearanceUIManager::ExitAppearanceUI() {

@@ -5,7 +5,7 @@
 namespace oncoming {
 
 void StickerCatalogue::CreateStickers() {
-    if (!buttons_.empty() || !stickerPool) return;
+    if (!buttons_.empty()) return;
     for (int index = 0; index < std::ssize(stickerPool->TextStickers); ++index) CreateButton(index, false);
     for (int index = 0; index < std::ssize(stickerPool->Stickers); ++index) CreateButton(index, true);
 }
@@ -41,7 +41,6 @@ void StickerCatalogue::Choose(KitPackBtnItem& button) {
     const int index = button.myIndex;
     if (!BuySticker(index)) return;
     Mark(&button);
-    if (!editor) return;
     if (button.isSticker) return editor->SetDecal(index, true, "");
     editor->AskForText(*stickerPool->Find(false, index),
                        [editor = editor, index](const std::string& text) { editor->SetDecal(index, false, text); });

@@ -1,9 +1,14 @@
 #include "game/livery/canvas/livery_creator.h"
 
+#include "engine/input/input.h"
+#include "engine/physics/casts.h"
+#include "game/livery/tools/body_paint_picker.h"
+
 namespace oncoming {
 namespace {
 
 constexpr float kBakeWait = 1;
+constexpr float kLongestRay = 200;
 
 /// Keeps an object active for as long as it exists itself.
 class ActiveWhileHere {
@@ -55,6 +60,63 @@ void LiveryCreator::ClearAllStickers() {
         sticker->SetParent(nullptr, false);
         sticker->Destroy();
     }
+}
+
+void LiveryCreator::SetDecal(int spriteIndex, bool stickerState, const std::string& text) {
+    Log::Debug("Врубаю декаль  {} sticker state = {}", spriteIndex, stickerState);
+    brushCursor->SetCursoreState(stickerState);
+    brushCursor->SetColor(kWhite);
+    brushCursor->SetIndex(spriteIndex, text);
+    brushCursor->SetScale(Vec3(1));
+    brushCursor->SetRotation({});
+}
+
+void LiveryCreator::SetBrushCursorState(const StickerItem& stickerInfo) {
+    SetDecal(stickerInfo.index, stickerInfo.isSticker, stickerInfo.text);
+    brushCursor->SetColor(stickerInfo.color.ToColor());
+    brushCursor->SetScale(stickerInfo.scale.ToVector3());
+    brushCursor->GetObject().SetPose(stickerInfo.position.ToVector3(), stickerInfo.rotation.ToQuaternion());
+    brushCursor->GetObject().SetActive(true);
+    hitPosPoint = stickerInfo.worldPosition.ToVector3();
+}
+
+StickerItem LiveryCreator::DescribeBrush() const {
+    const BrushCursore& brush = *brushCursor;
+    const bool isSticker = brush.GetCurrentState() == BrushCursoreState::Sticker;
+    return {.index = brush.GetCurrentIndex(),
+            .layer = static_cast<std::int16_t>(brush.GetCurrentLayer()),
+            .color = brush.GetColor(),
+            .position = brush.GetObject().Position(),
+            .rotation = brush.GetRotation(),
+            .scale = brush.GetScale(),
+            .worldPosition = hitPosPoint,
+            .isSticker = isSticker,
+            .text = isSticker ? "" : brush.myText->Text()};
+}
+
+bool LiveryCreator::MoveBrushTo(Vec2 cursorPos) {
+    const auto hit = Physics::Raycast(sceneCamera->ScreenPointToRay(cursorPos), kLongestRay, MaskOf(Layers::Dravo));
+    if (!hit) return false;
+    const Vec2 uv = bodyPaintPicker->UsesSecondUVSet() ? hit->textureCoord2 : hit->textureCoord;
+    hitPosPoint = hit->point;
+    brushCursor->GetObject().SetPosition(brushContainer->Position() + Vec3(uv - canvasCam->orthographicSize, 0));
+    brushCursor->GetObject().SetActive(true);
+    return true;
+}
+
+void LiveryCreator::SetBrushSize(Vec3 size) {
+    const bool flipped = brushCursor->GetScale().x < 0;
+    SetBrushScale(size);
+    if (flipped) FlipSticker();
+}
+
+void LiveryCreator::AddBrushPosition(Vec3 offset) {
+    Object& brush = brushCursor->GetObject();
+    brush.SetLocalPosition(brush.LocalPosition() + offset);
+}
+
+void LiveryCreator::Update() {
+    if (PaintCondition && CanMove) MoveBrushTo(Input::PointerPosition());
 }
 
 Task<TexturePtr> LiveryCreator::CreateTextureFromData(std::vector<StickerItem> stickers, Color bodyColor) {

@@ -10,11 +10,18 @@
 
 namespace oncoming {
 
+class BodyPaintPicker;
+
 class LiveryCreator : public Component {
 public:
     static constexpr int kTextureSide = 2048;
+    /// The range of a sticker's scale along each axis.
+    static constexpr float kSmallestScale = 0.01f;
+    static constexpr float kLargestScale = 5;
 
     static inline Ref<LiveryCreator> instance;
+    /// The brush is live: it can be moved, and takes the picker's colour.
+    static inline bool PaintCondition = false;
 
     /// The parent of the brush and of every sticker; later siblings are drawn on top.
     Ref<Object> brushContainer;
@@ -25,6 +32,14 @@ public:
     /// Makes an object with a `BrushCursore`: a placed sticker is a brush that has been left where it stood.
     Template stickerTemplate;
 
+    /// Only where the body is touched: the camera that shows it, and the choice of its texture coordinates.
+    Ref<Camera> sceneCamera;
+    Ref<BodyPaintPicker> bodyPaintPicker;
+    /// While set, a live brush follows the pointer over the body.
+    bool CanMove = false;
+    /// The point of the body under the brush.
+    Vec3 hitPosPoint;
+
     /// The garage's car has taken the canvas; its stickers are yet to be put on it.
     Event<VehicleName> carShown;
 
@@ -33,6 +48,23 @@ public:
     /// Null, with an error in the log, for an index that the catalogue lacks.
     Object* CreateNewSticker(const StickerItem& sticker);
     void ClearAllStickers();
+
+    /// Loads the brush with an image or a text: white, upright and of its own size.
+    void SetDecal(int spriteIndex, bool stickerState, const std::string& text);
+    /// Loads the brush from a record, and shows it.
+    void SetBrushCursorState(const StickerItem& stickerInfo);
+    /// The brush as a record.
+    [[nodiscard]] StickerItem DescribeBrush() const;
+    /// Puts the brush on the body under that screen position. False, and nothing changes, on a miss.
+    bool MoveBrushTo(Vec2 cursorPos);
+    void FlipSticker() { brushCursor->Flip(); }
+    /// Each axis is kept within the range.
+    void SetBrushScale(Vec3 scale) { brushCursor->SetScale(glm::clamp(scale, kSmallestScale, kLargestScale)); }
+    /// Of the size, without its sign: a flipped brush stays flipped.
+    void SetBrushSize(Vec3 size);
+    [[nodiscard]] Vec3 BrushSize() const { return glm::abs(brushCursor->GetScale()); }
+    void AddBrushScale(Vec3 scale) { SetBrushSize(BrushSize() + scale); }
+    void AddBrushPosition(Vec3 offset);
 
     /// The bake. It takes at least two seconds, and the texture is the caller's.
     Task<TexturePtr> CreateTextureFromData(std::vector<StickerItem> stickers, Color bodyColor);
@@ -50,6 +82,7 @@ private:
     };
 
     void Awake() override { instance = this; }
+    void Update() override;
     void LateUpdate() override;
 
     std::vector<Ref<Object>> createdDecals_;

@@ -1,0 +1,64 @@
+// The small panels of the livery editor.
+#pragma once
+
+#include "engine/widgets/canvas_group.h"
+#include "engine/widgets/controls/button.h"
+#include "engine/widgets/controls/input_field.h"
+#include "engine/widgets/image.h"
+
+namespace oncoming {
+
+/// A question with two answers. While it is open it is on the back stack, where going back declines.
+class LiveryDialog : public Component {
+public:
+    Ref<CanvasGroup> canvasGroup;
+    Ref<Button> acess;
+    Ref<Button> cancel;
+
+    /// `accepted` runs once at most, after the dialog has left the back stack.
+    void Ask(std::function<void()> accepted);
+
+protected:
+    void Awake() override;
+    void Answer(bool yes);
+
+private:
+    std::function<void()> accepted_;
+};
+
+/// Asked on leaving after stickers have been placed. Nothing is charged.
+class PurchaseConfirmationPanelController : public LiveryDialog {};
+
+/// Takes the words of a text sticker.
+class LiveryInputUIPanel : public LiveryDialog {
+public:
+    Ref<InputField> inputField;
+    /// Shows the font's name in that font.
+    Ref<Label> previewTitel;
+
+    void SetFontAsset(const Font& font) { previewTitel->SetFont(font); }
+    void SetFontName(std::string fontName) { previewTitel->SetText(std::move(fontName)); }
+
+private:
+    void Awake() override;
+};
+
+/// Counts the stickers placed since the last choice from the catalogue.
+class TotalVinylBarController : public Component {
+public:
+    Ref<Image> slider;
+    Ref<Label> totalText;
+    /// Only shown, never enforced.
+    int maximumStickers = 50;
+
+    [[nodiscard]] int CurrentTotalSticker() const { return currentTotalSticker_; }
+    void SetCurrentTotalSticker(int count);
+    void AddNewStickerTotal() { SetCurrentTotalSticker(currentTotalSticker_ + 1); }
+
+private:
+    void Awake() override { SetCurrentTotalSticker(0); }
+
+    int currentTotalSticker_ = 0;
+};
+
+}  // namespace oncoming

@@ -1,0 +1,143 @@
+#include "game/livery/editor/livery_ui_controller.h"
+
+#include "engine/input/input.h"
+#include "game/core/extensions.h"
+#include "game/race/cameras/input_manager.h"
+#include "game/ui/shell/main_back_btn_controller.h"
+
+namespace oncoming {
+namespace {
+
+/// The area that turns the camera lies behind everything else, and does not count.
+bool PointerIsOnScene() {
+    const Object* hit = Pointer::HitAt(Input::PointerPosition());
+    return !hit || hit->Get<InputDragDelta>();
+}
+
+}  // namespace
+
+void LiveryUIController::Awake() {
+    LiveryCreator::PaintCondition = false;
+    saverUI->editBegan.AddListener(this, &LiveryUIController::BeginEdit);
+    saverUI->interrupted.AddListener(this, [this] { SetBrushLive(false); });
+}
+
+void LiveryUIController::Update() {
+    if (firstTouch_ && Input::PointerPressed() && PointerIsOnScene() &&
+        liveryCreator->MoveBrushTo(Input::PointerPosition())) {
+        Activate(true);
+        SetBrushLive(true);
+    }
+    if (LiveryCreator::PaintCondition && PaintPanel().State() == PaintState::Livery) {
+        liveryCreator->brushCursor->SetColor(PaintPanel().picker->GetColor());
+    }
+}
+
+void LiveryUIController::LateUpdate() {
+    if (!Cursore->ActiveInHierarchy()) return;
+    Cursore->SetPosition(Vec3(Vec2(liveryCreator->sceneCamera->WorldToScreenPoint(liveryCreator->hitPosPoint)), 0));
+}
+
+void LiveryUIController::AskForText(const StickerInfoItem& font, std::function<void(const std::string&)> confirmed) {
+    SetArmed(false);
+    inputPanel->SetFontAsset(*font.fontAsset);
+    inputPanel->SetFontName(font.name);
+    inputPanel->Ask([field = inputPanel->inputField, confirmed] { confirmed(field->Text()); });
+    inputPanel->inputField->Focus();
+}
+
+void LiveryUIController::SetDecal(int index, bool isSticker, const std::string& text) {
+    if (open_) return;
+    liveryCreator->SetDecal(index, isSticker, text);
+    dublicateBtn->GetObject().SetActive(true);
+    totalVinylBar->SetCurrentTotalSticker(0);
+    SetVinylMode(true);
+    SetArmed(true);
+}
+
+void LiveryUIController::EditPlacedStickers() {
+    if (open_) return;
+    dublicateBtn->GetObject().SetActive(false);
+    totalVinylBar->SetCurrentTotalSticker(0);
+    Activate(true);
+}
+
+void LiveryUIController::Leave() {
+    if (open_) MainBackBTNController::CloseLast();
+    SetArmed(false);
+    SetVinylMode(false);
+}
+
+void LiveryUIController::Activate(bool condition) {
+    open_ = condition;
+    SetArmed(false);
+    SetVinylMode(condition);
+    canvasGroup->blocksPointer = condition;
+    tuningPanelCG->blocksPointer = !condition;
+    Extensions::SetActiveAlpha(canvasGroup, condition);
+    Extensions::SetActiveAlpha(tuningPanelCG, !condition);
+    PaintPanel().Activate(condition);
+    if (!condition) {
+        Cancel();
+        return costumizeAppearanceUIManager->Closelast();
+    }
+    PaintPanel().ChangeState(PaintState::Livery);
+    PaintPanel().picker->SetColor(kWhite);
+    MainBackBTNController::AddNewPanel(this, [this] { Activate(false); });
+}
+
+void LiveryUIController::SetArmed(bool armed) {
+    firstTouch_ = armed;
+    firstTouchHint->SetActive(armed);
+}
+
+void LiveryUIController::SetVinylMode(bool on) {
+    if (std::exchange(vinylMode_, on) != on)
+        costumizeAppearanceUIManager->appearanceManager->createdVehicle().StartVinylMode(on);
+}
+
+void LiveryUIController::SetBrushLive(bool live) {
+    LiveryCreator::PaintCondition = live;
+    liveryCreator->brushCursor->GetObject().SetActive(live);
+    Cursore->SetActive(live);
+    cursoreCenter->SetLocalRotation({});
+    brushTools->SetActive(live);
+    if (!live) orbitCam->ReturnOriginalPos();
+}
+
+void LiveryUIController::BeginEdit(const StickerItem& sticker) {
+    liveryCreator->SetBrushCursorState(sticker);
+    SetBrushLive(true);
+    orbitCam->SetPos(liveryCreator->hitPosPoint);
+    PaintPanel().ChangeState(PaintState::Livery);
+    PaintPanel().picker->SetColor(sticker.color.ToColor());
+}
+
+void LiveryUIController::Done() {
+    if (!LiveryCreator::PaintCondition) return;
+    const StickerItem sticker = liveryCreator->DescribeBrush();
+    if (saverUI->EditMode()) {
+        saverUI->FinishEdit(sticker);
+    } else if (saverUI->AddNewSticker(sticker)) {
+        totalVinylBar->AddNewStickerTotal();
+    }
+    SetBrushLive(false);
+}
+
+void LiveryUIController::Cancel() {
+    saverUI->CancelEdit();
+    SetBrushLive(false);
+    PaintPanel().ChangeState(PaintState::Body);
+}
+
+void LiveryUIController::Dublicate() {
+    Done();
+    SetBrushLive(true);
+}
+
+void LiveryUIController::BuyBtnAction() {
+    totalVinylBar->CurrentTotalSticker() > 0 ? acessToBuy->Ask(MainBackBTNController::CloseLast)
+                                             : MainBackBTNController::CloseLast();
+}
+
+}  // namespace oncoming

@@ -1,0 +1,62 @@
+// The livery editor. A choice from the catalogue arms it, and the next touch on the body opens it with that sticker.
+#pragma once
+
+#include "game/garage/appearance/costumize_appearance_ui_manager.h"
+#include "game/livery/editor/livery_panels.h"
+#include "game/livery/editor/livery_saver_ui.h"
+#include "game/livery/tools/orbit_cam.h"
+
+namespace oncoming {
+
+/// Its own object stays active while its screen is hidden.
+class LiveryUIController : public StickerEditor {
+public:
+    Ref<LiveryCreator> liveryCreator;
+    Ref<LiverySaverUI> saverUI;
+    Ref<OrbitCam> orbitCam;
+    Ref<CostumizeAppearanceUIManager> costumizeAppearanceUIManager;
+    Ref<CanvasGroup> canvasGroup;
+    /// The appearance screen, which gives way to the editor.
+    Ref<CanvasGroup> tuningPanelCG;
+    /// The gizmo, its part that turns with the brush, and the other controls of a live brush.
+    Ref<Object> Cursore;
+    Ref<Object> cursoreCenter;
+    Ref<Object> brushTools;
+    /// Shown while the editor is armed.
+    Ref<Object> firstTouchHint;
+    Ref<LiveryInputUIPanel> inputPanel;
+    Ref<TotalVinylBarController> totalVinylBar;
+    Ref<PurchaseConfirmationPanelController> acessToBuy;
+    Ref<Button> dublicateBtn;
+
+    void Leave() override;
+    void AskForText(const StickerInfoItem& font, std::function<void(const std::string&)> confirmed) override;
+    void SetDecal(int index, bool isSticker, const std::string& text) override;
+    void EditPlacedStickers() override;
+
+    /// Leaves the brush's sticker on the car. Does nothing while the brush is hidden.
+    void Done();
+    /// Puts the brush away, and an edited sticker back as it was.
+    void Cancel();
+    /// `Done`, and goes on with a copy.
+    void Dublicate();
+    /// The leave button: asks first if stickers have been placed.
+    void BuyBtnAction();
+
+private:
+    void Awake() override;
+    void Update() override;
+    void LateUpdate() override;
+    void Activate(bool condition);
+    void SetArmed(bool armed);
+    void SetBrushLive(bool live);
+    void BeginEdit(const StickerItem& sticker);
+    void SetVinylMode(bool on);
+    [[nodiscard]] PaintPanelController& PaintPanel() const { return *costumizeAppearanceUIManager->paintPanel; }
+
+    bool firstTouch_ = false;
+    bool open_ = false;
+    bool vinylMode_ = false;
+};
+
+}  // namespace oncoming

@@ -1,0 +1,50 @@
+// The livery editor's camera: turned by dragging, zoomed by pinching, and drawn toward the sticker in hand.
+#pragma once
+
+#include "engine/widgets/pointer.h"
+#include "game/garage/cameras/camera_orbit_controller.h"
+
+namespace oncoming {
+
+class OrbitCam : public Component {
+public:
+    /// False while a tool is held; the camera then stands still.
+    static inline bool LiveryCamCondition = true;
+
+    float orbitSpeed = 15;  ///< Degrees a second for each pixel of drag.
+    float zoomSpeed = 3;
+    float distance = 7;
+    /// Degrees below and above the level.
+    float minPitch = 2;
+    float maxPitch = 70;
+    float xOffset = 0;
+    float yOffset = 0;
+    float pitch = 0;
+    float yaw = 0;
+    Ref<Object> target;
+    /// Each time that this one is enabled, it takes over that camera's angles.
+    Ref<CameraOrbitController> garageCamera;
+
+    /// Looks at that point, from a metre nearer.
+    void SetPos(Vec3 pos) { vinylPosition_ = pos; }
+    void ReturnOriginalPos() { vinylPosition_.reset(); }
+    void RotateAroundTarget(float deltaX, float deltaY);
+
+private:
+    void OnEnable() override;
+    void Update() override;
+
+    std::optional<Vec3> vinylPosition_;
+    /// These two ease toward what `vinylPosition_` asks for.
+    Vec3 focus_;
+    float approach_ = 0;
+};
+
+/// Holds the camera still while its widget is pressed.
+class BlockDragLiveryCam : public Component, public PressHandler {
+public:
+    void OnPointerDown(const PointerEvent&) override { OrbitCam::LiveryCamCondition = false; }
+    void OnPointerUp(const PointerEvent&) override { OrbitCam::LiveryCamCondition = true; }
+};
+
+}  // namespace oncoming

@@ -1,0 +1,133 @@
+#include "game/core/game_manager.h"
+#include "game/core/player/data_base.h"
+#include "game/garage/car/vehicle_garage_blank.h"
+#include "game/livery/editor/livery_ui_controller.h"
+#include "game/livery/tools/body_paint_picker.h"
+#include "game/race/cars/player_manager.h"
+#include "game/support/game_test.h"
+#include "game/ui/shell/main_back_btn_controller.h"
+
+namespace oncoming {
+namespace {
+
+using testing::ElementsAre;
+
+StickerItem Star(int index, std::int16_t layer) {
+    return {.index = index, .layer = layer, .scale = Vec3(1), .isSticker = true};
+}
+
+class LiveryEditorTest : public GameTest {
+protected:
+    void OpenLiveryPage() {
+        StartGame();
+        Tap({"Garage", "Appearance", "LiveryPage"});
+    }
+
+    void TouchTheCar() { ASSERT_TRUE(Play("tap 640 330\n wait 0.7")); }
+
+    static LiveryCreator& Creator() { return *LiveryCreator::instance; }
+    static std::vector<StickerItem>& Records() {
+        return GameManager::instance->vehiclePool->Data.at(PlayerMainData::kStarterCar).stickerSlots.at(0).stickers;
+    }
+
+    /// The catalogue indexes of what is on the canvas, from the bottom up.
+    static std::vector<int> OnCanvas() {
+        std::vector<int> indexes;
+        for (const BrushCursore* face : Creator().brushContainer->GetAllInChildren<BrushCursore>())
+            indexes.push_back(face->GetCurrentIndex());
+        return indexes;
+    }
+};
+
+TEST_F(LiveryEditorTest, ANewPlayersLiveryIsThereAfterARestartAndInARace) {
+    const PlaytestRun run = RunPlaytest(folder.Path(), PlayScript("livery.play"));
+    ASSERT_EQ(run.status, 0) << run.output;
+    StartGame();
+
+    ASSERT_EQ(Records().size(), 2);
+    EXPECT_EQ(Records()[0].text, "Go fast");
+    const StickerItem star = Records()[1];
+    EXPECT_LT(star.scale.x, -1.2f) << "larger, and flipped";
+    EXPECT_NEAR(star.rotation.z, 28, 10);
+    EXPECT_GT(star.position.x, Records()[0].position.x) << "moved forward";
+    EXPECT_EQ(OnCanvas().size(), 2);
+    EXPECT_EQ(DataBase::moneyData.dollars.Value(), 10'000);
+
+    ASSERT_TRUE(Play("load LocationPerformanceTest\n wait 8"));
+    const Object& car = GameManager::instance->firstPlayer.playerManager->GetObject();
+    const Picture livery = car.Require<VehicleGarageBlank>().BodykitMaterial->MainTexture()->Read();
+    const Size2 middle = (Vec2(star.position.ToVector3()) + 0.5f) * Vec2(livery.Size());
+    const Color shown = livery.At(middle.x, middle.y).ToColor();
+    EXPECT_NEAR(shown.r, star.color.x, 0.02f);
+    EXPECT_LT(shown.b, 0.2f);
+}
+
+TEST_F(LiveryEditorTest, OnBothSidesAStickerIsUprightUnmirroredAndUndistorted) {
+    OpenLiveryPage();
+    Tap({"Sticker0"});
+    for (const float yaw : {90.0f, 270.0f}) {
+        Scene::Find<OrbitCam>()->yaw = yaw;
+        Wait(0.1f);
+        const auto canvasPointAt = [&](Vec2 screen) {
+            EXPECT_TRUE(Creator().MoveBrushTo(screen));
+            return Vec2(Creator().brushCursor->GetObject().Position());
+        };
+        const Vec2 door{690, 400};
+        const Vec2 right = canvasPointAt(door + Vec2(30, 0)) - canvasPointAt(door);
+        const Vec2 up = canvasPointAt(door + Vec2(0, 30)) - canvasPointAt(door);
+        EXPECT_GT(Normalized(right).x, 0.98f) << yaw;
+        EXPECT_NEAR(up.y / right.x, 1, 0.1f) << yaw;
+    }
+}
+
+TEST_F(LiveryEditorTest, DoneRecordsOnceAndTheSlidersKeepAFlip) {
+    OpenLiveryPage();
+    Tap({"Sticker1"});
+    TouchTheCar();
+    Tap({"Flip"});
+    ASSERT_TRUE(Play("drag 572 610 660 610"));
+    Tap({"Duplicate", "Done"});
+    Scene::Find<LiveryUIController>()->Done();
+
+    ASSERT_EQ(Records().size(), 2);
+    EXPECT_LT(Records()[1].scale.x, -1);
+    EXPECT_TRUE(Shows("2/50"));
+}
+
+TEST_F(LiveryEditorTest, ARestoredListIsSortedAndNothingOfItIsLostByEditing) {
+    OpenLiveryPage();
+    const StickerItem withoutFont{.index = 20, .text = "kept"};
+    Records() = {Star(3, 7), withoutFont, Star(1, 2), Star(2, 2)};
+    Tap({"Edit"});
+    EXPECT_THAT(OnCanvas(), ElementsAre(1, 2, 3));
+
+    Tap({"Layer2", "LayerUp"});
+    Scene::FindObject("Layer0")->Require<CreatedStickerItemUI>().deleteBtn->onClick.Invoke();
+    EXPECT_THAT(OnCanvas(), ElementsAre(3, 2)) << "the sticker in edit comes back";
+
+    Tap({"Layer0", "Flip", "Back"});
+    EXPECT_THAT(OnCanvas(), ElementsAre(3, 2));
+    EXPECT_THAT(Records(), ElementsAre(Star(3, 0), Star(2, 1), withoutFont));
+}
+
+TEST_F(LiveryEditorTest, LeavingThePageDisarmsTheFirstTouch) {
+    OpenLiveryPage();
+    const std::size_t depth = MainBackBTNController::Depth();
+    Tap({"Sticker0", "PaintPage"});
+    TouchTheCar();
+    EXPECT_FALSE(Shows("Layers"));
+    EXPECT_EQ(MainBackBTNController::Depth(), depth);
+}
+
+TEST_F(LiveryEditorTest, TheBodyPaintPickerKeepsHuesAndGreysItsCorners) {
+    StartGame();
+    BodyPaintPicker& picker = *Creator().bodyPaintPicker;
+    EXPECT_EQ(Pixel::From(picker.GetColor()), Pixel::From({0.9f, 0.9f, 0.9f}));
+    for (const Color color : {Color{0, 0, 1}, Color{1, 0, 1}}) {
+        picker.Setup(color);
+        EXPECT_EQ(Pixel::From(picker.GetColor()), Pixel::From(color));
+    }
+}
+
+}  // namespace
+}  // namespace oncoming
