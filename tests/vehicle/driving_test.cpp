@@ -1,4 +1,5 @@
-#include "content/cars/running_gear.h"
+#include "content/cars/car_template.h"
+#include "content/data/car_table.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_builder.h"
@@ -16,10 +17,18 @@ struct Model {
 };
 
 std::vector<Model> AllModels() {
-    const auto weighing = [](float mass) { return [=](Object& car) { AddRunningGear(car, {.mass = mass}); }; };
-    return {{"light", weighing(850), {150, 130, 3000}, {180, 190, 4000}},
-            {"heavy", weighing(2600), {190, 300, 4000}, {230, 400, 5000}},
-            {"fast", weighing(1400), {300, 750, 8000}, {340, 950, 9000}}};
+    const CarTable& table = CarTable::Get();
+    std::vector<Model> models;
+    for (const auto& [name, row] : table.cars) {
+        const auto limitsAt = [&](int level) {
+            const VehicleDataItem figures = table.Car(name, row.look, level).GetVehiclePerformance();
+            return PerformanceLimits{figures.speed, figures.torque, 2 * figures.brake};
+        };
+        const RunningGear gear = RunningGearOf(name);
+        models.push_back({NameOf(name), [=](Object& car) { AddRunningGear(car, gear); }, limitsAt(0),
+                          limitsAt(static_cast<int>(table.levels.size()) - 1)});
+    }
+    return models;
 }
 
 class Driving : public EngineTest {

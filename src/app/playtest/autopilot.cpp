@@ -83,9 +83,8 @@ class Autopilot::Driver : public Component {
         const float reach = std::max(car.Speed() / kKmhPerMetreASecond * kAimSeconds, kNearestAim);
         const RoadFrame there = FrameAt(*here.point, here.middle + here.forward * reach);
         const Vec3 aim = car.GetObject().InverseTransformPoint(there.middle + there.Right() * plan_.offset);
-        const bool brakes = plan_.brake && car.Speed() > kTownSpeed;
         return {.throttle = plan_.brake ? 0.0f : 1.0f,
-                .brake = brakes ? 1.0f : 0.0f,
+                .brake = plan_.brake ? 1.0f : 0.0f,
                 .steer = car.SteerFor(2 * aim.x / glm::dot(aim, aim)),
                 .boost = plan_.clear && car.Speed() < car.limits.speed * 0.8f ? 1.0f : 0.0f};
     }

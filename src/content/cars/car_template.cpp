@@ -118,25 +118,6 @@ void AddTuningPoints(const BodyShape& body, VehicleGarageBlank& blank) {
     }
 }
 
-RunningGear GearOf(const CarModel& model) {
-    using enum CarSounds::EngineKind;
-    const CarDesign& design = model.design;
-    const BodyShape& body = model.body;
-    return {.mass = CarTable::Get().cars.at(model.name).stock.weight,
-            .body = {{-body.halfWidth, design.clearance, body.tail}, {body.halfWidth, design.size.y, body.nose}},
-            .wheelbase = design.wheelbase,
-            .track = body.track,
-            .wheelRadius = design.wheelRadius,
-            .wheelWidth = body.tyreWidth,
-            .drivenAxle = design.drive,
-            .engine = design.cylinders <= 4   ? Four
-                      : design.cylinders <= 6 ? Six
-                                              : Eight,
-            .lamps = CarMaterials::Lamps(),
-            .exhausts = ExhaustTips(body),
-            .driverEye = body.DriverEye()};
-}
-
 void BuildCar(Object& car, const CarModel& model) {
     car.name = NameOf(model.name);
     auto& wheels = car.Add<VehicleWheelsInfo>();
@@ -147,7 +128,7 @@ void BuildCar(Object& car, const CarModel& model) {
     blank.diskMaterial = CarMaterials::Rim();
     blank.detailParent = car.AddChild("Kit");
 
-    RunningGear gear = GearOf(model);
+    RunningGear gear = RunningGearOf(model.name);
     AddBody(car, model, gear.lamps, blank);
     AddCockpit(car, model);
     AddTuningPoints(model.body, blank);
@@ -165,6 +146,25 @@ void BuildCar(Object& car, const CarModel& model) {
 }
 
 }  // namespace
+
+RunningGear RunningGearOf(VehicleName name) {
+    using enum CarSounds::EngineKind;
+    const CarDesign& design = CarDesign::Of(name);
+    const BodyShape body(design, 1);
+    return {.mass = CarTable::Get().cars.at(name).stock.weight,
+            .body = {{-body.halfWidth, design.clearance, body.tail}, {body.halfWidth, design.size.y, body.nose}},
+            .wheelbase = design.wheelbase,
+            .track = body.track,
+            .wheelRadius = design.wheelRadius,
+            .wheelWidth = body.tyreWidth,
+            .drivenAxle = design.drive,
+            .engine = design.cylinders <= 4   ? Four
+                      : design.cylinders <= 6 ? Six
+                                              : Eight,
+            .lamps = CarMaterials::Lamps(),
+            .exhausts = ExhaustTips(body),
+            .driverEye = body.DriverEye()};
+}
 
 Template MakeCarTemplate(VehicleName name) {
     return [model = std::shared_ptr<const CarModel>(new CarModel{name})](Object& car) { BuildCar(car, *model); };

@@ -25,11 +25,11 @@ void AddBot(Object& car) {
     eye.SetLocalPosition({0, 0.9f, 0});
     auto& visor = eye.Add<VehicleVisor>();
     // The right fan also covers straight ahead, so that the bot never dithers behind a car: it overtakes on the left.
-    visor.right = {.count = 7, .distance = 60, .angle = -0.004f};
-    visor.left = {.count = 6, .distance = 45, .angle = -0.012f};
-    visor.angleMultyplyer = 0.01f;
-    visor.rightWall = {.count = 1, .distance = 6, .angle = 0.25f};
-    visor.leftWall = {.count = 1, .distance = 6, .angle = -0.25f};
+    visor.right = {.count = 8, .distance = 80, .angle = -0.004f};
+    visor.left = {.count = 8, .distance = 80, .angle = -0.011f};
+    visor.angleMultyplyer = 0.007f;
+    visor.rightWall = {.count = 1, .distance = 13, .angle = 0.25f};
+    visor.leftWall = {.count = 1, .distance = 13, .angle = -0.25f};
     visor.tags = {Tags::kTraffic, Tags::kPlayer};
     visor.tags_wall = {Tags::kWall};
 
@@ -74,7 +74,7 @@ ParticleSystem& AddJet(Object& car, std::string name, Vec3 position, ParticleSet
 
 void AddEffects(Object& car, const RunningGear& gear) {
     auto& effects = car.Add<CarVFXManager>();
-    effects.additionalCamDistance = 0.3f;
+    effects.additionalCamDistance = -0.4f;
     effects.additionalCamHeight = -0.2f;
     for (const Vec3 exhaust : gear.exhausts) {
         ParticleSystem& flame = AddJet(car, "Nitro flame", exhaust,

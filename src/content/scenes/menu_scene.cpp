@@ -2,6 +2,7 @@
 
 #include "content/data/game_data.h"
 #include "content/screens/garage/garage.h"
+#include "content/screens/campaign/globe_screen.h"
 #include "content/screens/menu/main_menu.h"
 #include "content/screens/online/search_screen.h"
 #include "content/screens/profile/achievement_screens.h"
@@ -15,7 +16,7 @@ void BuildMenuScene(Object& scene) {
     scene.AddChild("Installer").Add<DataPoolInstaller>();
     const MainMenu menu = BuildMainMenu(scene);
     BuildGarage(scene, menu);
-    BuildRaceLobby(scene, menu);
+    BuildCampaignScreens(scene, menu, BuildRaceLobby(scene, menu));
     BuildProfileScreen(menu);
     BuildAchievementsScreen(menu);
     BuildStatisticsScreen(scene, menu);

@@ -23,7 +23,7 @@ constexpr float kWidestSpeed = 220;  ///< km/h
 constexpr float kLagPerKmh = 0.035f;
 constexpr float kLongestLag = 0.6f;
 constexpr float kPivotHeight = 1.1f;
-constexpr float kAimAhead = 7;
+constexpr float kAimAhead = 5;
 constexpr float kClearance = 0.3f;
 /// A car that is this far from where its speed would have taken it has been put there.
 constexpr float kJump = 3;

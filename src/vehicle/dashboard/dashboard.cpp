@@ -23,7 +23,7 @@ void Dashboard::LateUpdate() {
     speed->SetText(std::to_string(RoundToInt(car->Speed())));
     gear->SetText(car->drivetrain.direction < 0 ? "R" : std::to_string(car->drivetrain.Gear() + 1));
     revs->fillAmount = car->drivetrain.Rpm() / Drivetrain::kLimitRpm;
-    revs->color = Lerp(revsColor, redlineColor, InverseLerp(kRedline.x, kRedline.y, revs->fillAmount));
+    revs->outlineColor = Lerp(revsColor, redlineColor, InverseLerp(kRedline.x, kRedline.y, revs->fillAmount));
 }
 
 }  // namespace oncoming

@@ -21,7 +21,7 @@ void AddOpponentBadge(Object& car, float roofHeight) {
     marker.borderColors = {kAccent, kDanger, kInfo, kGold};
 
     Column(Heading().Into(marker.distanceLabel).Shadowed().Centered(),
-           Block(kWhite, kRound).Into(marker.borderImage).Pad(2).Holding({Portrait(kTarget).Into(marker.avatarImage)}),
+           Block(kWhite).Into(marker.borderImage).Pad(2).Holding({Illustration().Size(kTarget).Into(marker.avatarImage)}),
            Icon("menu-down").Into(marker.arrowImage))
         .Gap(0)
         .Size(kSize.x, kSize.y)

@@ -1,5 +1,6 @@
 #include "game/race/cars/loss_manager.h"
 
+#include "engine/physics/casts.h"
 #include "engine/render/post_processing.h"
 #include "game/core/game_manager.h"
 #include "game/core/global_events_manager.h"
@@ -19,6 +20,23 @@ constexpr float kPauseAfterLurch = 0.05f;
 constexpr float kLurchPerKmh = 0.3f;  ///< Metres.
 constexpr float kDropHeight = 0.5f;   ///< Metres.
 constexpr float kGrey = -100;
+
+constexpr float kStrayCheckSeconds = 0.5f;
+// Metres from the nearest waypoint, and below it.
+constexpr float kStrayDistance = 25;
+constexpr float kStrayDepth = 3;
+
+bool IsAmongTraffic(const Object& car) {
+    const auto& box = car.Require<BoxCollider>();
+    return !Physics::CollidersNear(car.TransformPoint(box.Center()), box.Size().z / 2, MaskOf(Layers::Traffic)).empty();
+}
+
+bool HasStrayed(const Object& car) {
+    const Waypoint* nearest = FindClosestWaypoint(TrafficMoveManager::instance->AllWaypoints(), car.Position());
+    if (!nearest) return false;
+    const Vec3 away = car.Position() - nearest->position;
+    return glm::length(away) > kStrayDistance || away.y < -kStrayDepth;
+}
 
 }  // namespace
 
@@ -88,7 +106,18 @@ void LossManager::BackOnRoad(Ref<PlayerManager> playerManager) {
 Routine LossManager::HauntFor(Ref<PlayerManager> playerManager, float seconds) {
     playerManager->SetGhostPlayer(true);
     co_await Delay(seconds);
+    // Turning solid inside another car would fling it out.
+    while (playerManager && IsAmongTraffic(playerManager->GetObject())) co_await NextFixedStep();
     if (playerManager) playerManager->SetGhostPlayer(false);
+}
+
+Routine LossManager::FetchStrays() {
+    for (; TrafficMoveManager::instance; co_await Delay(kStrayCheckSeconds)) {
+        for (const PlayerInfo* player : {&GameManager::instance->firstPlayer, &GameManager::instance->secondPlayer}) {
+            const Ref<PlayerManager> car = player->playerManager;
+            if (car && (car->IsLocalPlayer() || car->IsBot()) && HasStrayed(car->GetObject())) BackOnRoad(car);
+        }
+    }
 }
 
 Routine LossManager::HideBackButton() {

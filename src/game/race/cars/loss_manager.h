@@ -35,10 +35,13 @@ public:
 
 private:
     void Awake() override;
+    void Start() override { FetchStrays(); }
     void OnDestroy() override;
     void FadeSaturation(float from, float to, float seconds);
     Routine HauntFor(Ref<PlayerManager> playerManager, float seconds);
     Routine HideBackButton();
+    /// Traffic cannot be pushed, so it can squeeze a car through a rail or the road.
+    Routine FetchStrays();
 
     std::map<const PlayerManager*, Routine> ghostTimers_;
 };

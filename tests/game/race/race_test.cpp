@@ -1,0 +1,173 @@
+#include "engine/input/input.h"
+#include "engine/render/post_processing.h"
+#include "game/core/economy/money_manager.h"
+#include "game/core/player/data_base.h"
+#include "game/core/settings/game_settings.h"
+#include "game/race/cars/vehicle_beep_manager.h"
+#include "game/race/race_fixture.h"
+#include "game/race/roads/road_root_manager.h"
+#include "game/race/traffic/traffic_move_manager.h"
+#include "game/race/traffic/traffic_vehicle_manager.h"
+#include "vehicle/camera/chase_camera.h"
+#include "vehicle/controls/player_controls.h"
+
+namespace oncoming {
+namespace {
+
+class Race : public RaceTest {
+protected:
+    /// Some metres before the end of the road, driving towards it.
+    static void PutNearFinish(PlayerManager& car, float metres) {
+        const RoadPoint& end = RoadRootManager::RacedRoad()->Tail();
+        const Vec3 along = Normalized(end.coordinates - end.prevPoint->coordinates);
+        car.GetObject().SetPose(end.coordinates - along * metres + kUp * 0.2f, LookRotation(along));
+        car.carController->Body().velocity = along * 20.0f;
+    }
+
+    /// A traffic car that is driving the player's way, with no other near it; the player is put behind it, coasting.
+    TrafficVehicleAIController& ComeUpBehindTraffic(float kmh, float toTheRight = 0) {
+        Bot().GetObject().SetActive(false);
+        PlayerControls::autopilot = DriverInput();
+        auto& pool = *Scene::Find<TrafficVehicleManager>();
+        TrafficVehicleAIController* found = nullptr;
+        const auto suits = [&](const VehicleMoveItem& record) {
+            found = record.vehicleType == VehicleType::passenger ? pool.CarOf(record) : nullptr;
+            return found && glm::dot(found->GetObject().Forward(), Player().GetObject().Forward()) > 0 &&
+                   Physics::CollidersNear(found->GetObject().Position(), 15, MaskOf(Layers::Traffic)).size() == 1;
+        };
+        Wait(2);
+        if (std::ranges::none_of(TrafficMoveManager::instance->Vehicles(), suits)) throw std::logic_error("no car suits");
+        const Object& traffic = found->GetObject();
+        Player().GetObject().SetPose(traffic.TransformPoint({toTheRight, 0.05f, -6.5f}), traffic.Rotation());
+        Player().carController->Body().velocity = traffic.Forward() * kmh / kKmhPerMetreASecond;
+        return *found;
+    }
+};
+
+TEST_F(Race, ACrashCostsPointsGreysThePictureAndPutsTheCarBackAsAGhost) {
+    StartRace();
+    const Ref<TrafficVehicleAIController> victim = ComeUpBehindTraffic(150);
+    ASSERT_TRUE(WaitUntil([] { return PostProcessing::Current().colorAdjustments.saturation == -100; }, 1));
+    EXPECT_EQ(Score(TypeOfScore::collisions), -300);
+    EXPECT_LT(Player().carController->Speed(), 15);
+    EXPECT_NE(Player().GetObject().Require<Collider>().ExcludedLayers(), 0u);
+
+    Wait(2.5f);
+    EXPECT_FALSE(victim->IsLive());
+    EXPECT_TRUE(ChaseCamera::active->IsLive());
+    EXPECT_EQ(PostProcessing::Current().colorAdjustments.saturation, 0);
+    EXPECT_TRUE(WaitUntil([] { return Player().GetObject().Require<Collider>().ExcludedLayers() == 0; }, 3));
+}
+
+TEST_F(Race, ABumpCostsLessAndTheCarDrivesOn) {
+    StartRace();
+    ComeUpBehindTraffic(96);
+    Wait(1.5f);
+    EXPECT_EQ(Score(TypeOfScore::collisions), -100);
+    EXPECT_GT(Player().carController->Speed(), 50);
+}
+
+TEST_F(Race, AClosePassScoresOnce) {
+    StartRace();
+    ComeUpBehindTraffic(130, -2.4f);
+    Wait(0.8f);
+    EXPECT_EQ(Score(TypeOfScore::ridingNextToAnotherCar), 200);
+    EXPECT_TRUE(Shows("+200"));
+}
+
+TEST_F(Race, TrafficGivesWayToACarThatStandsInItsLane) {
+    StartRace();
+    const Object& traffic = ComeUpBehindTraffic(0).GetObject();
+    Player().GetObject().SetPosition(traffic.TransformPoint({0, 0.3f, 30}));
+    const Object& stopLights = *traffic.Find("Stop lights");
+    EXPECT_TRUE(WaitUntil([&] { return stopLights.ActiveSelf(); }, 2));
+    Wait(4);
+    EXPECT_EQ(Score(TypeOfScore::collisions), 0);
+}
+
+TEST_F(Race, CrossingTheLineTwicePaysOnceAndARematchPaysNoSecondFirstWin) {
+    StartRace();
+    for (int pass = 0; pass < 2; ++pass) {
+        PutNearFinish(Player(), 10);
+        Wait(1.5f);
+    }
+    EXPECT_TRUE(Shows("Win"));
+    EXPECT_EQ(DataBase::playerLevelData.experience.Value(), 10);
+    EXPECT_EQ(DataBase::statsData.countOfRaces.Value(), 1);
+    const std::int64_t firstWin = MoneyManager::summondDollar - MoneyManager::dollarsByScore;
+
+    ASSERT_TRUE(Play("tap \"Rematch\"\nuntil-text \"GO!\""));
+    PutNearFinish(Player(), 10);
+    ASSERT_TRUE(Play("until-text \"Win\" 2"));
+    EXPECT_LT(MoneyManager::summondDollar - MoneyManager::dollarsByScore, firstWin);
+}
+
+TEST_F(Race, ComingSecondLosesEvenIfTheWinnerHasLeft) {
+    StartRace();
+    PutNearFinish(Bot(), 10);
+    Wait(1.5f);
+    Bot().GetObject().Destroy();
+    PutNearFinish(Player(), 10);
+    EXPECT_TRUE(Play("until-text \"Lose\" 2\ntap \"Continue\"\nuntil-scene NetTest_Launcher"));
+    EXPECT_FALSE(GameManager::currentLocationData->GetCurrentEnemy()->defeated);
+}
+
+TEST_F(Race, ACarThatHasLeftTheWorldIsFetchedBack) {
+    StartRace();
+    Object& car = Player().GetObject();
+    const Vec3 start = car.Position();
+    car.SetPosition(start - kUp * 4.0f);
+    Wait(1);
+    EXPECT_NEAR(car.Position().y, start.y, 1);
+}
+
+TEST_F(Race, AnOnlineRaceWithoutARoomLeadsBackToTheMenu) {
+    StartGame();
+    Scene::Load("LocationPerformanceTest");
+    EXPECT_TRUE(Play("until-scene LocationPerformanceTest\nuntil-scene NetTest_Launcher 3"));
+}
+
+TEST_F(Race, EachKindOfControlDrivesAndSteers) {
+    struct Kind {
+        int setting;
+        const char* gas;
+        const char* right;
+    };
+    StartRace();
+    const auto hold = [](int finger, const char* name, Vec2 from, Vec2 to) {
+        const Vec2 middle = Scene::FindObject("Driving")->Find(name)->Position();
+        InputFeed::PointerDown(finger, middle + from);
+        return middle + to;
+    };
+    for (const Kind kind : {Kind{0, "Gas", "Right"}, {1, "Gas", nullptr}, {2, nullptr, "Joystick"}, {3, "Gas", "Wheel"}, {4, nullptr, "Right"}}) {
+        SCOPED_TRACE(kind.setting);
+        GameSettings::instance->SetMobileController(kind.setting);
+        Wait(0.1f);
+        if (kind.gas) hold(1, kind.gas, {}, {});
+        const Vec2 dragTo = kind.right ? hold(2, kind.right, {0, 40}, {35, 35}) : Vec2();
+        InputFeed::Tilt({0.3f, -1, 0});
+        Wait(0.1f);
+        InputFeed::PointerMove(2, dragTo);
+        Wait(0.1f);
+        EXPECT_GT(Player().carController->Input().throttle, 0.5f);
+        EXPECT_GT(Player().carController->Input().steer, 0.3f);
+        for (const int finger : {1, 2}) InputFeed::PointerUp(finger, {});
+        Wait(0.3f);
+    }
+}
+
+TEST_F(Race, TheKeyboardWorksHornAndCameraAndOnlyTheOwnNitroMovesTheView) {
+    StartRace();
+    const float usual = ChaseCamera::active->maximumFieldOfView;
+    Wait(1);
+    ASSERT_TRUE(Bot().carController->Nitro().IsBoosting());
+    EXPECT_FLOAT_EQ(ChaseCamera::active->maximumFieldOfView, usual);
+
+    ASSERT_TRUE(Play("key shift down\nkey h down\nkey c down\nwait 1.5"));
+    EXPECT_NEAR(ChaseCamera::active->maximumFieldOfView, usual + 15, 0.1f);
+    EXPECT_TRUE(Player().GetObject().Require<VehicleBeepManager>().m_AudioSource->IsPlaying());
+    EXPECT_EQ(ChaseCamera::active->Mode(), CameraMode::TPS2);
+}
+
+}  // namespace
+}  // namespace oncoming
