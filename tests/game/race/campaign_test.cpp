@@ -26,7 +26,7 @@ TEST_F(Campaign, ALockedEnemyCannotBeChosenAndBackClosesOneScreenAtATime) {
     EXPECT_TRUE(Play("tap \"Back\"\nuntil-text \"Rita\"\ntap \"Back\"\nwait 1\ntap \"Back\"\nuntil-text \"Survival\""));
 }
 
-class EveryRace : public RaceTest, public testing::WithParamInterface<std::pair<int, const char*>> {};
+class EveryRace : public RaceTest, public testing::WithParamInterface<std::pair<int, std::string>> {};
 
 TEST_P(EveryRace, IsDrivenToTheFinishWithNeitherCarStuckFlippedOrLost) {
     constexpr std::size_t kMostRecords = 256;
@@ -42,15 +42,21 @@ TEST_P(EveryRace, IsDrivenToTheFinishWithNeitherCarStuckFlippedOrLost) {
         const Autopilot autopilot;
         for (int lap = 0; lap < 20 && !Gamescore::instance->IsFinished(); ++lap) {
             const std::array cars{&Player(), &Bot()};
-            const std::array before{cars[0]->carAndGamescore->distanceToFinish, cars[1]->carAndGamescore->distanceToFinish};
-            const auto flipped = [&] { return std::min(cars[0]->GetObject().Up().y, cars[1]->GetObject().Up().y) < 0.5f; };
+            const std::array before{cars[0]->carAndGamescore->distanceToFinish,
+                                    cars[1]->carAndGamescore->distanceToFinish};
+            const auto flipped = [&] {
+                return std::min(cars[0]->GetObject().Up().y, cars[1]->GetObject().Up().y) < 0.5f;
+            };
             ASSERT_FALSE(WaitUntil(flipped, 10));
             for (std::size_t i = 0; i < cars.size(); ++i) {
                 const CarAndGamescore& progress = *cars[i]->carAndGamescore;
                 if (progress.isFinished || Gamescore::instance->IsFinished()) continue;
                 const Vec3 position = cars[i]->GetObject().Position();
                 EXPECT_LT(progress.distanceToFinish, before[i] - 30) << "car " << i << " is stuck";
-                EXPECT_LT(glm::distance(FindClosestWaypoint(TrafficMoveManager::instance->AllWaypoints(), position)->position, position), 15);
+                EXPECT_LT(
+                    glm::distance(FindClosestWaypoint(TrafficMoveManager::instance->AllWaypoints(), position)->position,
+                                  position),
+                    15);
             }
         }
         EXPECT_TRUE(Gamescore::instance->IsFinished());
@@ -58,7 +64,8 @@ TEST_P(EveryRace, IsDrivenToTheFinishWithNeitherCarStuckFlippedOrLost) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryRace,
-                         testing::Values(std::pair(0, "LocationPerformanceTest"), std::pair(1, "LocationPerformanceTestDesert")),
+                         testing::Values(EveryRace::ParamType(0, "LocationPerformanceTest"),
+                                         EveryRace::ParamType(1, "LocationPerformanceTestDesert")),
                          [](const auto& info) { return info.param.second; });
 
 }  // namespace

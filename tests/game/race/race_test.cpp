@@ -1,3 +1,4 @@
+#include "content/data/game_data.h"
 #include "engine/input/input.h"
 #include "engine/render/post_processing.h"
 #include "game/core/economy/money_manager.h"
@@ -6,6 +7,7 @@
 #include "game/race/cars/vehicle_beep_manager.h"
 #include "game/race/race_fixture.h"
 #include "game/race/roads/road_root_manager.h"
+#include "game/race/traffic/spawn_list.h"
 #include "game/race/traffic/traffic_move_manager.h"
 #include "game/race/traffic/traffic_vehicle_manager.h"
 #include "vehicle/camera/chase_camera.h"
@@ -24,19 +26,19 @@ protected:
         car.carController->Body().velocity = along * 20.0f;
     }
 
-    /// A traffic car that is driving the player's way, with no other near it; the player is put behind it, coasting.
+    /// Starts a race on a road with one traffic car, and puts the player behind that car, coasting.
     TrafficVehicleAIController& ComeUpBehindTraffic(float kmh, float toTheRight = 0) {
+        StartGame();
+        GameData::Get().campaign.locations.at(0).enemyData.at("Milo").enemyCardItem.trafficworkload = 0;
+        StartRace();
         Bot().GetObject().SetActive(false);
         PlayerControls::autopilot = DriverInput();
-        auto& pool = *Scene::Find<TrafficVehicleManager>();
-        TrafficVehicleAIController* found = nullptr;
-        const auto suits = [&](const VehicleMoveItem& record) {
-            found = record.vehicleType == VehicleType::passenger ? pool.CarOf(record) : nullptr;
-            return found && glm::dot(found->GetObject().Forward(), Player().GetObject().Forward()) > 0 &&
-                   Physics::CollidersNear(found->GetObject().Position(), 15, MaskOf(Layers::Traffic)).size() == 1;
-        };
-        Wait(2);
-        if (std::ranges::none_of(TrafficMoveManager::instance->Vehicles(), suits)) throw std::logic_error("no car suits");
+
+        TrafficMoveManager& movement = *TrafficMoveManager::instance;
+        const Vec3 ahead = Player().GetObject().TransformPoint(kForward * 40.0f);
+        movement.AddVehicle(RecordOf({.index = FindClosestWaypoint(movement.AllWaypoints(), ahead)->listIndex}));
+        Wait(3);
+        TrafficVehicleAIController* found = Scene::Find<TrafficVehicleManager>()->CarOf(movement.Vehicles().back());
         const Object& traffic = found->GetObject();
         Player().GetObject().SetPose(traffic.TransformPoint({toTheRight, 0.05f, -6.5f}), traffic.Rotation());
         Player().carController->Body().velocity = traffic.Forward() * kmh / kKmhPerMetreASecond;
@@ -45,7 +47,6 @@ protected:
 };
 
 TEST_F(Race, ACrashCostsPointsGreysThePictureAndPutsTheCarBackAsAGhost) {
-    StartRace();
     const Ref<TrafficVehicleAIController> victim = ComeUpBehindTraffic(150);
     ASSERT_TRUE(WaitUntil([] { return PostProcessing::Current().colorAdjustments.saturation == -100; }, 1));
     EXPECT_EQ(Score(TypeOfScore::collisions), -300);
@@ -60,7 +61,6 @@ TEST_F(Race, ACrashCostsPointsGreysThePictureAndPutsTheCarBackAsAGhost) {
 }
 
 TEST_F(Race, ABumpCostsLessAndTheCarDrivesOn) {
-    StartRace();
     ComeUpBehindTraffic(96);
     Wait(1.5f);
     EXPECT_EQ(Score(TypeOfScore::collisions), -100);
@@ -68,7 +68,6 @@ TEST_F(Race, ABumpCostsLessAndTheCarDrivesOn) {
 }
 
 TEST_F(Race, AClosePassScoresOnce) {
-    StartRace();
     ComeUpBehindTraffic(130, -2.4f);
     Wait(0.8f);
     EXPECT_EQ(Score(TypeOfScore::ridingNextToAnotherCar), 200);
@@ -76,12 +75,11 @@ TEST_F(Race, AClosePassScoresOnce) {
 }
 
 TEST_F(Race, TrafficGivesWayToACarThatStandsInItsLane) {
-    StartRace();
     const Object& traffic = ComeUpBehindTraffic(0).GetObject();
-    Player().GetObject().SetPosition(traffic.TransformPoint({0, 0.3f, 30}));
+    Player().GetObject().SetPosition(traffic.TransformPoint({0, 0.3f, 55}));
     const Object& stopLights = *traffic.Find("Stop lights");
     EXPECT_TRUE(WaitUntil([&] { return stopLights.ActiveSelf(); }, 2));
-    Wait(4);
+    Wait(6);
     EXPECT_EQ(Score(TypeOfScore::collisions), 0);
 }
 
@@ -139,7 +137,11 @@ TEST_F(Race, EachKindOfControlDrivesAndSteers) {
         InputFeed::PointerDown(finger, middle + from);
         return middle + to;
     };
-    for (const Kind kind : {Kind{0, "Gas", "Right"}, {1, "Gas", nullptr}, {2, nullptr, "Joystick"}, {3, "Gas", "Wheel"}, {4, nullptr, "Right"}}) {
+    for (const Kind kind : {Kind{0, "Gas", "Right"},
+                            {1, "Gas", nullptr},
+                            {2, nullptr, "Joystick"},
+                            {3, "Gas", "Wheel"},
+                            {4, nullptr, "Right"}}) {
         SCOPED_TRACE(kind.setting);
         GameSettings::instance->SetMobileController(kind.setting);
         Wait(0.1f);

@@ -12,7 +12,9 @@ namespace {
 constexpr float kWreckMass = 500;
 constexpr int kEqualShare = 10;
 constexpr float kLampGlow = 3;
-constexpr Vec3 kSensor{1.4f, 1.2f, 11};
+// A car trails its record by ten metres and changes lanes only at a waypoint, so it must see a standing race car early.
+constexpr Vec3 kSensorForRaceCars{1.2f, 2.4f, 42};
+constexpr Vec3 kSensorForTraffic{1.4f, 1.2f, 11};
 /// Metres beyond which a wheel is too small to be missed.
 constexpr float kWheelReach = 150;
 
@@ -65,6 +67,15 @@ void AddUnit(Object& unit, const TrafficBody& body, const Stock& stock, TrafficV
     }
 }
 
+void AddSensor(Object& car, float nose, Vec3 size, std::vector<std::string> tags) {
+    Object& sensor = car.AddChild("Front sensor");
+    sensor.SetLayer(Layers::Trigger);
+    sensor.Add<BoxCollider>(size, Vec3(0, 1, nose + size.z / 2))
+        .SetTrigger(true)
+        .SetExcludedLayers(MaskOf(Layers::Trigger));
+    sensor.Add<Triggers>().tags = std::move(tags);
+}
+
 void BuildCar(Object& car, const TrafficBody& body, VehicleType type, const Stock& stock) {
     car.name = "Traffic car";
     car.Add<RigidBody>(kWreckMass, kUp / 2.0f).isKinematic = true;
@@ -79,10 +90,8 @@ void BuildCar(Object& car, const TrafficBody& body, VehicleType type, const Stoc
     }
     car.SetLayerRecursively(Layers::Traffic);
 
-    Object& sensor = car.AddChild("Front sensor");
-    sensor.SetLayer(Layers::Trigger);
-    sensor.Add<BoxCollider>(kSensor, Vec3(0, 1, body.bounds.max.z + kSensor.z / 2)).SetTrigger(true);
-    sensor.Add<Triggers>().tags = {Tags::kPlayer, Tags::kBot, Tags::kTraffic};
+    AddSensor(car, body.bounds.max.z, kSensorForRaceCars, {Tags::kPlayer, Tags::kBot});
+    AddSensor(car, body.bounds.max.z, kSensorForTraffic, {Tags::kTraffic});
 }
 
 }  // namespace

@@ -37,14 +37,15 @@ void Switch(const TrafficVehicleAIController::Lamp& lamp, bool lit) {
 
 void TrafficVehicleAIController::Awake() {
     renderers_ = GetObject().GetAllInChildren<Renderer>(Inactive::Include);
-    const Ref sensor = GetObject().GetInChildren<Triggers>();
     const auto view = [this](bool enter) {
         return [this, enter](Object& other) {
             if (!other.IsInside(GetObject())) ViewPlayer(enter);
         };
     };
-    sensor->onTriggerEnter.AddListener(this, view(true));
-    sensor->onTriggerExit.AddListener(this, view(false));
+    for (Triggers* sensor : GetObject().GetAllInChildren<Triggers>()) {
+        sensor->onTriggerEnter.AddListener(this, view(true));
+        sensor->onTriggerExit.AddListener(this, view(false));
+    }
 }
 
 void TrafficVehicleAIController::Show(VehicleMoveItem& record, Vec3 position, Quat rotation) {

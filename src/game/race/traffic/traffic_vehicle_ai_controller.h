@@ -9,7 +9,7 @@ namespace oncoming {
 
 class PlayerManager;
 
-/// Its object carries a kinematic `RigidBody`, and a `Triggers` on a child is its front sensor.
+/// Its object carries a kinematic `RigidBody`, and each `Triggers` on a child is a front sensor.
 class TrafficVehicleAIController : public Component {
 public:
     /// Objects that are active while it is lit: the car's, and its trailer's.
