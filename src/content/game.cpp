@@ -2,6 +2,7 @@
 
 #include "content/cars/car_assets.h"
 #include "content/data/game_data.h"
+#include "content/scenes/legacy/loot_box_scene.h"
 #include "content/scenes/menu_scene.h"
 #include "content/scenes/online/enter_exit_scene.h"
 #include "content/scenes/online/free_drive_scenes.h"
@@ -20,6 +21,7 @@ void RegisterScenes() {
     // The menu comes first: its build index is known to the game.
     Scene::Register(NameOf(Scenes::NetTest_Launcher), PrepareMenuScene);
     Scene::Register(kStartUpScene, BuildStartUpScene);
+    Scene::Register("LootBox", BuildLootBoxScene);
     Scene::Register(NameOf(Scenes::LocationPerformanceTest), [] { return PrepareRaceScene(Place::Name::Coast, 0); });
     Scene::Register(NameOf(Scenes::LocationPerformanceTestDesert),
                     [] { return PrepareRaceScene(Place::Name::Desert, 1); });

@@ -8,7 +8,11 @@ std::u32string DecodeUtf8(std::string_view text) { return utf8::utf8to32(utf8::r
 
 std::string EncodeUtf8(std::u32string_view text) { return utf8::utf32to8(text); }
 
-int Utf16Length(std::string_view text) { return static_cast<int>(utf8::utf8to16(utf8::replace_invalid(text)).size()); }
+std::u16string ToUtf16(std::string_view text) { return utf8::utf8to16(utf8::replace_invalid(text)); }
+
+std::string FromUtf16(std::u16string_view text) { return utf8::utf16to8(text); }
+
+int Utf16Length(std::string_view text) { return static_cast<int>(ToUtf16(text).size()); }
 
 std::string_view Trimmed(std::string_view text) {
     constexpr std::string_view kSpace = " \t\r\n";

@@ -8,6 +8,8 @@ namespace oncoming {
 
 [[nodiscard]] std::u32string DecodeUtf8(std::string_view text);
 [[nodiscard]] std::string EncodeUtf8(std::u32string_view text);
+[[nodiscard]] std::u16string ToUtf16(std::string_view text);
+[[nodiscard]] std::string FromUtf16(std::u16string_view text);
 /// The length that the game's rules count.
 [[nodiscard]] int Utf16Length(std::string_view text);
 /// Without the white space at either end.

@@ -38,6 +38,12 @@ float Eased(Ease ease, float t) {
             return 1 - Cube(1 - t);
         case Ease::InOutCubic:
             return t < 0.5f ? 4 * Cube(t) : 1 - 4 * Cube(1 - t);
+        case Ease::InSine:
+            return 1 - std::cos(t * kPi / 2);
+        case Ease::OutSine:
+            return std::sin(t * kPi / 2);
+        case Ease::InExpo:
+            return t == 0 ? 0 : std::exp2(10 * (t - 1));
         case Ease::InOutSine:
             return (1 - std::cos(t * kPi)) / 2;
         case Ease::OutCirc:

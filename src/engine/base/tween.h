@@ -8,7 +8,23 @@
 
 namespace oncoming {
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutCubic, InOutCubic, InOutQuart, InBack, InOutSine, OutCirc, OutBack, OutBounce };
+enum class Ease {
+    Linear,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    OutCubic,
+    InOutCubic,
+    InOutQuart,
+    InBack,
+    InSine,
+    OutSine,
+    InOutSine,
+    InExpo,
+    OutCirc,
+    OutBack,
+    OutBounce
+};
 
 /// Maps 0..1 to 0..1; the `Back` ones overshoot on the way.
 [[nodiscard]] float Eased(Ease ease, float t);

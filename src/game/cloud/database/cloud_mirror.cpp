@@ -1,11 +1,10 @@
 #include "game/cloud/database/cloud_mirror.h"
 
+#include "game/core/legacy/data_storage.h"
 #include "game/core/player/data_base.h"
 
 namespace oncoming {
 namespace {
-
-constexpr char es_timeOfLastUpdate[] = "TimeOfLastUpdateInScore";
 
 /// Visits the children whose key names a `Key`: a member of that enumeration, or a whole number.
 template <class Key>
@@ -25,7 +24,8 @@ bool IsEstablished(const Json& entry) { return FromJson<bool>(Child(entry, "esta
 
 void HandleDataWithVehicleDetails(const Json& details, PlayerVehicleInfo& info) {
     ForEachChild<ModelDetail>(details, [&](ModelDetail slot, const Json& pieces) {
-        ForEachChild<int>(pieces, [&](int index, const Json& piece) { info.AddDetail(slot, index, IsEstablished(piece)); });
+        ForEachChild<int>(pieces,
+                          [&](int index, const Json& piece) { info.AddDetail(slot, index, IsEstablished(piece)); });
     });
 }
 
@@ -47,7 +47,7 @@ PlayerVehicleInfo ReadVehicle(VehicleName vehicleName, const Json& node) {
 }
 
 template <class Entry>
-Json EstablishedFlags(const std::vector<Entry>& entries, int Entry::*index) {
+Json EstablishedFlags(const std::vector<Entry>& entries, int Entry::* index) {
     Json flags = Json::object();
     for (const Entry& entry : entries) flags[fmt::format("{}/established", entry.*index)] = entry.established;
     return flags;
@@ -82,14 +82,16 @@ Task<std::optional<PlayerVehicleInfo>> CloudMirror::GetVehicleDetailsAndUpgrades
     co_return node ? std::optional(ReadVehicle(vehicleName, *node)) : std::nullopt;
 }
 
-void CloudMirror::UpdateVehicleDetails(VehicleName vehicleName, ModelDetail slot, const std::vector<VehicleDetailInfo>& details) {
-    UpdateNode(fmt::format("vehicles/{}/boughtDetails/{}", vehicleName, slot), EstablishedFlags(details, &VehicleDetailInfo::detailIndex));
+void CloudMirror::UpdateVehicleDetails(VehicleName vehicleName, ModelDetail slot,
+                                       const std::vector<VehicleDetailInfo>& details) {
+    UpdateNode(fmt::format("vehicles/{}/boughtDetails/{}", vehicleName, slot),
+               EstablishedFlags(details, &VehicleDetailInfo::detailIndex));
 }
 
 void CloudMirror::UpdateVehicleUpgrades(VehicleName vehicleName, VehicleDivision division, VehicleParts part,
                                         const std::vector<VehicleUpgradeInfo>& upgrades) {
     UpdateNode(fmt::format("vehicles/{}/boughtUpgrades/{}/{}", vehicleName, division, part),
-           EstablishedFlags(upgrades, &VehicleUpgradeInfo::upgradeIndex));
+               EstablishedFlags(upgrades, &VehicleUpgradeInfo::upgradeIndex));
 }
 
 Task<std::optional<MoneyDataStruct>> CloudMirror::RetrieveMoneyData() {
@@ -147,8 +149,8 @@ Task<bool> CloudMirror::UpdateGlobalScore_CheckTimestamp() {
     const std::optional<Json> node = co_await ReadNode("score/timeOfLastUpdate");
     if (!node) co_return false;
     const std::int64_t cloudTime = FromJson<std::optional<std::int64_t>>(*node).value_or(0);
-    if (cloudTime != 0 && cloudTime < Saves().Load(es_timeOfLastUpdate, std::int64_t{-1})) co_return false;
-    Saves().Save(es_timeOfLastUpdate, cloudTime);
+    if (cloudTime != 0 && cloudTime < DataStorage::LoadTimestampFromFile()) co_return false;
+    DataStorage::SaveTimestampIntoFile(cloudTime);
     co_return true;
 }
 

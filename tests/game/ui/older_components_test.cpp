@@ -1,0 +1,63 @@
+#include "content/screens/kit/kit.h"
+#include "content/sounds/car_sounds.h"
+#include "game/core/legacy/audio_manager.h"
+#include "game/core/legacy/leftovers.h"
+#include "game/core/legacy/movers.h"
+#include "game/support/game_test.h"
+#include "game/ui/legacy/dialogue_manager.h"
+#include "game/ui/legacy/lootbox_zone.h"
+#include "game/ui/legacy/small_controls.h"
+
+namespace oncoming {
+namespace {
+
+using OlderComponents = GameTest;
+
+TEST_F(OlderComponents, TheLootBoxDealsItsCardsAndTurnsThem) {
+    ASSERT_TRUE(Play(PlayScript("loot_box.play")));
+    const std::vector<LootCard*> cards = Scene::FindAll<LootCard>();
+    ASSERT_EQ(cards.size(), 4u);
+    for (const LootCard* card : cards) EXPECT_TRUE(card->cardContent->IsLive());
+    EXPECT_LT(cards[0]->GetObject().Position().x + 200, cards[1]->GetObject().Position().x);
+}
+
+TEST_F(OlderComponents, ADialogueTypesItsLinesAndATapHurriesIt) {
+    ASSERT_TRUE(Play("load LootBox"));
+    Scene::Root().Instantiate([](Object& object) {
+        auto& box = object.Add<DialogueManager>();
+        box.dialogues["greeting"] = {{{{"Rita"}, "Ready for a run along the coast?"}, {{"Milo"}, "Always."}}};
+        box.debugDialogueKeyCode = Key::T;
+        box.debugDialogueKey = "greeting";
+        Panel(Illustration().Into(box.icon), Heading().Into(box.nameLabel), Body().Into(box.contentLabel))
+            .Into(box.canvasGroup)
+            .AddTo(AddScreenCanvas(object, "Dialogue", 1));
+    });
+    ASSERT_TRUE(Play("key T down\nuntil-text Ready 1"));
+    EXPECT_FALSE(Shows("coast"));
+    ASSERT_TRUE(
+        Play("tap 600 400\nuntil-text coast? 0.1\ntap 600 400\nuntil-text Always. 1\nwait 0.1\ntap 600 400\nwait 0.5"));
+    EXPECT_FALSE(Shows("Milo"));
+}
+
+TEST_F(OlderComponents, MoveSoundAndChangeTheScene) {
+    ASSERT_TRUE(Play("load LootBox"));
+    Object& object = Scene::Root().AddChild("Prop");
+    object.SetRotation(Euler(0, 90, 0));
+    object.Add<Movement>().movementVector = {0, 0, 2};
+    object.Add<RotateToZeroZ>();
+    object.Add<VAO_MeshInfo>();
+    const SharedClip pip = CarSounds::CountdownPip();
+    object.Add<AudioManager>().PlaySound(pip, 1, 1, 2, 2);
+    EXPECT_TRUE(object.Get<AudioSource>());
+    Wait(pip->Seconds() / 2 + 0.05f);
+    EXPECT_FALSE(object.Get<AudioSource>());
+    EXPECT_FALSE(object.Get<VAO_MeshInfo>());
+    EXPECT_NEAR(object.Position().z, pip->Seconds() + 0.1f, 0.05f);
+    EXPECT_EQ(object.Rotation(), Quat());
+
+    object.Add<LoadChoosedScene>().Disconnect();
+    EXPECT_TRUE(Play("until-scene NetTest_Launcher"));
+}
+
+}  // namespace
+}  // namespace oncoming
