@@ -62,6 +62,11 @@ Vec2 TextureCoordAt(const MeshData& mesh, const std::vector<Vec2>& uv, std::size
     return area > 0 ? weighted / area : uv[corner(0)];
 }
 
+Vec3 FrontOf(const MeshData& mesh, std::size_t triangle) {
+    const auto corner = [&](std::size_t i) { return mesh.positions[mesh.indices.at(3 * triangle + i)]; };
+    return glm::cross(corner(1) - corner(0), corner(2) - corner(0));
+}
+
 bool CanCast(const Ray& ray, float length) {
     return length > 0 && IsFinite(ray.origin) && IsFinite(ray.direction) && ray.At(length) != ray.origin;
 }
@@ -84,6 +89,8 @@ std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, LayerMask l
         const Vec3 point = scaled / hit.collider->GetObject().WorldScale();
         hit.textureCoord = TextureCoordAt(mesh, mesh.uv, triangle, point);
         hit.textureCoord2 = TextureCoordAt(mesh, mesh.uv2, triangle, point);
+        hit.fromBehind =
+            glm::dot(FrontOf(mesh, triangle), hit.collider->GetObject().InverseTransformDirection(ray.direction)) > 0;
     }
     return hit;
 }

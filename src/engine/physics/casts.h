@@ -11,9 +11,10 @@ struct RaycastHit {
     Ref<Collider> collider;
     Vec3 point;
     Vec3 normal;
-    float distance = 0;  ///< That the ray, or the sphere's centre, has travelled.
-    Vec2 textureCoord;   ///< For a ray on a mesh collider.
-    Vec2 textureCoord2;  ///< The same, in the mesh's second set.
+    float distance = 0;       ///< That the ray, or the sphere's centre, has travelled.
+    Vec2 textureCoord;        ///< For a ray on a mesh collider.
+    Vec2 textureCoord2;       ///< The same, in the mesh's second set.
+    bool fromBehind = false;  ///< A ray has met the back of a mesh's triangle.
 };
 
 namespace Physics {

@@ -76,6 +76,10 @@ TEST_F(LiveryEditorTest, OnBothSidesAStickerIsUprightUnmirroredAndUndistorted) {
         const Vec2 right = canvasPointAt(door + Vec2(30, 0)) - canvasPointAt(door);
         const Vec2 up = canvasPointAt(door + Vec2(0, 30)) - canvasPointAt(door);
         EXPECT_GT(Normalized(right).x, 0.98f) << yaw;
+        for (Vec2 screen{400, 370}; screen.x < 1000; screen.x += 10) {
+            const float side = Creator().sceneCamera->GetObject().Position().x;
+            if (Creator().MoveBrushTo(screen)) EXPECT_GT(Creator().hitPosPoint.x * side, 0) << "on the far side";
+        }
         EXPECT_NEAR(up.y / right.x, 1, 0.1f) << yaw;
     }
 }

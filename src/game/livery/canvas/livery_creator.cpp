@@ -96,7 +96,8 @@ StickerItem LiveryCreator::DescribeBrush() const {
 
 bool LiveryCreator::MoveBrushTo(Vec2 cursorPos) {
     const auto hit = Physics::Raycast(sceneCamera->ScreenPointToRay(cursorPos), kLongestRay, MaskOf(Layers::Dravo));
-    if (!hit) return false;
+    // Through a window or a wheel arch the ray meets the inside of the far panels, which is out of sight.
+    if (!hit || hit->fromBehind) return false;
     const Vec2 uv = bodyPaintPicker->UsesSecondUVSet() ? hit->textureCoord2 : hit->textureCoord;
     hitPosPoint = hit->point;
     brushCursor->GetObject().SetPosition(brushContainer->Position() + Vec3(uv - canvasCam->orthographicSize, 0));
