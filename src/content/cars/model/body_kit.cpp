@@ -36,7 +36,7 @@ void DrawHood(const BodyShape& body, int pack, Sketch& sketch) {
     if (body.IsDetailed()) {
         const Vec2 path[] = {
             {back - 0.1f, 0.7f * w}, {front - 0.1f, 0.52f * w}, {front, 0.44f * w}, {front + 0.01f, 0}};
-        sketch.AddPair(kShadow, Seam(body.deck, path, 0.008f, body.cell * 0.6f));
+        sketch.AddPair(kShadow, Seam(body.deck, path, 0.012f, body.cell * 0.6f));
     }
     if (pack == 0) {
         const Area bulge = OnCentreLine(along(0.1f, 0.84f), 0.3f * w, 0.05f, 0.1f * w);

@@ -9,7 +9,7 @@ constexpr float kWidestAt = 0.5f;
 constexpr float kCreaseAt = 0.76f;
 constexpr float kCreaseWidth = 0.05f;
 /// The width of the roof rail, from above and from the side.
-constexpr Vec2 kRail{0.06f, 0.06f};
+constexpr Vec2 kRail{0.045f, 0.048f};
 
 float Square(float x) { return x * x; }
 
@@ -219,7 +219,7 @@ std::array<Vec3, 4> BodyShape::Hubs() const {
 
 Vec3 BodyShape::DriverEye() const {
     const float z = std::max(roofFront - 0.3f, glm::mix(roofFront, roofRear, 0.55f));
-    return {-0.38f * halfWidth, Lerp(design.deck[1], design.size.y, 0.56f), z};
+ return {-0.34f * halfWidth, Lerp(design.deck[1], design.size.y, 0.56f), z};
 }
 
 }  // namespace oncoming

@@ -135,8 +135,8 @@ struct CabinPlan {
         const float rearRun = body.roofRear - body.cabinBack;
         const float frontRun = body.cowl - body.roofFront;
         rearWindow = {body.cabinBack + 0.14f * rearRun, body.roofRear - 0.14f * rearRun};
-        windscreen = {body.roofFront + 0.1f * frontRun, body.cowl - 0.04f * frontRun};
-        sideWindows = {body.glassEnd, body.cowl - 0.14f * frontRun};
+        windscreen = {body.roofFront + 0.04f * frontRun, body.cowl - 0.04f * frontRun};
+        sideWindows = {body.glassEnd, body.cowl - 0.1f * frontRun};
         const float sideLength = sideWindows.y - sideWindows.x;
         const std::vector<float> posts = sideLength > 2.3f        ? std::vector{0.24f, 0.56f}
                                          : body.design.doors == 4 ? std::vector{0.43f}

@@ -8,6 +8,8 @@ using namespace Finishes;
 /// Each layer of a lamp lies this far above the one before.
 constexpr float kLayer = 0.005f;
 
+constexpr Finish kReflector{Coat::Trim, Color::Hex(0xAEB8C4), 0.9f, 0.35f};
+
 /// Paints the layers of one lamp, and of its twin.
 struct LampPainter {
     const BodyShape& body;
@@ -44,7 +46,11 @@ void DrawHeadLamps(const BodyShape& body, Sketch& sketch) {
             return amberCorner();
         case HeadLamps::Box:
             paint.Housing(bezel, area);
-            for (const float at : {0.0f, 0.41f}) paint.Layer(1, kHeadLamp, area.Part({at, at + 0.39f}, {0, 1}, 0.015f));
+            for (const float at : {0.0f, 0.41f}) {
+                const Area lens = area.Part({at, at + 0.39f}, {0, 1}, 0.015f);
+                paint.Layer(1, body.IsDetailed() ? kReflector : kHeadLamp, lens);
+                if (body.IsDetailed()) paint.Layer(2, kHeadLamp, lens.Part({0.18f, 0.82f}, {0.18f, 0.82f}, 0.03f));
+            }
             return amberCorner();
         case HeadLamps::Slim:
         case HeadLamps::Tall:
