@@ -1,6 +1,7 @@
 #include "engine/base/random.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/controls/control.h"
 #include "engine/widgets/inspection.h"
 #include "engine/widgets/pointer.h"
@@ -23,7 +24,8 @@ struct Books {
     std::int64_t dollars = DataBase::moneyData.dollars.Value();
     std::int64_t gold = DataBase::moneyData.gold.Value();
     OrderedMap<VehicleName, PlayerVehicleInfo> purchases = DataBase::playerMainData.vehiclesInfo.Value();
-    std::tuple<int, int, int> earnings{DataBase::statsData.countOfRaces.Value(), DataBase::playerLevelData.level.Value(),
+    std::tuple<int, int, int> earnings{DataBase::statsData.countOfRaces.Value(),
+                                       DataBase::playerLevelData.level.Value(),
                                        DataBase::achievementsData.countOfReceived.Value()};
 
     [[nodiscard]] bool Explains(const Books& after) const {
@@ -38,7 +40,9 @@ struct Books {
 
 class RandomInput : public GameTest, public testing::WithParamInterface<int> {
 protected:
-    static bool IsReachable(const char* name) { return Inspection::FindTarget(name).reach == Inspection::Reach::Reachable; }
+    static bool IsReachable(const char* name) {
+        return Inspection::FindTarget(name).reach == Inspection::Reach::Reachable;
+    }
 
     Vec2 Anywhere() { return Vec2(random.Value(), random.Value()) * Vec2(Screen::size); }
 
@@ -50,7 +54,8 @@ protected:
             const Object& object = control->GetObject();
             const Object* hit = Pointer::HitAt(object.Position());
             const bool leaves = object.name == "shell.back";
-            if (hit && hit->IsInside(object) && (!leaves || random.Chance(0.4f))) places.emplace_back(object.Position());
+            if (hit && hit->IsInside(object) && (!leaves || random.Chance(0.4f)))
+                places.emplace_back(object.Position());
         }
         return places.empty() ? Anywhere() : random.Pick(places);
     }
@@ -80,8 +85,10 @@ protected:
     testing::AssertionResult FindsTheWayHome() {
         for (const Key key : kKeys) InputFeed::KeyUp(key);
         for (int attempt = 0; attempt < 60; ++attempt, Wait(0.4f)) {
-            if (InMenuScene() && IsReachable("menu.race") && MainBackBTNController::Depth() == 0) return testing::AssertionSuccess();
-            for (const char* exit : {"level.collect", "ok", "Accept", "finish.continue", "shell.main_menu", "shell.back", "Settings"}) {
+            if (InMenuScene() && IsReachable("menu.race") && MainBackBTNController::Depth() == 0)
+                return testing::AssertionSuccess();
+            for (const char* exit :
+                 {"level.collect", "ok", "Accept", "finish.continue", "shell.main_menu", "shell.back", "Settings"}) {
                 if (!IsReachable(exit)) continue;
                 playtest->GetGame().Tap(Inspection::FindTarget(exit).position);
                 break;
@@ -98,8 +105,11 @@ protected:
 };
 
 TEST_P(RandomInput, BreaksNothingAndLeadsToNoDeadEnd) {
-    const std::vector<std::vector<std::string>> entrances{
-        {}, {"menu.garage"}, {"menu.garage", "Appearance"}, {"menu.garage", "Appearance", "LiveryPage"}, {"menu.race", "mode.campaign"}};
+    const std::vector<std::vector<std::string>> entrances{{},
+                                                          {"menu.garage"},
+                                                          {"menu.garage", "Appearance"},
+                                                          {"menu.garage", "Appearance", "LiveryPage"},
+                                                          {"menu.race", "mode.campaign"}};
     Given("playerDollars", 400'000);
     Given("playerGold", 100);
     StartGame();
@@ -108,7 +118,8 @@ TEST_P(RandomInput, BreaksNothingAndLeadsToNoDeadEnd) {
         for (int action = 0, connected = 0; action < kActionsAnOuting && connected < kActionsWhileConnected; ++action) {
             const Books before;
             Act();
-            ASSERT_TRUE(before.Explains(Books())) << "dollars went from " << before.dollars << " to " << Books().dollars;
+            ASSERT_TRUE(before.Explains(Books()))
+                << "dollars went from " << before.dollars << " to " << Books().dollars;
             ASSERT_EQ(Saves().Load("playerDollars", std::int64_t{}), Books().dollars);
             connected += RealTimeHold::Any();
         }
