@@ -88,7 +88,7 @@ protected:
             if (InMenuScene() && IsReachable("menu.race") && MainBackBTNController::Depth() == 0)
                 return testing::AssertionSuccess();
             for (const char* exit :
-                 {"level.collect", "ok", "Accept", "finish.continue", "shell.main_menu", "shell.back", "Settings"}) {
+                 {"level.collect", "ok", "close", "finish.continue", "shell.main_menu", "shell.back", "Settings"}) {
                 if (!IsReachable(exit)) continue;
                 playtest->GetGame().Tap(Inspection::FindTarget(exit).position);
                 break;
@@ -107,8 +107,8 @@ protected:
 TEST_P(RandomInput, BreaksNothingAndLeadsToNoDeadEnd) {
     const std::vector<std::vector<std::string>> entrances{{},
                                                           {"menu.garage"},
-                                                          {"menu.garage", "Appearance"},
-                                                          {"menu.garage", "Appearance", "LiveryPage"},
+                                                          {"menu.garage", "garage.appearance"},
+                                                          {"menu.garage", "garage.appearance", "LiveryPage"},
                                                           {"menu.race", "mode.campaign"}};
     Given("playerDollars", 400'000);
     Given("playerGold", 100);

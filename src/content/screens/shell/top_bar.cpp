@@ -4,7 +4,6 @@
 #include "content/screens/kit/kit.h"
 #include "content/screens/shell/loading_screen.h"
 #include "game/core/economy/level_panels.h"
-#include "game/core/extensions.h"
 #include "game/ui/shell/add_money_panel.h"
 #include "game/ui/shell/upper_panel_controller.h"
 
@@ -74,7 +73,7 @@ Piece Chip(Piece figure) { return figure.Height(kPortraitSize).Pad({kGap, 0}).Ba
 void BuildTopBar(Object& parent, MainBackBTNController& back) {
     auto& bar = parent.Add<UpperPanelController>();
     bar.uIART = GameData::Get().art;
-    Ref<CanvasGroup> exchange;
+    Ref<Object> exchange;
     Ref<Button> dollars;
 
     Row(Overlap(Logo(kHeadingSize).Into(back.disableObjectsBackBtn)).Width(kBackButtonWidth).Margin({0, 0, kGap, 0}),
@@ -95,7 +94,9 @@ void BuildTopBar(Object& parent, MainBackBTNController& back) {
         .AddTo(parent);
 
     ExchangeDialog().Into(exchange).Hidden().AddTo(parent);
-    dollars->onClick.AddListener([exchange] { Extensions::SetActiveAlpha(exchange, true); });
+    dollars->onClick.AddListener([exchange] { exchange->SetActive(true); });
+    // A new scene empties the back stack, which is the dialog's way out.
+    Scene::unloaded.AddListener(exchange.Get(), [exchange] { exchange->SetActive(false); });
 }
 
 }  // namespace oncoming

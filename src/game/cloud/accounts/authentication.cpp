@@ -129,8 +129,9 @@ void Authentication::ShowMessage(const std::string& text, bool error) {
 }
 
 void Authentication::ShowFailure(const char* key, const BackendError& failure) {
-    Log::Error("Authentication: {}", failure.what());
-    ShowMessage(Localization::Get(key) + " " + AuthErrorHandler::CreateErrorMessage(static_cast<int>(failure.code)), true);
+    Log::Warning("Authentication: {}", failure.what());
+    ShowMessage(Localization::Get(key) + " " + AuthErrorHandler::CreateErrorMessage(static_cast<int>(failure.code)),
+                true);
 }
 
 }  // namespace oncoming
