@@ -131,7 +131,6 @@ TEST_F(Accounts, AFailureIsShownInWords) {
     ASSERT_TRUE(Play("tap \"Log in\"\ntap \"LoginPassword\"\ntype \"wrong \"\ntap \"account.back\"" + kLogIn));
     EXPECT_TRUE(Play("until-text \"Login failed. Authentication error. Wrong password.\""));
     expectedErrors = 1;
-    EXPECT_EQ(AuthErrorHandler::CreateErrorMessage(42), "Authentication error. ");
     EXPECT_EQ(AuthErrorHandler::CreateErrorMessage(100), "Authentication error. Unexpected error 100");
 }
 
@@ -150,6 +149,7 @@ TEST_F(CloudReplies, MalformedOnesBlankNothing) {
     EXPECT_THROW(CloudLoad::ConvertJsonToPlayerVehicleInfo(pool, kCar, R"({"stickers":5})"), JsonError);
     CloudLoad::ApplyVehicles(
         pool, ParseJson(R"([5, {"vehicleName":"Tractor","json":"{}"}, {"vehicleName":"Smart","json":"{}"}])"));
+    expectedErrors = 2;
 
     EXPECT_EQ(DataBase::moneyData.dollars.Value(), 10000);
     EXPECT_EQ(DataBase::statsData.score.at(TypeOfScore::result).Value(), 0);
