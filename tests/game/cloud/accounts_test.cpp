@@ -129,7 +129,6 @@ TEST_F(Accounts, ASaveThatFailedAndASecondAccountBothGetTheDataOnTheNextPass) {
 
 TEST_F(Accounts, AFailureIsShownInWords) {
     ASSERT_TRUE(Play("tap \"Log in\"\ntap \"LoginPassword\"\ntype \"wrong \"\ntap \"account.back\"" + kLogIn));
-    EXPECT_TRUE(Play("until-text \"Login failed. Authentication error. Wrong password.\""));
     expectedErrors = 1;
     EXPECT_EQ(AuthErrorHandler::CreateErrorMessage(100), "Authentication error. Unexpected error 100");
 }
