@@ -5,6 +5,19 @@
 #include "engine/scene/object.h"
 
 namespace oncoming {
+namespace {
+
+std::array<LayerMask, kLayerCount> ignoredByLayer;
+
+}  // namespace
+
+void Physics::IgnoreLayerCollision(int first, int second, bool ignore) {
+    if (std::min(first, second) < 0 || std::max(first, second) >= kLayerCount) throw std::out_of_range("there is no such layer");
+ for (const auto& [layer, other] : {std::pair{first, second}, {second, first}}) {
+        LayerMask& ignored = ignoredByLayer.at(layer);
+        ignored = ignore ? ignored | MaskOf(other) : ignored & ~MaskOf(other);
+    }
+}
 
 Collider::Collider() = default;
 
@@ -23,7 +36,9 @@ Collider& Collider::SetExcludedLayers(LayerMask layers) {
 }
 
 bool Collider::InteractsWith(const Collider& other) const {
-    return !(excluded_ & MaskOf(other.GetObject().Layer())) && !(other.excluded_ & MaskOf(GetObject().Layer()));
+    const int layer = GetObject().Layer();
+    const LayerMask ignored = excluded_ | ignoredByLayer[layer];
+    return !(ignored & MaskOf(other.GetObject().Layer())) && !(other.excluded_ & MaskOf(layer));
 }
 
 void Collider::Rebuild() {

@@ -74,4 +74,10 @@ private:
     std::shared_ptr<const Mesh> mesh_;
 };
 
+namespace Physics {
+
+/// For all colliders on the two layers, from their next meeting on.
+void IgnoreLayerCollision(int first, int second, bool ignore);
+
+}  // namespace Physics
 }  // namespace oncoming

@@ -5,6 +5,7 @@
 #include "game/garage/car/vehicle_garage_blank.h"
 #include "game/garage/legacy/appearance_tuning.h"
 #include "game/garage/legacy/older_records.h"
+#include "game/garage/legacy/older_sticker_items.h"
 #include "game/support/game_test.h"
 
 namespace oncoming {

@@ -3,6 +3,8 @@
 #include "game/core/legacy/audio_manager.h"
 #include "game/core/legacy/leftovers.h"
 #include "game/core/legacy/movers.h"
+#include "engine/physics/rigid_body.h"
+#include "game/core/legacy/older_extensions.h"
 #include "game/support/game_test.h"
 #include "game/ui/legacy/dialogue_manager.h"
 #include "game/ui/legacy/lootbox_zone.h"
@@ -37,6 +39,25 @@ TEST_F(OlderComponents, ADialogueTypesItsLinesAndATapHurriesIt) {
     ASSERT_TRUE(
         Play("tap 600 400\nuntil-text coast? 0.1\ntap 600 400\nuntil-text Always. 1\nwait 0.1\ntap 600 400\nwait 0.5"));
     EXPECT_FALSE(Shows("Milo"));
+}
+
+TEST_F(OlderComponents, IgnoredLayersFallThroughEachOther) {
+    ASSERT_TRUE(Play("load LootBox"));
+    Scene::Root().AddChild("Ground").Add<BoxCollider>(Vec3(10, 1, 10));
+    Extensions::IgnoreLayer(std::array{Layers::Default}, true, std::array{Layers::Traffic});
+    const auto drop = [](int layer, float x) -> Object& {
+        return Scene::Root().Instantiate([=](Object& crate) {
+            crate.SetLayer(layer);
+            crate.SetLocalPosition({x, 2, 0});
+            crate.Add<RigidBody>();
+            crate.Add<BoxCollider>();
+        });
+    };
+    const Object& ghost = drop(Layers::Traffic, -2);
+    const Object& solid = drop(Layers::Vehicle, 2);
+    Wait(2);
+    EXPECT_LT(ghost.Position().y, -2);
+    EXPECT_GT(solid.Position().y, 0);
 }
 
 TEST_F(OlderComponents, MoveSoundAndChangeTheScene) {

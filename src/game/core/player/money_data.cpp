@@ -21,6 +21,10 @@ std::int64_t Difference(std::int64_t after, std::int64_t before) {
 
 }  // namespace
 
+MoneyDataStruct MoneyDataStruct::StringJsonToStruct(std::string_view json) { return FromJson<MoneyDataStruct>(ParseJson(json)); }
+
+Json MoneyDataStruct::ConvertToDictionary() const { return ToJson(*this); }
+
 Task<> MoneyData::LoadMoneyData() {
     if (DataBase::verification == DataBase::VerificationOption::deviceStore) {
         dollars.SetValue(Saves().Load(es_dollars, kStartingMoney.dollars));

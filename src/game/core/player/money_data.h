@@ -8,6 +8,12 @@ namespace oncoming {
 struct MoneyDataStruct {
     std::int64_t dollars = 0;
     std::int64_t gold = 0;
+
+    [[nodiscard]] static MoneyDataStruct StringJsonToStruct(std::string_view json);
+    [[nodiscard]] Json ConvertToDictionary() const;
+    [[nodiscard]] static Json ValuesToDictionary(std::int64_t inputDollars, std::int64_t inputGold) {
+        return MoneyDataStruct{inputDollars, inputGold}.ConvertToDictionary();
+    }
 };
 BOOST_DESCRIBE_STRUCT(MoneyDataStruct, (), (dollars, gold))
 

@@ -55,24 +55,27 @@ void PlayerVehicleInfo::AddDetail(ModelDetail model, int detailIndex, bool estab
                slot.size());
 }
 
+Json PlayerVehicleInfoConverter::ConvertUpgradeInfoToDictionary(const VehicleUpgradeInfo& upgrade) {
+    return {{"VehicleDivision", NameOf(upgrade.division)}, {"VehicleParts", NameOf(upgrade.part)}, {"upgradeIndex", upgrade.upgradeIndex}, {"established", upgrade.established}};
+}
+
+Json PlayerVehicleInfoConverter::ConvertDetailInfoToDictionary(const VehicleDetailInfo& detail) {
+    return {{"ModelDetail", NameOf(detail.model)}, {"detailIndex", detail.detailIndex}, {"established", detail.established}};
+}
+
+Json PlayerVehicleInfoConverter::CreateListOfDetails(const std::vector<VehicleDetailInfo>& details) {
+    Json list = Json::array();
+    for (const VehicleDetailInfo& detail : details) list.push_back(ConvertDetailInfoToDictionary(detail));
+    return list;
+}
+
 void PlayerVehicleInfoConverter::CreateDataForVehicle(Json& mainDict, const PlayerVehicleInfo& vehicleInfo) {
     Json upgrades = Json::object();
-    for (const VehicleUpgradeInfo& entry : vehicleInfo.boughtUpgrades) {
-        const std::string position = std::to_string(upgrades.size());
-        upgrades[position] = {{"VehicleDivision", NameOf(entry.division)},
-                              {"VehicleParts", NameOf(entry.part)},
-                              {"upgradeIndex", entry.upgradeIndex},
-                              {"established", entry.established}};
+    for (int position = 0; const VehicleUpgradeInfo& upgrade : vehicleInfo.boughtUpgrades) {
+        upgrades[std::to_string(position++)] = ConvertUpgradeInfoToDictionary(upgrade);
     }
     Json details = Json::object();
-    for (const auto& [slot, entries] : vehicleInfo.boughtDetails) {
-        Json& list = details[NameOf(slot)] = Json::array();
-        for (const VehicleDetailInfo& entry : entries) {
-            list.push_back({{"ModelDetail", NameOf(entry.model)},
-                            {"detailIndex", entry.detailIndex},
-                            {"established", entry.established}});
-        }
-    }
+    for (const auto& [slot, entries] : vehicleInfo.boughtDetails) details[NameOf(slot)] = CreateListOfDetails(entries);
     mainDict["boughtUpgrades"] = std::move(upgrades);
     mainDict["boughtDetails"] = std::move(details);
 }

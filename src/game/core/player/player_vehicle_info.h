@@ -62,6 +62,9 @@ BOOST_DESCRIBE_STRUCT(PlayerVehicleInfoV2, (PlayerVehicleInfo), (bodyColor, body
 
 namespace PlayerVehicleInfoConverter {
 
+[[nodiscard]] Json ConvertUpgradeInfoToDictionary(const VehicleUpgradeInfo& upgrade);
+[[nodiscard]] Json ConvertDetailInfoToDictionary(const VehicleDetailInfo& detail);
+[[nodiscard]] Json CreateListOfDetails(const std::vector<VehicleDetailInfo>& details);
 /// Puts the record into `mainDict` in the form of the cloud database.
 void CreateDataForVehicle(Json& mainDict, const PlayerVehicleInfo& vehicleInfo);
 

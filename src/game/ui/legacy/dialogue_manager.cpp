@@ -58,7 +58,7 @@ Routine DialogueManager::Typewrite(std::string text) {
         co_await Delay(kSecondsALetter);
     }
     contentLabel->SetText(std::move(text));
-    textShowed_ = true;
+    TextShowedTrigger();
 }
 
 }  // namespace oncoming

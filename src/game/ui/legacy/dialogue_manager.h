@@ -41,6 +41,8 @@ public:
     /// Starts `dialogue`, unless one is running: that one goes on to its next line.
     void NextDialogue(const Dialogue& dialogue);
     void NextDialogue(const std::string& key) { NextDialogue(dialogues.at(key)); }
+    /// The whole line is on the screen.
+    void TextShowedTrigger() { textShowed_ = true; }
     [[nodiscard]] bool IsRunning() const { return currentDialogue_.has_value(); }
 
 private:
