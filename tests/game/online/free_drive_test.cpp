@@ -1,4 +1,5 @@
 #include "game/core/settings/game_settings.h"
+#include "game/online/legacy/enter_exit_network.h"
 #include "game/online/legacy/net_friend_list.h"
 #include "game/online/online_test.h"
 #include "game/race/drift/drift_counter.h"
@@ -61,12 +62,13 @@ TEST_F(FreeDrive, ALateJoinerSeesWhoSitsInWhichCar) {
     while (watcher.Await<RoomMessage::Call>().name != "RecieiveTurnOff") Wait(0.01f);
 
     ASSERT_TRUE(Play("load FreeDriveEnterExitLobby\nuntil-scene FreeDriveEnterExit 120"));
+    const auto named = [] { return std::ranges::any_of(Scene::FindAll<Kirv_NetVehicle>(), [](auto* car) { return car->driverName->Text() == "Bob"; }); };
     const auto taken = [] {
         return std::ranges::count_if(Scene::FindAll<Kirv_EnterExitVehicle>(),
                                      [](auto* car) { return bool(car->driver); });
     };
     ASSERT_TRUE(
-        WaitUntil([&] { return taken() == 1 && Shows("Bob") && Kirv_EnterExitManager::Instance().activePlayer; }));
+        WaitUntil([&] { return taken() == 1 && named() && Kirv_EnterExitManager::Instance().activePlayer; }));
     EXPECT_EQ(Scene::FindAll<Kirv_EnterExitPlayer>().size(), 1u) << "only Ann is on foot";
     bob.Kill();
     EXPECT_TRUE(WaitUntil([&] { return taken() == 0; }));
@@ -82,7 +84,7 @@ TEST_F(FreeDrive, AFriendJoinsALockedRoomThroughTheOlderLobby) {
         type "77"
         tap "Start"
         until-scene FreeDrive 120
-        until-text "Ann" 200
+        until-text "Ann :" 200
         tap "Players"
         tap "AddFriend"
         until-text "Friend Added!"
@@ -103,6 +105,7 @@ TEST_F(FreeDrive, AFriendJoinsALockedRoomThroughTheOlderLobby) {
     EXPECT_FALSE(RoomLock::Of("1_Track").Opens(""));
 
     ASSERT_TRUE(Play("tap \"FriendsPassword\"\ntype \"77\"\ntap \"Join\"\nuntil-scene FreeDrive 120"));
+    ASSERT_TRUE(Play("wait 1\ntap \"Message\"\ntype \"hello\"\nkey Return down"));
     EXPECT_TRUE(Finishes(bob));
     EXPECT_EQ(Preferences().Load<std::string>("Ann.oncoming.friends"), "Bob");
 }
