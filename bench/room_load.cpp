@@ -18,7 +18,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kPlayersPerRoom = 8;
 constexpr int kUpdatesPerSecond = 15;
 constexpr auto kUpdateInterval = std::chrono::microseconds(1s) / kUpdatesPerSecond;
-constexpr auto kTimeToGather = 4s;
+constexpr auto kTimeToGather = 3s;
 constexpr auto kTimeToDrain = 2s;
 constexpr std::size_t kStampPlace = 6;
 
@@ -48,7 +48,11 @@ struct Tally {
 class Player final : Transport::Receiver {
 public:
     Player(const ServerAddress& server, int room, Clock::time_point firstUpdate, int updates, Tally& tally)
-        : transport_(Transport::Dial(server)), room_(room), nextUpdate_(firstUpdate), updatesLeft_(updates), tally_(tally) {}
+        : transport_(Transport::Dial(server)),
+          room_(room),
+          nextUpdate_(firstUpdate),
+          updatesLeft_(updates),
+          tally_(tally) {}
 
     void Step() {
         if (view_ != kNoView && updatesLeft_ > 0 && Clock::now() >= nextUpdate_) {
@@ -115,7 +119,8 @@ Json Measure(const Load& load) {
     std::vector<Tally> tallies(load.threads);
     {
         std::vector<std::jthread> threads;
-        for (int i = 0; i < load.threads; ++i) threads.emplace_back([&, i] { Play(load, {.port = server.Port()}, i, tallies[i]); });
+        for (int i = 0; i < load.threads; ++i)
+            threads.emplace_back([&, i] { Play(load, {.port = server.Port()}, i, tallies[i]); });
     }
     Tally all;
     for (const Tally& tally : tallies) {
@@ -125,7 +130,9 @@ Json Measure(const Load& load) {
     }
     const double serverSeconds = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - all.cpuSeconds;
     std::ranges::sort(all.delaysUs);
-    const auto delayMs = [&](std::size_t percent) { return all.delaysUs.at(all.delaysUs.size() * percent / 100) / 1000.0; };
+    const auto delayMs = [&](std::size_t percent) {
+        return all.delaysUs.at(all.delaysUs.size() * percent / 100) / 1000.0;
+    };
     const long long due = 1LL * load.rooms * kPlayersPerRoom * (kPlayersPerRoom - 1) * load.seconds * kUpdatesPerSecond;
     return {{"players", load.rooms * kPlayersPerRoom},
             {"delivered", all.delaysUs.size()},

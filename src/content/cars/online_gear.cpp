@@ -15,11 +15,11 @@ namespace {
 
 using namespace Theme;
 
-constexpr float kMetresPerUnit = 0.008f;
+constexpr float kMetresPerUnit = 0.006f;
 constexpr float kPlateWidth = 320;
 constexpr float kEmoteSize = 84;
 /// In a race the opponent's badge has the place right above the roof.
-constexpr float kBadgeHeight = 0.7f;
+constexpr float kBadgeHeight = 0.68f;
 
 Object& AddSign(Object& parent, Piece content) {
     Object& sign = content.With<WorldCanvas>().AddTo(parent);

@@ -1,3 +1,4 @@
+#include "game/garage/choosing/change_vehicle_manager.h"
 #include "content/data/game_data.h"
 #include "engine/base/files.h"
 #include "game/cloud/accounts/auth_error_handler.h"
@@ -96,6 +97,8 @@ TEST_F(Accounts, ProgressMadeOnOneDeviceIsFoundOnAnother) {
 
 TEST_F(Accounts, ARestoreThatIsCutOffSaysSoAndLeavesTheCloudSaveWhole) {
     DataBase::moneyData.SetMoneyValues(777, 0);
+    constexpr Color kRed{1, 0, 0};
+    GameData::Get().vehicles.Data.at(kCar).currentColor = kRed;
     ReturnToMenu();
     CloudMainData();
     ASSERT_TRUE(Play("tap \"Log out\""));
@@ -111,6 +114,8 @@ TEST_F(Accounts, ARestoreThatIsCutOffSaysSoAndLeavesTheCloudSaveWhole) {
     ReturnToMenu();
     ASSERT_TRUE(Play("tap \"Log in\"\nuntil-text \"loaded successfully\""));
     EXPECT_EQ(DataBase::moneyData.dollars.Value(), 777);
+    const ChangeVehicleManager& garage = *ChangeVehicleManager::instance;
+    EXPECT_TRUE(WaitUntil([&] { return garage.createdVehicle && garage.createdVehicle->currentColor == kRed; }));
 }
 
 TEST_F(Accounts, ASaveThatFailedAndASecondAccountBothGetTheDataOnTheNextPass) {

@@ -37,7 +37,14 @@ TEST_F(CloudDatabase, OverlappingCountChangesAllCountAndStopAtZero) {
 
     cloud.UpdateRatingEntry({.value = 1234});
     EXPECT_EQ(Await(cloud.GetRatingValueOfThisPlayer()), 1234);
-    for (const std::string& id : {std::string(), "/" + cloud.UserId()}) EXPECT_EQ(Await(cloud.GetRatingValue({id})), std::nullopt);
+    for (const std::string& id : {std::string(), "/" + cloud.UserId()})
+        EXPECT_EQ(Await(cloud.GetRatingValue({id})), std::nullopt);
+}
+
+TEST(CloudConversions, FlatObjectsBecomePairsAndWholeNumbers) {
+    EXPECT_EQ(ConvertCloudJson(R"({"a":1,"b,":2})"), R"([{"Key":"a","Value":1},{"Key":"b,","Value":2}])");
+    EXPECT_EQ(ConvertToDictionaryOfInt(ParseJson(R"({"a":3000000000,"b":"7","c":null})")),
+              (OrderedMap<std::string, std::int64_t>{{"a", 3'000'000'000}, {"b", 7}, {"c", 0}}));
 }
 
 TEST_F(CloudDatabase, TheStoresMakeTheRoundTripInTheCloudSaveMode) {

@@ -130,6 +130,13 @@ TEST_F(OnlineRace, AnOpponentWhoDiesBeforeTheStartCostsNothing) {
     EXPECT_EQ(OwnRating(), 1000);
 }
 
+TEST_F(OnlineRace, ASearchCanBeGivenUpForABot) {
+    ASSERT_TRUE(Play(Search() + "wait 0.3\ntap \"Race a bot\"\nwait 0.3\ntap \"online.start\"\n" + kUntilRace));
+    ASSERT_TRUE(RaceStarts());
+    EXPECT_TRUE(OtherCar()->IsBot());
+    EXPECT_FALSE(Network::IsConnected());
+}
+
 TEST_F(OnlineRace, ARaceOutlivesTheOpponentButNotTheServer) {
     RemoteGame bob("Bob");
     bob.Play(Search() + "wait 200");

@@ -10,13 +10,14 @@ namespace {
 using namespace Theme;
 using Chat = NetChatController;
 
-constexpr float kWidth = 400;
+constexpr float kWidth = 360;
 constexpr float kOpenHeight = 220;
+constexpr float kClosedHeight = 66;
 constexpr float kNameWidth = 140;
 constexpr int kLongestTyped = 100;
 
 Piece Lines(Chat& chat) {
-    return VerticalScroll(Column().Gap(kTightGap).Pad({kSmallGap, kTightGap}).Into(chat.messageParent))
+    return VerticalScroll(Column().Gap(kTightGap).Into(chat.messageParent))
         .Height(chat.closedHeight)
         .Into(chat.scrollView);
 }
@@ -32,6 +33,7 @@ Piece Entry(Chat& chat) {
 
 void BuildChat(Chat& chat) {
     chat.messageLineObj = BuildChatLine;
+    chat.closedHeight = kClosedHeight;
     chat.openHeight = kOpenHeight;
     const Pieces pieces{
         HudButton("message-text").Named("Chat").Into(chat.whileClosed).OnClick(chat, &Chat::ActivateChat, true),
@@ -40,7 +42,7 @@ void BuildChat(Chat& chat) {
             .Into(chat.whileOpen)
             .Hidden()
             .OnClick(chat, &Chat::ActivateChat, false),
-        Overlap(Block(kPanel, kRadius).Into(chat.whileOpen).Hidden(),
+        Overlap(Block(kGlass, kRadius).Into(chat.whileOpen).Hidden(),
                 Column(Lines(chat), Entry(chat)).Gap(kSmallGap).Pad(kSmallGap))
             .Width(kWidth)};
     for (const Piece& piece : pieces) piece.AddTo(chat.GetObject());
@@ -61,6 +63,8 @@ void BuildChatLine(Object& object) {
     Row(Heading().FontSize(kBodySize).Shadowed().MaxWidth(kNameWidth).Into(line.nickNameText),
         Body().Shadowed().Grow().Into(line.text))
         .Named("Chat line")
+        .Pad({kSmallGap, kTightGap})
+        .Background(kPanel, kSmallGap)
         .Gap(kSmallGap)
         .AlignChildren(Align::Start, Align::Start)
         .Fill(object);

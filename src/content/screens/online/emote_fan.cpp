@@ -9,7 +9,7 @@ namespace {
 
 using namespace Theme;
 
-constexpr int kColumns = 4;
+constexpr int kColumns = 5;
 
 Piece Emote(EmojiMenu& menu, int index) {
     return Clickable(Block(kGlass, kRound).Holding({Illustration()}))

@@ -43,7 +43,7 @@ Piece Search(LobbyUIController& screen) {
                                       Title("online.searching").Into(screen.secondPlayerNameText), kInfo);
     return Page("Search",
                 Column(Row(own, Title("online.versus").FontSize(kHeroSize).Tint(kAccent), opponent).Gap(kTarget),
-                       QuietButton("online.race_bot", "robot")
+                       QuietButton("online.race_bot", "laptop")
                            .AlignX(Align::Center)
                            .OnClick(screen, &LobbyUIController::ActivateGameWithBotPanel, true))
                     .Gap(kTarget)
@@ -70,13 +70,13 @@ LobbyManager& BuildRaceLobby(Object& scene, const MainMenu& menu) {
     lobby.mainMenuUIController = menu.controller;
     lobby.locations = GameData::Get().campaign;
 
+    InfoLine().AddTo(*menu.screens);
     Overlap(Sounding(LocationChoice(lobby)).Background(kBackdrop, 0).Into(screen.mainCanvasGroup).Hidden(),
             Sounding(Search(screen)).Background(kBackdrop, 0).Into(screen.canvasGroup).Hidden(),
             BotOffer(screen, lobby).Into(screen.gameWithBotPanel).Hidden())
         .Named("LobbyPanel")
         .Into(menu.controller->lobbyPanelCG)
         .AddTo(*menu.screens);
-    InfoLine().AddTo(*menu.screens);
     return lobby;
 }
 

@@ -1,7 +1,7 @@
 #include "content/screens/profile/achievement_screens.h"
 
 #include "content/data/game_data.h"
-#include "content/screens/kit/kit.h"
+#include "content/screens/profile/menu_page.h"
 #include "content/sounds/interface_sounds.h"
 #include "game/core/extensions.h"
 #include "game/ui/profile/achievement_views.h"
@@ -46,12 +46,10 @@ Piece AchievementList() {
 
 void BuildAchievementsScreen(const MainMenu& menu) {
     Ref<CanvasGroup> page;
-    Sounding(Page("Achievements",
-                  Column(Title("menu.achievements"), VerticalScroll(AchievementList())).Width(kListWidth).At(Corner::Middle)))
-        .Background(kPanel, 0)
+    MenuPage(menu, "Achievements",
+             Column(Title("menu.achievements"), VerticalScroll(AchievementList())).Width(kListWidth))
         .With<BackBtnActivator>()
         .Into(page)
-        .Hidden()
         .AddTo(*menu.screens);
     menu.achievementsButton->onClick.AddListener([page] { Extensions::SetActiveAlpha(page, true); });
 }
@@ -59,14 +57,15 @@ void BuildAchievementsScreen(const MainMenu& menu) {
 void BuildAchievementBanner(Object& object) {
     auto& banner = object.Add<PanelAchievement>();
     banner.nameFontSize = kHeadingSize;
-    const Piece card = Row(Icon("trophy-award", kTarget).Tint(kGold),
-                           Column(Heading().Into(banner.textName), Caption().Into(banner.textDescription)).Gap(kTightGap).Grow(),
-                           GoldFigure().Into(banner.textGold))
-                           .Gap(kPadding)
-                           .Pad({kWideGap, 0})
-                           .Size(kDialogWidth, kBannerHeight)
-                           .Background(kSolidPanel, kPanelRadius)
-                           .Outline(kGold);
+    const Piece card =
+        Row(Icon("trophy-award", kTarget).Tint(kGold),
+            Column(Heading().Into(banner.textName), Caption().Into(banner.textDescription)).Gap(kTightGap).Grow(),
+            GoldFigure().Into(banner.textGold))
+            .Gap(kPadding)
+            .Pad({kWideGap, 0})
+            .Size(kDialogWidth, kBannerHeight)
+            .Background(kSolidPanel, kPanelRadius)
+            .Outline(kGold);
     Overlap(Overlap().Height(kBannerHeight).At(Corner::Bottom).Into(banner.placeForMainPanel),
             Sounding(card, InterfaceSounds::Fanfare()).Floating({{0.5f, -0.2f}, {0.5f, -0.2f}}).Into(banner.mainPanel))
         .Named("AchievementBanner")

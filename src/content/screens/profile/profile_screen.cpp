@@ -1,7 +1,7 @@
 #include "content/screens/profile/profile_screen.h"
 
 #include "content/data/game_data.h"
-#include "content/screens/kit/kit.h"
+#include "content/screens/profile/menu_page.h"
 #include "game/cloud/accounts/authentication.h"
 #include "game/ui/profile/player_profile_panel.h"
 #include "game/ui/shell/main_back_btn_controller.h"
@@ -19,19 +19,25 @@ constexpr int kSlotsInView = 5;
 constexpr int kLongestTypedName = 24;
 
 Piece LargePortrait(Ref<Image>& image) {
-    return Overlap(Portrait(kPortraitSize).Into(image)).Pad(kSmallGap).Background(kWell, kRound).Outline(kAccent, 3).AlignX(Align::Center);
+    return Overlap(Portrait(kPortraitSize).Into(image))
+        .Pad(kSmallGap)
+        .Background(kWell, kRound)
+        .Outline(kAccent, 3)
+        .AlignX(Align::Center);
 }
 
 Piece InfoView(Profile& profile) {
-    const Piece accountButton = QuietButton("account.title", "cloud-sync").With<ButtonActivateAuth>([](ButtonActivateAuth& opener) {
-        opener.myButtton = opener.GetObject().Require<Button>();
-    });
+    const Piece accountButton =
+        QuietButton("account.title", "cloud-sync").With<ButtonActivateAuth>([](ButtonActivateAuth& opener) {
+            opener.myButtton = opener.GetObject().Require<Button>();
+        });
     return Column(LargePortrait(profile.avatarImageMain),
                   Column(Title().Centered().Into(profile.playerNameTextMain),
                          Heading().Tint(kAccent).Centered().Into(profile.levelTextMain),
                          Caption().Centered().Into(profile.textPlayerId))
                       .Gap(kTightGap),
-                  Grid(2, accountButton, MainButton("profile.edit", "pencil").OnClick(profile, &Profile::ShowEditView, true)))
+                  Grid(2, accountButton,
+                       MainButton("profile.edit", "pencil").OnClick(profile, &Profile::ShowEditView, true)))
         .Gap(kWideGap);
 }
 
@@ -64,25 +70,23 @@ Piece EditView(Profile& profile) {
                        MainButton("profile.confirm", "check").OnClick(profile, &Profile::OnConfirmButtonClick)));
 }
 
-void BuildProfilePanel(Object& object) {
+void BuildProfilePanel(Object& object, const MainMenu& menu) {
     auto& profile = object.Add<Profile>();
     profile.artBase = GameData::Get().art;
-    Sounding(Page("Profile", Panel(InfoView(profile).Into(profile.panelInfo), EditView(profile).Into(profile.panelChange))
-                                 .Tint(kSolidPanel)
-                                 .Pad(kWideGap)
-                                 .Width(kPanelWidth)
-                                 .At(Corner::Middle)))
-        .Background(kPanel, 0)
+    MenuPage(menu, "Profile",
+             Panel(InfoView(profile).Into(profile.panelInfo), EditView(profile).Into(profile.panelChange))
+                 .Tint(kSolidPanel)
+                 .Pad(kWideGap)
+                 .Width(kPanelWidth))
         .With<BackBtnActivator>()
-        .With<CanvasGroup>()
-        .Hidden()
         .Fill(object);
 }
 
 }  // namespace
 
 void BuildProfileScreen(const MainMenu& menu) {
-    menu.controller->profilePanelCG = menu.screens->Instantiate(BuildProfilePanel).Require<CanvasGroup>();
+    const Object& panel = menu.screens->Instantiate([&menu](Object& object) { BuildProfilePanel(object, menu); });
+    menu.controller->profilePanelCG = panel.Require<CanvasGroup>();
     menu.profileButton->onClick.AddListener([controller = menu.controller] { controller->ActivateProfilePanel(true); });
 }
 

@@ -1,7 +1,7 @@
 #include "content/screens/profile/statistics_screen.h"
 
 #include "content/data/game_data.h"
-#include "content/screens/kit/kit.h"
+#include "content/screens/profile/menu_page.h"
 #include "game/ui/profile/rating_ui.h"
 #include "game/ui/profile/statistics_panel.h"
 
@@ -69,16 +69,12 @@ Piece Table(const char* icon, const char* key, Piece rows) {
 
 void BuildStatisticsScreen(Object& scene, const MainMenu& menu) {
     auto& controller = scene.AddChild("Statistics").Add<PanelStatsController>();
-    Sounding(Page("StatisticsPage",
-                  Row(Table("chart-bar", "menu.statistics", VerticalScroll(FigureTable())).Grow(3),
-                      Table("trophy", "statistics.leaderboard", OrEmpty(Leaderboard(), "statistics.leaderboard_empty"))
-                          .Grow(2))
-                      .AlignChildren(Align::Start, Align::Stretch)
-                      .Width(kTablesWidth)
-                      .At(Corner::Middle)))
-        .Background(kPanel, 0)
+    const Piece figures = Table("chart-bar", "menu.statistics", VerticalScroll(FigureTable())).Grow(3);
+    const Piece leaders =
+        Table("trophy", "statistics.leaderboard", OrEmpty(Leaderboard(), "statistics.leaderboard_empty")).Grow(2);
+    MenuPage(menu, "StatisticsPage",
+             Row(figures, leaders).AlignChildren(Align::Start, Align::Stretch).Width(kTablesWidth))
         .Into(controller.canvasGroup)
-        .Hidden()
         .AddTo(*menu.screens);
     menu.statisticsButton->onClick.AddListener(&controller, &PanelStatsController::Toggle);
 }

@@ -11,7 +11,9 @@ namespace {
 
 constexpr bool kIndented = true;
 
-std::optional<Account> SignedInAccount() { return Backend::Exists() ? Backend::Default().Accounts().Current() : std::nullopt; }
+std::optional<Account> SignedInAccount() {
+    return Backend::Exists() ? Backend::Default().Accounts().Current() : std::nullopt;
+}
 
 }  // namespace
 
@@ -119,6 +121,7 @@ Task<> FunctionsManager::LoadAllData() {
     DataBase::statsData.SaveAll();
     DataBase::moneyData.SaveAll();
     DataBase::playerLevelData.SaveAll();
+    eventDataRestored.Invoke();
 }
 
 }  // namespace oncoming

@@ -16,11 +16,14 @@ struct VehicleCustomizationData {
     Color rimsColor;
     int bodyMaterialTypeIndex = 0;
 };
-BOOST_DESCRIBE_STRUCT(VehicleCustomizationData, (), (vehicleName, stickers, bodyColor, rimsColor, bodyMaterialTypeIndex))
+BOOST_DESCRIBE_STRUCT(VehicleCustomizationData, (),
+                      (vehicleName, stickers, bodyColor, rimsColor, bodyMaterialTypeIndex))
 
 class FunctionsManager : public Component {
 public:
     static inline Ref<FunctionsManager> instance;
+    /// A restore has ended well.
+    static inline Event<> eventDataRestored;
 
     Ref<VehicleDataPool> vehicleDataPool;
 

@@ -1,6 +1,7 @@
 #include "game/garage/choosing/change_vehicle_manager.h"
 
 #include "engine/base/failure.h"
+#include "game/cloud/saves/functions_manager.h"
 #include "game/core/player/data_base.h"
 #include "game/garage/car/load_manager.h"
 #include "game/garage/performance/changer_panel_ui.h"
@@ -23,6 +24,7 @@ void Remove(Ref<Object>& car) {
 
 void ChangeVehicleManager::Awake() {
     instance = this;
+    FunctionsManager::eventDataRestored.AddListener(this, &ChangeVehicleManager::RebuildShownCar);
     vehicleUpgradePool->Load();
     changeRightBtn->onClick.AddListener(this, &ChangeVehicleManager::ChangeRight);
     changeLeftBtn->onClick.AddListener(this, &ChangeVehicleManager::ChangeLeft);
@@ -75,6 +77,11 @@ void ChangeVehicleManager::Step(int offset) {
     if (!loadVehicle_ || count == 0) return;
     activeVehicleIndex_ = (activeVehicleIndex_ + offset + count) % count;
     SetActivateVehicle(activeVehicleIndex_);
+}
+
+void ChangeVehicleManager::RebuildShownCar() {
+    lastActiveVehicle_ = -1;
+    ShowWhenIdle(ActiveChoosedVehicleName);
 }
 
 VehicleGarageBlank* ChangeVehicleManager::GetActiveVehicle() const {

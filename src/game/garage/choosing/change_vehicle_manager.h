@@ -52,6 +52,7 @@ private:
     void Start() override;
     void Initialize();
     void Step(int offset);
+    void RebuildShownCar();
     void RemoveShownCar();
     Task<> LoadShownCar(VehicleName key);
     Task<Ref<VehicleGarageBlank>> Place(VehicleName key, Ref<Object>* keeper);

@@ -8,7 +8,7 @@ namespace oncoming {
 
 class NamePlate : public Component {
 public:
-    float growthPerMetre = 0.07f;
+    float growthPerMetre = 0.09f;
 
 private:
     void LateUpdate() override {

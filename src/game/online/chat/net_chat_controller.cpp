@@ -10,6 +10,8 @@ namespace oncoming {
 namespace {
 
 constexpr float kResizeSeconds = 0.3f;
+/// So that no nickname is lost against the dark panel.
+constexpr float kPaleness = 0.5f;
 constexpr Color kTooLongColor{1, 0, 0};
 
 }  // namespace
@@ -82,7 +84,7 @@ bool NetChatController::IsTooLong(const std::string& text) const { return Utf16L
 
 Color NetChatController::ColorOf(const std::string& nickName) {
     const auto [entry, added] = nickNameColors_.try_emplace(nickName);
-    if (added) entry->second = {Random().Value(), Random().Value(), Random().Value()};
+    if (added) entry->second = Lerp(Color{Random().Value(), Random().Value(), Random().Value()}, kWhite, kPaleness);
     return entry->second;
 }
 

@@ -1,10 +1,12 @@
 #include "game/online/free_drive/free_drive_player_initialize_manager.h"
 
+#include "engine/base/failure.h"
 #include "engine/base/random.h"
 #include "game/core/game_analytics.h"
 #include "game/core/game_manager.h"
 #include "game/core/global_events_manager.h"
 #include "game/core/player/data_base.h"
+#include "game/core/startup/loading_screen_controller.h"
 #include "game/garage/car/load_manager.h"
 #include "game/garage/car/vehicle_garage_blank.h"
 #include "game/ui/shell/upper_panel_controller.h"
@@ -35,8 +37,20 @@ void FreeDrivePlayerInitializeManager::Awake() {
     VehicleSettings::preset = static_cast<BehaviourPreset>(GameManager::CurrentBehaviour);
 }
 
-Task<> FreeDrivePlayerInitializeManager::Spawn() {
+/// The loading screen lifts itself after every load, but there is nothing to see without the player.
+void FreeDrivePlayerInitializeManager::OnSceneLoaded(int) { LoadingScreenController::activateEvent.Invoke(true, {}); }
+
+Task<> FreeDrivePlayerInitializeManager::Begin() {
     UpperPanelController::activateEvent.Invoke(false);
+    try {
+        co_await Spawn();
+    } catch (...) {
+        ReportFailure(std::current_exception(), "entering free drive");
+    }
+    if (!Scene::IsLoading()) LoadingScreenController::activateEvent.Invoke(false, {});
+}
+
+Task<> FreeDrivePlayerInitializeManager::Spawn() {
     // The cars of those who were here first arrive in the next frame.
     co_await NextFrame();
     co_await NextFrame();

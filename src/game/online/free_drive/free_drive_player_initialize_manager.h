@@ -24,7 +24,9 @@ public:
 
 private:
     void Awake() override;
-    void Start() override { Spawn(); }
+    void OnSceneLoaded(int buildIndex) override;
+    void Start() override { Begin(); }
+    Task<> Begin();
     Task<> Spawn();
     /// A random one of those on which no car stands, if there are any.
     [[nodiscard]] const Object& ChooseSpawnPoint() const;

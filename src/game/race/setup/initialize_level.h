@@ -37,7 +37,7 @@ public:
     void LeaveRoom();
     void Abandon();
 
-    void OnLeftRoom() override { LoadMenu(); }
+    void OnLeftRoom() override { countdownOpened_ ? LoadMenu() : Abandon(); }
     void OnDisconnected() override { LoadMenu(); }
     void OnPlayerLeftRoom(const RoomPlayer& player) override;
 

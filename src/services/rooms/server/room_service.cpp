@@ -14,7 +14,8 @@ constexpr std::int64_t kMostAllowance = 4 * kLargest;
 constexpr std::int64_t kMessageCost = 400;
 constexpr std::int64_t kSearchCost = 30'000;
 
-constexpr int kMostTicksUngreeted = 20;
+/// A living client pings twice a second.
+constexpr int kMostTicksSilent = 18;
 constexpr std::size_t kLongestBacklog = 16'000;
 constexpr std::size_t kMostListedRooms = 500;
 constexpr std::size_t kMostFriends = 100;
@@ -43,6 +44,7 @@ void RoomService::OnMessage(PeerId peer, std::span<const std::uint8_t> bytes) {
         Demand(client.region || std::holds_alternative<Hello>(message) || std::holds_alternative<Ping>(message),
                "it has not said hello");
         std::visit([&](auto& content) { Handle(client, std::move(content)); }, message);
+        if (client.region) client.ticksSilent = 0;
     } catch (const ProtocolError& error) {
         Expel(peer, error.what());
     }
@@ -59,8 +61,8 @@ void RoomService::Tick() {
     std::vector<std::pair<PeerId, const char*>> unwanted;
     for (auto& [peer, client] : clients_) {
         client.allowance = std::min(client.allowance + kAllowancePerTick, kMostAllowance);
-        if (!client.region && ++client.ticksUngreeted > kMostTicksUngreeted) {
-            unwanted.emplace_back(peer, "it has not said hello");
+        if (++client.ticksSilent > kMostTicksSilent) {
+            unwanted.emplace_back(peer, "it has fallen silent");
         } else if (outlet_.Backlog(peer) > kLongestBacklog) {
             unwanted.emplace_back(peer, "it does not keep up");
         }

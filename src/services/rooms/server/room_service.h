@@ -34,7 +34,7 @@ private:
         Region* region = nullptr;  ///< Null until it has said hello.
         HostedRoom* room = nullptr;
         bool inLobby = false;
-        int ticksUngreeted = 0;
+        int ticksSilent = 0;         ///< Until it has said hello, nothing counts as heard.
         std::int64_t allowance = 0;  ///< Bytes that it may still send.
     };
 
