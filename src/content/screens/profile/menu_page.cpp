@@ -20,6 +20,7 @@ Piece MenuPage(const MainMenu& menu, std::string name, Piece content) {
     return Sounding(Page(std::move(name), content.At(Corner::Middle)))
         .Background(Theme::kScrim, 0)
         .With<MenuCover>([covered = menu.controller->mainPanelCG](MenuCover& cover) { cover.covered = covered; })
+        .With<CanvasGroup>()
         .Hidden();
 }
 
