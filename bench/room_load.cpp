@@ -36,7 +36,7 @@ double CpuSeconds(clockid_t clock) {
 Bytes CarUpdate(ViewId view) {
     const NetValues values{1.0f, 0.0f, 0.2f,  0.0f,  0.0f, 0.0f,    Microseconds(), 1,        false, false,
                            1.0f, true, false, false, 0,    Vec3(9), Quat(),         Vec3(30), false};
-    return Encode(ToServer(StreamUpdate{view, values}));
+    return Encode(ToServer(StreamUpdate{.view = view, .values = values, .sentAt = INT16_MAX}));
 }
 
 struct Tally {

@@ -118,7 +118,7 @@ void Playtest::Tap(ScriptLine& line) {
         target = Inspection::FindTarget(name);
         return target.reach == Inspection::Reach::Reachable;
     };
-    if (!game_.WaitUntil(reachable, kTapPatience)) throw ScriptFailure(WhyNot(target));
+    if (!game_.WaitUntil(reachable, line.NumberOr(kTapPatience))) throw ScriptFailure(WhyNot(target));
     game_.Tap(target.position);
 }
 

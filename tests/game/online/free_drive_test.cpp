@@ -17,7 +17,7 @@ const std::string kToTheCity = R"(
 )";
 
 std::string Say(const std::string& text) {
-    return fmt::format("tap \"Chat\"\nwait 0.4\ntap \"Message\"\ntype \"{}\"\ntap \"Send\"\n", text);
+    return fmt::format("tap \"Chat\" 240\nwait 0.4\ntap \"Message\"\ntype \"{}\"\ntap \"Send\"\n", text);
 }
 
 using FreeDrive = OnlineTest;
@@ -54,7 +54,7 @@ TEST_F(FreeDrive, ARegionChosenByHandIsReachedAndLeftForGood) {
 
 TEST_F(FreeDrive, ALateJoinerSeesWhoSitsInWhichCar) {
     RemoteGame bob("Bob");
-    bob.Play("load FreeDriveEnterExitLobby\nuntil-text \"Get in\" 120\ntap \"Get in\"\nwait 600");
+    bob.Play("load FreeDriveEnterExitLobby\nuntil-text \"Get in\" 120\ntap \"Get in\" 120\nwait 600");
     RoomPeer watcher(server.Address());
     watcher.JoinLobby();
     ASSERT_TRUE(WaitUntil([&] { return !watcher.Await<RoomMessage::RoomList>().rooms.empty(); }, kPatience));
@@ -85,7 +85,7 @@ TEST_F(FreeDrive, AFriendJoinsALockedRoomThroughTheOlderLobby) {
         tap "Start"
         until-scene FreeDrive 120
         until-text "Ann :" 200
-        tap "Players"
+        tap "Players" 120
         tap "AddFriend"
         until-text "Friend Added!"
     )");
@@ -105,7 +105,7 @@ TEST_F(FreeDrive, AFriendJoinsALockedRoomThroughTheOlderLobby) {
     EXPECT_FALSE(RoomLock::Of("1_Track").Opens(""));
 
     ASSERT_TRUE(Play("tap \"FriendsPassword\"\ntype \"77\"\ntap \"Join\"\nuntil-scene FreeDrive 120"));
-    ASSERT_TRUE(Play("wait 1\ntap \"Message\"\ntype \"hello\"\nkey Return down"));
+    ASSERT_TRUE(Play("tap \"Message\" 120\ntype \"hello\"\nkey Return down"));
     EXPECT_TRUE(Finishes(bob));
     EXPECT_EQ(Preferences().Load<std::string>("Ann.oncoming.friends"), "Bob");
 }

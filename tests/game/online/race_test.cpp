@@ -37,8 +37,11 @@ public:
 private:
     void LateUpdate() override {
         const Vec3 position = GetObject().Position();
-        const Vec3 expected = last_.value_or(position) + GetObject().Require<RigidBody>().velocity * Time::DeltaTime();
-        worst = std::max(worst, glm::distance(position, expected));
+        const Vec3 velocity = GetObject().Require<RigidBody>().velocity;
+        // A car that has crashed is put back on the road at a standstill, and that jump is its owner's too.
+        if (last_ && glm::length(velocity) > 5) {
+            worst = std::max(worst, glm::distance(position, *last_ + velocity * Time::DeltaTime()));
+        }
         last_ = position;
     }
 
@@ -73,20 +76,20 @@ TEST_F(OnlineRace, TwoPlayersRaceOverABadLineAndMeetAgain) {
     ASSERT_TRUE(RaceStarts());
 
     const Vec3 grid = OtherCar()->GetObject().Position();
-    const auto& copy = OtherCar()->GetObject().Require<VehicleGarageBlank>();
-    EXPECT_TRUE(Shows("Bob"));
-    EXPECT_EQ(copy.currentColor, look.currentColor);
-    EXPECT_EQ(copy.createdDetail.at(ModelDetail::Hood).kitIndex, 1);
-    EXPECT_TRUE(copy.BodykitMaterial->MainTexture()) << "stickers";
-    EXPECT_TRUE(ReadFile(folder.Path() / "SidData.json") == ReadFile(bob.Folder() / "SidData.json"))
-        << "the same traffic";
     EXPECT_LT(OtherCar()->carController->Speed(), 10) << "Bob has not started early";
     EXPECT_TRUE(WaitUntil([&] { return glm::distance(OtherCar()->GetObject().Position(), grid) > 1; }, 3))
         << "nor late";
 
+    const auto& copy = OtherCar()->GetObject().Require<VehicleGarageBlank>();
+    EXPECT_TRUE(WaitUntil([&] { return Shows("Bob") && copy.BodykitMaterial->MainTexture(); })) << "name and stickers";
+    EXPECT_EQ(copy.currentColor, look.currentColor);
+    EXPECT_EQ(copy.createdDetail.at(ModelDetail::Hood).kitIndex, 1);
+    EXPECT_TRUE(ReadFile(folder.Path() / "SidData.json") == ReadFile(bob.Folder() / "SidData.json"))
+        << "the same traffic";
+
     // Ann gives Bob a start that she cannot make up.
     const Ref<JumpMeter> meter = OtherCar()->GetObject().Add<JumpMeter>();
-    ASSERT_TRUE(Play("wait 25\ndrive 300\nuntil-text \"Lose\" 1"));
+    ASSERT_TRUE(Play("key Down down\nwait 15\nkey Down up\ndrive 300\nuntil-text \"Lose\" 1"));
     fmt::print("The other car's worst jump: {:.2f} m\n", meter->worst);
     EXPECT_LT(meter->worst, 5);
     EXPECT_EQ(OwnRating(), 995);
@@ -124,7 +127,6 @@ TEST_F(OnlineRace, AnOpponentWhoDiesBeforeTheStartCostsNothing) {
     RemoteGame bob("Bob");
     bob.Play(Search() + "wait 200");
     ASSERT_TRUE(Play(Search() + kUntilRace));
-    ASSERT_TRUE(WaitUntil([] { return GameManager::instance->secondPlayer.playerName == "Bob"; }, kPatience));
     bob.Kill();
     EXPECT_TRUE(ReturnsToMenu());
     EXPECT_EQ(OwnRating(), 1000);

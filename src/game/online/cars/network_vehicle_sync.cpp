@@ -16,7 +16,7 @@ constexpr RemoteCall<> kJustCreatedCall{"JustCreatedInstance"};
 constexpr float kAnnounceDelay = 1;
 constexpr float kEasingRate = 5;       ///< Of the gap, a second.
 constexpr float kSnapDistance = 15;    ///< m
-constexpr float kLongestGuess = 1.5f;  ///< s for which a copy drives on without news.
+constexpr float kLongestGuess = 2.5f;  ///< s for which a copy drives on without news.
 /// No honest car is faster or further out; the physics cannot bear one that is much more so.
 constexpr float kTopSpeed = 300;
 constexpr float kWorldRadius = 100'000;
@@ -120,7 +120,8 @@ void NetworkVehicleSync::ReadStream(StreamReader& stream) {
 
     received_ = state;
     received_.rotation = glm::normalize(state.rotation);
-    updateTime_ = Time::Now();
+    // An update that was held up must not pull the copy back to where the car was then.
+    updateTime_ = Time::Now() - view_->UpdateAge();
     if (build && !std::exchange(alreadyCreateAssembly_, true)) {
         GetObject().Require<VehicleGarageBlank>().ResiveAssembleData(*build);
     }

@@ -80,8 +80,9 @@ struct StreamUpdate {
     ViewId view = kNoView;
     NetValues values;
     int sender = 0;
+    std::int16_t sentAt = 0;  ///< The low bits of the shared clock.
 };
-BOOST_DESCRIBE_STRUCT(StreamUpdate, (), (view, values, sender))
+BOOST_DESCRIBE_STRUCT(StreamUpdate, (), (view, values, sender, sentAt))
 
 struct CreateObject {
     ViewId view = kNoView;

@@ -14,6 +14,21 @@ constexpr int kListenerBufferBytes = 8 << 20;
 /// So that a flood cannot keep `Poll` from returning.
 constexpr int kMostEventsPerPoll = 20000;
 
+/// The library doubles its wait each time that it sends a packet again, and all later messages wait behind that one.
+/// Three losses in a row would freeze a car for two seconds, so the wait is kept near one round trip.
+void LimitResendWaits(ENetPeer& peer) {
+    constexpr enet_uint32 kLeastLimitMs = 200;
+    if (peer.packetsLost == 0) return;
+    const enet_uint32 limit = std::max(peer.roundTripTime + 4 * peer.roundTripTimeVariance, kLeastLimitMs);
+    ENetList* unanswered = &peer.sentReliableCommands;
+    for (ENetListIterator at = enet_list_begin(unanswered); at != enet_list_end(unanswered); at = enet_list_next(at)) {
+        auto& command = *reinterpret_cast<ENetOutgoingCommand*>(at);
+        if (command.roundTripTimeout <= limit) continue;
+        command.roundTripTimeout = limit;
+        peer.nextTimeout = command.sentTime;
+    }
+}
+
 ENetAddress Resolve(const ServerAddress& address) {
     ENetAddress resolved{.port = address.port};
     if (enet_address_set_host(&resolved, address.host.c_str()) != 0) {
@@ -77,6 +92,7 @@ void Transport::Drop(PeerId peer) {
 std::size_t Transport::Backlog(PeerId peer) const { return enet_list_size(&host_->Peers()[peer].outgoingCommands); }
 
 void Transport::Poll(Receiver& receiver) {
+    for (ENetPeer& peer : host_->Peers()) LimitResendWaits(peer);
     ENetEvent event;
     for (int i = 0; i < kMostEventsPerPoll && enet_host_service(host_->enet, &event, 0) > 0; ++i) {
         const auto peer = static_cast<PeerId>(event.peer - host_->enet->peers);

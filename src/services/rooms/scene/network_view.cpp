@@ -62,7 +62,7 @@ void NetworkView::SendStream(bool whole) {
     if (!IsLive() || !IsStreaming() || !IsMine()) return;
     StreamWriter stream;
     observed_->WriteStream(stream);
-    Network::Client().Send(RoomMessage::StreamUpdate{id_, DeltaOf(stream.values, lastSent_)});
+    Network::Client().Send(RoomMessage::StreamUpdate{.view = id_, .values = DeltaOf(stream.values, lastSent_), .sentAt = static_cast<std::int16_t>(Network::ServerTime())});
     lastSent_ = std::move(stream.values);
 }
 
@@ -87,6 +87,8 @@ void NetworkView::Receive(const RoomMessage::Call& call) {
 void NetworkView::Receive(RoomMessage::StreamUpdate update) {
     if (update.sender != OwnerActor() || !FillDelta(update.values, lastReceived_)) return;
     lastReceived_ = std::move(update.values);
+    const auto ageMs = static_cast<std::int16_t>(static_cast<std::int16_t>(Network::ServerTime()) - update.sentAt);
+    updateAge_ = std::max<float>(ageMs, 0) / 1000;
     if (!IsStreaming()) return;
     try {
         StreamReader stream(lastReceived_);

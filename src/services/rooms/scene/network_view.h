@@ -68,6 +68,8 @@ public:
         observed_ = &component;
         observedLife_ = component.Life();
     }
+    /// Seconds that the update being read has been on its way.
+    [[nodiscard]] float UpdateAge() const { return updateAge_; }
 
 private:
     friend class RoomObjects;
@@ -97,6 +99,7 @@ private:
     Lifetime observedLife_;
     NetValues lastSent_;
     NetValues lastReceived_;
+    float updateAge_ = 0;
 };
 
 }  // namespace oncoming
