@@ -1,4 +1,3 @@
-#include "game/garage/choosing/change_vehicle_manager.h"
 #include "content/data/game_data.h"
 #include "engine/base/files.h"
 #include "game/cloud/accounts/auth_error_handler.h"
@@ -6,6 +5,7 @@
 #include "game/cloud/saves/cloud_load.h"
 #include "game/cloud/saves/functions_api.h"
 #include "game/core/global_events_manager.h"
+#include "game/garage/choosing/change_vehicle_manager.h"
 #include "game/support/game_test.h"
 #include "support/server_process.h"
 

@@ -62,13 +62,15 @@ TEST_F(FreeDrive, ALateJoinerSeesWhoSitsInWhichCar) {
     while (watcher.Await<RoomMessage::Call>().name != "RecieiveTurnOff") Wait(0.01f);
 
     ASSERT_TRUE(Play("load FreeDriveEnterExitLobby\nuntil-scene FreeDriveEnterExit 120"));
-    const auto named = [] { return std::ranges::any_of(Scene::FindAll<Kirv_NetVehicle>(), [](auto* car) { return car->driverName->Text() == "Bob"; }); };
+    const auto named = [] {
+        return std::ranges::any_of(Scene::FindAll<Kirv_NetVehicle>(),
+                                   [](auto* car) { return car->driverName->Text() == "Bob"; });
+    };
     const auto taken = [] {
         return std::ranges::count_if(Scene::FindAll<Kirv_EnterExitVehicle>(),
                                      [](auto* car) { return bool(car->driver); });
     };
-    ASSERT_TRUE(
-        WaitUntil([&] { return taken() == 1 && named() && Kirv_EnterExitManager::Instance().activePlayer; }));
+    ASSERT_TRUE(WaitUntil([&] { return taken() == 1 && named() && Kirv_EnterExitManager::Instance().activePlayer; }));
     EXPECT_EQ(Scene::FindAll<Kirv_EnterExitPlayer>().size(), 1u) << "only Ann is on foot";
     bob.Kill();
     EXPECT_TRUE(WaitUntil([&] { return taken() == 0; }));

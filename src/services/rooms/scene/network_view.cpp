@@ -62,7 +62,9 @@ void NetworkView::SendStream(bool whole) {
     if (!IsLive() || !IsStreaming() || !IsMine()) return;
     StreamWriter stream;
     observed_->WriteStream(stream);
-    Network::Client().Send(RoomMessage::StreamUpdate{.view = id_, .values = DeltaOf(stream.values, lastSent_), .sentAt = static_cast<std::int16_t>(Network::ServerTime())});
+    Network::Client().Send(RoomMessage::StreamUpdate{.view = id_,
+                                                     .values = DeltaOf(stream.values, lastSent_),
+                                                     .sentAt = static_cast<std::int16_t>(Network::ServerTime())});
     lastSent_ = std::move(stream.values);
 }
 
