@@ -134,6 +134,8 @@ TEST_F(Accounts, ASaveThatFailedAndASecondAccountBothGetTheDataOnTheNextPass) {
 
 TEST_F(Accounts, AFailureIsShownInWords) {
     ASSERT_TRUE(Play("tap \"Log in\"\ntap \"LoginPassword\"\ntype \"wrong \"\ntap \"account.back\"" + kLogIn));
+    EXPECT_TRUE(Play("until-text \"Login failed. Authentication error. Wrong password.\""));
+    EXPECT_EQ(AuthErrorHandler::CreateErrorMessage(42), "Authentication error. ");
     EXPECT_EQ(AuthErrorHandler::CreateErrorMessage(100), "Authentication error. Unexpected error 100");
 }
 
