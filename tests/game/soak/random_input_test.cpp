@@ -88,7 +88,7 @@ protected:
             if (InMenuScene() && IsReachable("menu.race") && MainBackBTNController::Depth() == 0)
                 return testing::AssertionSuccess();
             for (const char* exit :
-                 {"level.collect", "ok", "close", "finish.continue", "shell.main_menu", "shell.back", "Settings"}) {
+                 {"level.collect", "ok", "close", "CloseAccount", "finish.continue", "shell.main_menu", "shell.back", "Settings"}) {
                 if (!IsReachable(exit)) continue;
                 playtest->GetGame().Tap(Inspection::FindTarget(exit).position);
                 break;
