@@ -77,6 +77,8 @@ TEST_F(Accounts, ProgressMadeOnOneDeviceIsFoundOnAnother) {
     VehicleData& car = GameData::Get().vehicles.Data.at(kCar);
     car.currentColor = Color::Hex(0x2060C0);
     car.SetPaintType(PaintType::CHROME);
+    DataBase::playerMainData.AddBoughtVehicleDetail(kCar, ModelDetail::Spoiler, 1);
+    DataBase::playerMainData.AddVehicleUpgradeAndSave(VehicleDivision::Engine, VehicleParts::Engine, 2, true);
     car.stickerSlots.at(0).stickers.push_back({.index = 1, .scale = Vec3(0.3f), .text = "Привет"});
     ReturnToMenu();
     CloudMainData();
@@ -91,6 +93,8 @@ TEST_F(Accounts, ProgressMadeOnOneDeviceIsFoundOnAnother) {
     const auto restored = saves.Load<VehicleData>("DataPool" + NameOf(kCar));
     EXPECT_EQ(restored.currentColor, car.currentColor);
     EXPECT_EQ(restored.bodyMaterialType, "CHROME");
+    EXPECT_THAT(restored.assemblyData, testing::Contains(VehicleAssemblyDataItem{ModelDetail::Spoiler, 1}));
+    EXPECT_GT(restored.GetVehiclePerformance().speed, car.GetVehiclePerformance().speed);
     EXPECT_EQ(restored.stickerSlots.at(0), car.stickerSlots.at(0));
     EXPECT_THAT(ReadFile(newPhone.Path() / "save.db"), Not(HasSubstr("sesame")));
 }

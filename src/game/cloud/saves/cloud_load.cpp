@@ -2,6 +2,8 @@
 
 #include "engine/base/log.h"
 #include "game/cloud/saves/functions_api.h"
+#include "game/core/cars/vehicle_upgrade_pool.h"
+#include "game/core/game_manager.h"
 #include "game/core/player/data_base.h"
 
 namespace oncoming {
@@ -31,6 +33,26 @@ std::string ProblemOf(const Json& item) {
     const std::string name = item["vehicleName"];
     if (!EnumFromName<VehicleName>(name)) return fmt::format("can't parse {} as Enum.VehicleName", name);
     return item["json"].is_string() ? "" : "json is null";
+}
+
+/// Puts on the car what its purchases say was installed.
+void Refit(VehicleData& car, const PlayerVehicleInfo& purchases) {
+    for (const auto& [slot, pieces] : purchases.boughtDetails) {
+        for (const VehicleDetailInfo& piece : pieces) {
+            if (piece.established) car.Fit(slot, piece.detailIndex);
+        }
+    }
+    VehicleUpgradePool& table = *GameManager::instance->upgradePool;
+    VehicleUpgradeDataItem* upgrades = table.Data.Find(car.vehicleDataKey);
+    if (!upgrades) return;
+    upgrades->ForEachLevel([&](VehicleDivision division, VehicleParts part, int index, LevelItem& level) {
+        const VehicleUpgradeInfo* bought = purchases.FindVehicleUpgradeInfo(division, part, index);
+        if (purchases.GetUpgradesByType(division, part).empty()) return;
+        level.established = bought && bought->established;
+        level.progressCondition = bought ? ProgressCondition::Bought : ProgressCondition::Open;
+    });
+    upgrades->InstallInto(car);
+    table.Save();
 }
 
 }  // namespace
@@ -127,6 +149,7 @@ void CloudLoad::ConvertJsonToPlayerVehicleInfo(VehicleDataPool& pool, VehicleNam
     car.currentColor = document.bodyColor;
     car.currentWheelsColor = document.rimsColor;
     car.SetPaintType(EnumFromNumber<PaintType>(document.bodyMaterialTypeIndex).value_or(PaintType::GLOSS));
+    Refit(car, document);
     pool.Save(vehicleName);
 }
 
