@@ -3,6 +3,7 @@
 #include "content/cars/car_assets.h"
 #include "content/data/game_data.h"
 #include "content/scenes/legacy/loot_box_scene.h"
+#include "content/scenes/location_map_scene.h"
 #include "content/scenes/menu_scene.h"
 #include "content/scenes/online/enter_exit_scene.h"
 #include "content/scenes/online/free_drive_scenes.h"
@@ -29,6 +30,7 @@ void RegisterScenes() {
     Scene::Register("FreeDriveEnterExitLobby", FreeDriveLobbyScene(1));
     Scene::Register(NameOf(Scenes::FreeDriveTest), PrepareFreeDriveScene);
     Scene::Register(kEnterExitScene, PrepareEnterExitScene);
+    Scene::Register("LocationMap", BuildLocationMapScene);
     RegisterOlderLobbyScenes();
 }
 

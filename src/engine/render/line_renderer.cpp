@@ -10,8 +10,8 @@ void LineRenderer::Submit(const View& view, DrawList& list) {
     for (std::uint32_t i = 0; i <= last; ++i) {
         const Vec3 along = at(std::min(i + 1, last)) - at(std::max(i, 1u) - 1);
         const Vec3 sight = view.orthographic ? view.forward : at(i) - view.eye;
-        const Vec3 side = Normalized(glm::cross(along, sight)) * (width / 2);
         const float share = static_cast<float>(i) / static_cast<float>(last);
+        const Vec3 side = Normalized(glm::cross(along, sight)) * (Lerp(width, endWidth.value_or(width), share) / 2);
         band.positions.insert(band.positions.end(), {at(i) + side, at(i) - side});
         band.uv.insert(band.uv.end(), {{share, 0}, {share, 1}});
         band.colors.insert(band.colors.end(), 2, Lerp(startColor, endColor, share));

@@ -1,6 +1,7 @@
 // Draws a band through some points, turned toward the viewer.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/renderer.h"
@@ -15,6 +16,8 @@ public:
     /// False takes the points as relative to the object.
     bool worldSpace = true;
     float width = 0.1f;
+    /// Makes it taper.
+    std::optional<float> endWidth;
     Color startColor = kWhite;
     Color endColor = kWhite;
 

@@ -6,9 +6,9 @@ namespace oncoming {
 namespace {
 
 constexpr float kFaintestSkid = 0.12f;
-constexpr float kPuffsASecond = 34;
+constexpr float kPuffsASecond = 44;
 /// The share of the car's velocity that its smoke starts with.
-constexpr float kSmokeDrag = 0.45f;
+constexpr float kSmokeDrag = 0.7f;
 
 // Metres.
 constexpr float kShortestPiece = 0.35f;

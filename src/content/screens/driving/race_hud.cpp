@@ -25,7 +25,7 @@ Piece Small() { return Heading().FontSize(kCaptionSize); }
 
 Piece Runner(Ref<Label>& name, Ref<Image>& bar, Ref<Label>& percent, Color color) {
     return Row(Small().Width(kNameWidth).Into(name), ProgressBar(color).Grow().Into(bar),
-               Small().Tint(color).Width(kPercentWidth).TextAlign(Align::End).Into(percent))
+               Small().Width(kPercentWidth).TextAlign(Align::End).Into(percent))
         .Gap(kSmallGap);
 }
 
@@ -58,7 +58,7 @@ ScoreDisplay& AddScore(const DrivingHud& driving) {
     display.floatingLabel = Title().Shadowed().At(Corner::Middle);
     Overlap().Named("Floating points").Floating().Into(display.parentPanel).AddTo(*driving.panel);
 
-    Plate(Column(Caption("race.score").TextAlign(Align::End),
+    Plate(Column(Caption("race.score").Tint(kText).TextAlign(Align::End),
                  Figure(kTitleSize).TextAlign(Align::End).Into(display.scoreTextOnUi))
               .Gap(0))
         .Width(kScoreWidth)

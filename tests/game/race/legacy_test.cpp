@@ -1,0 +1,64 @@
+#include "game/online/lobby/lobby_manager.h"
+#include "game/race/cameras/change_camera.h"
+#include "game/race/legacy/bezier.h"
+#include "game/race/legacy/gamescore_finish.h"
+#include "game/race/legacy/scene_aids.h"
+#include "game/race/legacy/simple_cameras.h"
+#include "game/race/legacy/truck_trailer.h"
+#include "game/race/legacy/virtual_camera_controller.h"
+#include "game/race/race_fixture.h"
+#include "game/ui/campaign/legacy/location_map_screen.h"
+
+namespace oncoming {
+namespace {
+
+using OlderRaceCode = RaceTest;
+
+TEST_F(OlderRaceCode, TheFlatMapChoosesALocationAndMakesOneSetOfCards) {
+    StartGame();
+    ASSERT_TRUE(Play(PlayScript("location_map.play") + "tap \"Choose\"\nwait 0.5"));
+    EXPECT_EQ(Scene::Find<LobbyManager>()->MapNumber, 1);
+    EXPECT_EQ(Scene::FindAll<EnemyCard>().size(), 6u);
+}
+
+TEST_F(OlderRaceCode, VirtualCamerasSwitchAndComeBackFromTheFixedView) {
+    StartRace();
+    Object& rig = Scene::Root().AddChild("Rig");
+    for (const char* role : {"Cam3rdPerson", "Cam1stPerson", "Cam3rdPersonFixed"}) {
+        Object& camera = rig.AddChild(role);
+        camera.Add<Camera>();
+        camera.Add<VirtualCamera>().offset = {0, 2, -6};
+    }
+    auto& cameras = rig.Add<VirtualCameraController>();
+    const auto active = [&]() -> const Object& { return cameras.GetActiveCamera()->GetObject(); };
+    cameras.Initialize(Player().GetObject());
+    Wait(1);
+    EXPECT_NEAR(Player().GetObject().InverseTransformPoint(active().Position()).z, -6, 0.01f);
+
+    cameras.SetCam3rdPersonFixed();
+    EXPECT_EQ(active().name, "Cam3rdPersonFixed");
+    cameras.UnsetCam3rdPersonFixed();
+    EXPECT_EQ(active().name, "Cam3rdPerson");
+    ChangeCamera::TriggerButtonDownEvent();
+    EXPECT_EQ(active().name, "Cam1stPerson");
+}
+
+TEST_F(OlderRaceCode, AShakeEndsWhereItBegan) {
+    StartRace();
+    auto& shake = Scene::Root().AddChild("Camera").Add<CameraShake>();
+    shake.playerManager = Player();
+    Wait(3);
+    shake.TriggerShake();
+    Wait(0.1f);
+    EXPECT_NE(shake.GetObject().LocalPosition(), Vec3());
+    Wait(0.3f);
+    EXPECT_EQ(shake.GetObject().LocalPosition(), Vec3());
+}
+
+TEST(Bezier, AShortListOfControlPointsIsFilledUpWithItsLast) {
+    const auto points = Bezier::CalculatePiecewiseCubicBezierPoints({{0, 0, 0}, {8, 0, 0}}, 2);
+    EXPECT_THAT(points, testing::ElementsAre(Vec3(0), Vec3(7, 0, 0), Vec3(8, 0, 0)));
+}
+
+}  // namespace
+}  // namespace oncoming
