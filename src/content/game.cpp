@@ -2,8 +2,8 @@
 
 #include "content/cars/car_assets.h"
 #include "content/data/game_data.h"
+#include "content/scenes/legacy/location_map_scene.h"
 #include "content/scenes/legacy/loot_box_scene.h"
-#include "content/scenes/location_map_scene.h"
 #include "content/scenes/menu_scene.h"
 #include "content/scenes/online/enter_exit_scene.h"
 #include "content/scenes/online/free_drive_scenes.h"

@@ -31,7 +31,6 @@ TEST_F(CarSound, TheEngineFollowsTheThrottleAndNothingClips) {
     const Heard idle = hear({}, 1);
     const Heard flatOut = hear({.throttle = 1}, 10);
     const Heard everything = hear({.throttle = 1, .steer = 1, .handbrake = 1, .boost = 1}, 1);
-    fmt::print("{} {} {} {}\n", idle.level, flatOut.level, everything.level, everything.peak);
     EXPECT_GT(idle.level, 0.01f);
     EXPECT_GT(flatOut.level, 2 * idle.level);
     EXPECT_LT(everything.peak, 1);

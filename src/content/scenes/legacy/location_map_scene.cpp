@@ -1,4 +1,4 @@
-#include "content/scenes/location_map_scene.h"
+#include "content/scenes/legacy/location_map_scene.h"
 
 #include "content/data/game_data.h"
 #include "content/screens/garage/garage.h"
@@ -23,7 +23,9 @@ Piece BlankCard() {
     return Clickable(Panel(Icon("account", kLargeTarget).Tint(kMutedText)).AlignChildren(Align::Center, Align::Center))
         .Named("Enemy card")
         .Size(kCardSize.x, kCardSize.y)
-        .With<EnemyCard>([](EnemyCard& card) { card.GetObject().Require<Button>().onClick.AddListener(&card, &EnemyCard::OnClickBTN); });
+        .With<EnemyCard>([](EnemyCard& card) {
+            card.GetObject().Require<Button>().onClick.AddListener(&card, &EnemyCard::OnClickBTN);
+        });
 }
 
 Piece MapPage(LocationMapScreen& screen) {
@@ -41,13 +43,16 @@ Piece MapPage(LocationMapScreen& screen) {
             marker.mapLocationUIController = screen;
             marker.GetObject().Require<Button>().onClick.AddListener(&marker, &LocationPointController::OnClick);
         };
-        choices.push_back(Row(QuietButton(location.locationName).Grow().OnClick(screen, &LocationMapScreen::ChooseMap, location.locationIndex),
+        choices.push_back(Row(QuietButton(location.locationName)
+                                  .Grow()
+                                  .OnClick(screen, &LocationMapScreen::ChooseMap, location.locationIndex),
                               IconButton("map-marker").With<LocationPointController>(point)));
     }
     return Overlap(pictures,
                    Page("Map",
                         Panel(Title("campaign.choose_location").Into(screen.mapTitels), choices,
-                              Labeled("map.enemies", Figure().Into(screen.enemyInLocation)), MainButton("map.choose").Into(screen.chooseMapBtn))
+                              Labeled("map.enemies", Figure().Into(screen.enemyInLocation)),
+                              MainButton("map.choose").Into(screen.chooseMapBtn))
                             .Width(kListWidth)
                             .At(Corner::TopLeft)
                             .Into(screen.locationCards),
