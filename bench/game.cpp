@@ -7,6 +7,8 @@
 #include "app/playtest/autopilot.h"
 #include "app/playtest/frame_meter.h"
 #include "app/playtest/playtest.h"
+#include "content/cars/car_assets.h"
+#include "content/cars/car_template.h"
 #include "content/data/game_data.h"
 #include "engine/widgets/inspection.h"
 #include "game/core/player/data_base.h"
@@ -59,6 +61,17 @@ public:
         }
     }
 
+    void Cars() {
+        double slowest = 0;
+        for (const VehicleName car : EnumValues<VehicleName>()) {
+            const Clock::time_point start = Clock::now();
+            static_cast<void>(MakeCarTemplate(car));
+            static_cast<void>(MakeCarArtData(car));
+            slowest = std::max(slowest, SecondsSince(start));
+        }
+        fmt::print("making a model with all its kit: {:.0f} ms at most\n", slowest * 1000);
+    }
+
     void Simulation() {
         int& workload =
             GameData::Get().campaign.locations.front().enemyData.begin()->second.enemyCardItem.trafficworkload;
@@ -106,6 +119,7 @@ int main(int argc, char** argv) {
         bench.Frames(std::atoi(argv[2]));
     } else if (scenario == "loading") {
         bench.Loading();
+ bench.Cars();
     } else if (scenario == "simulation") {
         bench.Simulation();
     } else if (scenario == "memory") {
