@@ -1,7 +1,7 @@
 #include "content/art/avatars.h"
 
 #include "content/art/portrait.h"
-
+#include "engine/render/lazy_texture.h"
 
 namespace oncoming {
 namespace {
@@ -52,7 +52,10 @@ constexpr Likeness kEnemies[] = {
 
 std::vector<Sprite> PaintAll(std::span<const Likeness> sitters) {
     std::vector<Sprite> portraits;
-    for (const Likeness& sitter : sitters) portraits.emplace_back(PaintPortrait(sitter));
+    for (const Likeness& sitter : sitters) {
+        portraits.emplace_back(
+            std::make_shared<LazyTexture>(kPortraitPixels, [sitter] { return PaintPortrait(sitter); }));
+    }
     return portraits;
 }
 

@@ -3,7 +3,6 @@
 
 #include "engine/render/picture.h"
 
-
 namespace oncoming {
 
 enum class Hair { Bald, Crop, Quiff, Spikes, Bob, Long, Ponytail, Curls };
@@ -27,7 +26,8 @@ struct Likeness {
     Whiskers whiskers = Whiskers::None;
 };
 
-/// Square and opaque.
+inline constexpr Size2 kPortraitPixels{256, 256};
+
 [[nodiscard]] Picture PaintPortrait(const Likeness& likeness);
 
 }  // namespace oncoming

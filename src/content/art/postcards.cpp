@@ -3,6 +3,7 @@
 #include "content/art/brushwork.h"
 #include "content/worlds/scenery/noise.h"
 #include "engine/base/random.h"
+#include "engine/render/lazy_texture.h"
 
 namespace oncoming {
 namespace {
@@ -122,9 +123,12 @@ void PaintDesert(Painter& p) {
 }  // namespace
 
 Sprite PaintPostcard(int locationIndex) {
-    Painter painter({1280, 720}, kSheet);
-    locationIndex == 0 ? PaintCoast(painter) : PaintDesert(painter);
-    return MakeTexture(painter.ToPicture());
+    constexpr Size2 kPixels{1280, 720};
+    return Sprite(std::make_shared<LazyTexture>(kPixels, [=] {
+        Painter painter(kPixels, kSheet);
+        locationIndex == 0 ? PaintCoast(painter) : PaintDesert(painter);
+        return painter.ToPicture();
+    }));
 }
 
 }  // namespace oncoming

@@ -1,6 +1,7 @@
 #include "engine/render/graphics.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include "engine/base/time.h"
 #include "engine/platform/application.h"
@@ -18,8 +19,17 @@ namespace {
 /// The shaders' clock starts again after this many seconds, before it loses precision.
 constexpr double kClockPeriod = 5000;
 constexpr float kMirrorSoftness = 0.6f;
+/// So many new meshes in one frame come only with a scene load.
+constexpr std::size_t kMeshesOfAWorld = 200;
 
 Graphics* current = nullptr;
+
+/// Making a world leaves tens of megabytes free in the heaps of the worker threads.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 void ForgetSceneLook() {
     Atmosphere::ResetFog();
@@ -113,7 +123,7 @@ void Graphics::DrawOnScene(const Camera& camera) {
     }
     passes_->sceneTarget->BindAsTarget();
     DrawView(camera, passes_->sceneTarget->Size(), shadowReach);
-    passes_->scene.Rehearse(shadowReach > 0);
+    if (passes_->scene.Rehearse(shadowReach > 0) >= kMeshesOfAWorld) ReturnFreedMemory();
     PublishMirror(nullptr, {});
 }
 

@@ -23,6 +23,7 @@ T ValueOr(const std::vector<T>& values, std::size_t index, T fallback) {
 void Mesh::Set(MeshData data) {
     data.Check();
     data_ = std::move(data);
+    indexCount_ = data_.indices.size();
     bounds_ = data_.GetBounds();
     changed_ = true;
 }
@@ -50,6 +51,7 @@ void Mesh::Upload() const {
     PointAttribute(kNormalSlot, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
     PointAttribute(kUvSlot, 4, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uvs));
     PointAttribute(kColorSlot, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+    if (copy_ == Copy::Drop) data_ = {};
 }
 
 }  // namespace oncoming

@@ -11,12 +11,16 @@ namespace oncoming {
 class Mesh {
 public:
     Mesh() = default;
+    /// `Drop` frees the data once the graphics device has it.
+    enum class Copy { Keep, Drop };
+
     /// Throws what `MeshData::Check` throws.
-    explicit Mesh(MeshData data) { Set(std::move(data)); }
+    explicit Mesh(MeshData data, Copy copy = Copy::Keep) : copy_(copy) { Set(std::move(data)); }
 
     /// Cheap enough to call every frame for a small mesh.
     void Set(MeshData data);
     [[nodiscard]] const MeshData& Data() const { return data_; }
+    [[nodiscard]] std::size_t IndexCount() const { return indexCount_; }
     [[nodiscard]] const Bounds& GetBounds() const { return bounds_; }
 
     /// For the renderer: makes this the current vertex array.
@@ -25,7 +29,9 @@ public:
 private:
     void Upload() const;
 
-    MeshData data_;
+    mutable MeshData data_;
+    Copy copy_ = Copy::Keep;
+    std::size_t indexCount_ = 0;
     Bounds bounds_;
     mutable GpuObject layout_{GpuObject::Kind::VertexArray};
     mutable GpuObject vertices_{GpuObject::Kind::Buffer};

@@ -58,7 +58,7 @@ DrawList Renderer::GatherNewcomers() {
 }
 
 bool Renderer::SubmitMesh(const Mesh& mesh, const Mat4& matrix, const View& view, DrawList& list) const {
-    if (mesh.Data().indices.empty()) return false;
+    if (mesh.IndexCount() == 0) return false;
     const Bounds bounds = mesh.GetBounds().Transformed(matrix);
     if (!view.Sees(bounds)) return false;
     list.push_back({&mesh, material.get(), matrix, tint, bounds, sortingOrder, receivesShadows});

@@ -46,11 +46,12 @@ void Texture::Allocate() const {
 }
 
 void Texture::Upload(Rows rows) const {
-    const auto source = picture_.Pixels().subspan(rows.from * size_.x, (rows.to - rows.from) * size_.x);
-    std::vector<Pixel> pixels(source.size());
-    std::ranges::transform(source, pixels.begin(), &Pixel::Premultiplied);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.from, size_.x, rows.to - rows.from, GL_RGBA, GL_UNSIGNED_BYTE,
-                    pixels.data());
+    std::vector<Pixel> row(static_cast<std::size_t>(size_.x));
+    for (int y = rows.from; y < rows.to; ++y) {
+        std::ranges::transform(picture_.Pixels().subspan(y * row.size(), row.size()), row.begin(),
+                               &Pixel::Premultiplied);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, size_.x, 1, GL_RGBA, GL_UNSIGNED_BYTE, row.data());
+    }
     if (options_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     if (!options_.readable) picture_ = {};
 }

@@ -56,7 +56,7 @@ std::vector<RoadSpot> SpawnPoints() {
 Task<Place> PrepareCity() {
     Task<Template> scenery = Scenery::Prepare({AddBuildings, AddStreets, AddStreetFurniture, AddDusk});
     Place place{.spawnPoints = SpawnPoints(),
-                .map = MakeTexture(PaintMap()),
+                .map = MakeTexture(PaintMap(), {.readable = false}),
                 .mapArea = {{-kArea / 2, 0, -kArea / 2}, {kArea / 2, 1, kArea / 2}}};
     place.build = co_await scenery;
     co_return place;

@@ -93,10 +93,9 @@ MaterialPtr MakeFacadeMaterial(Facade facade) {
     RandomSource random(static_cast<std::uint64_t>(facade));
     shops ? PaintShops(sheets, random) : PaintWall(sheets, kStyles.at(static_cast<std::size_t>(facade)), random);
 
-    constexpr TextureOptions kTiled{.repeat = true, .mipmaps = true};
-    MaterialPtr material = Material::Matte(kWhite, MakeTexture(sheets.day.ToPicture(), kTiled));
+    MaterialPtr material = Material::Matte(kWhite, MakeTexture(sheets.day.ToPicture(), kTiledSceneryTexture));
     material->EnableKeyword("_GLOW_MAP");
-    material->SetTexture("_GlowMap", MakeTexture(sheets.glow.ToPicture(), kTiled));
+    material->SetTexture("_GlowMap", MakeTexture(sheets.glow.ToPicture(), kTiledSceneryTexture));
     material->SetFloat("_Emission", 2);
     return material;
 }

@@ -34,7 +34,7 @@ TexturePtr PaintLamplight() {
     }
     for (const Vec3 mast : FloodlightMasts()) pool(mast * 0.82f, 62, Color::Hex(0xD8E4FF), 0.5f);
     pool({}, 30, Color::Hex(0x50D8FF), 0.6f);
-    return MakeTexture(painter.ToPicture());
+    return MakeTexture(painter.ToPicture(), {.readable = false});
 }
 
 MaterialPtr Lamplit(MaterialPtr material, TexturePtr lamplight) {
@@ -50,7 +50,7 @@ MaterialPtr MakePaving() {
     for (const Vec3 slab : {Vec3(0, 0, 1), {1, 0, 0.92f}, {0, 1, 0.95f}, {1, 1, 1.04f}}) {
         slabs.Box(Vec2(slab) + 0.02f, Vec2(0.96f)).Fill(Shaded(Color::Hex(0x86827E), slab.z));
     }
-    return MakeGroundMaterial(MakeTexture(slabs.ToPicture(), {.repeat = true, .mipmaps = true}), 3);
+    return MakeGroundMaterial(MakeTexture(slabs.ToPicture(), kTiledSceneryTexture), 3);
 }
 
 /// A piece of asphalt from `from` to `to` along z of `frame`; see road.glsl for `marks`.
@@ -134,7 +134,7 @@ void AddSquare(Scenery& scenery, TexturePtr lamplight) {
     ground.uv2 = ground.uv;
     const MaterialPtr painted = Lamplit(MakeGroundMaterial(MakeGrain(0.05f, 0.1f), 7), std::move(lamplight));
     painted->EnableKeyword("_PAINT_MAP");
-    painted->SetTexture("_PaintMap", MakeTexture(PaintSquare(), {.mipmaps = true, .readable = false}));
+    painted->SetTexture("_PaintMap", MakeTexture(PaintSquare(), kSceneryTexture));
     scenery.Add("Square", std::move(ground), painted);
 }
 
@@ -145,7 +145,8 @@ void AddStreets(Scenery& scenery) {
     scenery.Add("Avenues", Avenues(), Lamplit(MakeAsphalt(Color::Hex(0xF4BC30)), lamplight));
     scenery.Add("Pavements", Pavements(), Lamplit(MakePaving(), lamplight));
     AddSquare(scenery, lamplight);
-    scenery.AddGround(MeshBuilder().Grid(Size2(22), [](Vec2 uv) { return Vec3(uv.x - 0.5f, 0, uv.y - 0.5f) * kArea; }).Take());
+    scenery.AddGround(
+        MeshBuilder().Grid(Size2(22), [](Vec2 uv) { return Vec3(uv.x - 0.5f, 0, uv.y - 0.5f) * kArea; }).Take());
 }
 
 }  // namespace oncoming

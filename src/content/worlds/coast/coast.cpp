@@ -85,7 +85,7 @@ void AddLand(Scenery& scenery, const Terrain& terrain) {
         return std::abs(point.position.y) < 2.5f || point.normal.y < 0.86f;
     };
     scenery.Scatter("Rocks", MakeBoulder(7), Strew(terrain, 2200, {17, 120}, {1, 4.5f}, Color::Hex(0xA0988C), suits),
-                    {{{90, MakeMesh(MakeBoulder(5))}, {330, nullptr}}});
+                    {{{90, SceneryMesh(MakeBoulder(5))}, {330, nullptr}}});
 }
 
 void AddPlants(Scenery& scenery, const Terrain& terrain) {

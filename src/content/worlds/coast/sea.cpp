@@ -10,13 +10,14 @@ void AddSea(Scenery& scenery, const Terrain& terrain) {
         return Color{field(3), field(4), field(5)};
     });
     const auto water = std::make_shared<Material>("sea");
-    water->SetMainTexture(MakeTexture(std::move(waves), {.repeat = true, .mipmaps = true}));
+    water->SetMainTexture(MakeTexture(std::move(waves), kTiledSceneryTexture));
 
     const auto color = [](const GroundPoint& bed) {
         const float depth = -bed.position.y;
         return Lerp(Color::Hex(0x38C0B4), Color::Hex(0x0C5484), depth / 8).WithAlpha(InverseLerp(3, -0.6f, depth));
     };
-    terrain.AddSurface(scenery, "Sea", water, color, [](const GroundPoint& bed) { return bed.position.y < 0.5f; }, 0.0f);
+    terrain.AddSurface(
+        scenery, "Sea", water, color, [](const GroundPoint& bed) { return bed.position.y < 0.5f; }, 0.0f);
 }
 
 }  // namespace oncoming

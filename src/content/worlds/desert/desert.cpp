@@ -61,11 +61,11 @@ void AddLand(Scenery& scenery, const Terrain& terrain) {
         return AtFuelStop(point) == 0 && (Sandiness(point) < 0.7f || std::abs(point.offset) < 40);
     };
     scenery.Scatter("Rocks", MakeBoulder(7), Strew(terrain, 1500, {15, 130}, {0.4f, 3.2f}, Color::Hex(0xB8744C), stony),
-                    {{{70, MakeMesh(MakeBoulder(5))}, {300, nullptr}}, ShadowCasting::On});
+                    {{{70, SceneryMesh(MakeBoulder(5))}, {300, nullptr}}, ShadowCasting::On});
     for (const int arms : {2, 3}) {
         scenery.Scatter("Cacti", MakeCactus(arms, 10),
                         Strew(terrain, 330 + arms, {12.5f, 110}, {0.7f, 1.35f}, kWhite, stony),
-                        {{{70, MakeMesh(MakeCactus(arms, 4))}, {420, nullptr}}, ShadowCasting::On});
+                        {{{70, SceneryMesh(MakeCactus(arms, 4))}, {420, nullptr}}, ShadowCasting::On});
     }
 }
 
@@ -75,7 +75,7 @@ void AddMesa(Scenery& scenery, const MaterialPtr& stone, const Mat4& frame, Vec3
         mesh.Transform(frame * Compose(kUp * -3.0f));
         return mesh;
     };
-    scenery.Add("Mesa", mesa(56), stone, {{{450, MakeMesh(mesa(22))}, {2900, nullptr}}});
+    scenery.Add("Mesa", mesa(56), stone, {{{450, SceneryMesh(mesa(22))}, {2900, nullptr}}});
 }
 
 void AddCliffs(Scenery& scenery, const Terrain& terrain) {

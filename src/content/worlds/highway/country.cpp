@@ -6,13 +6,12 @@
 namespace oncoming {
 namespace {
 
-constexpr float kMapHalfWidth = 2000;
-constexpr int kMapPixels = 1536;
+constexpr float kMapHalfWidth = 1750;
+constexpr int kMapPixels = 1280;
 
 Picture PaintMap(const Terrain& terrain, const Terrain::Colors& colorAt) {
     constexpr float kStep = 40;
-    constexpr float kBands[] = {-1200, -800, -560, -400, -280, -190, -120, -70, -30,
-                                0,     30,   60,   100,  160,  260,  420};
+    constexpr float kBands[] = {-1200, -800, -560, -400, -280, -190, -120, -70, -30, 0, 30, 60, 100, 160, 260, 420};
     Painter painter(Size2(kMapPixels), Vec2(2 * kMapHalfWidth));
     painter.Wash(colorAt(terrain.At(0, std::end(kBands)[-1]))).Translate(Vec2(kMapHalfWidth)).Scale({1, -1});
     const auto at = [&](float along, float offset) { return Plan(terrain.highway.At(along, offset)); };
@@ -46,7 +45,7 @@ Task<Place> PrepareCountry(Country country) {
     Place place{.roads = terrain->highway.Roads(),
                 .mapArea = {{-kMapHalfWidth, 0, -kMapHalfWidth}, {kMapHalfWidth, 1, kMapHalfWidth}}};
     place.build = co_await Scenery::Prepare(std::move(jobs));
-    place.map = MakeTexture(co_await map);
+    place.map = MakeTexture(co_await map, {.readable = false});
     co_return place;
 }
 

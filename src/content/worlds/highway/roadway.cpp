@@ -57,7 +57,8 @@ void AddRails(Scenery& scenery, const Highway& highway, float from) {
         Rails(highway, from,
               {{kEdge + 0.09f, 0.42f}, {kEdge, 0.5f}, {kEdge + 0.08f, 0.6f}, {kEdge, 0.7f}, {kEdge + 0.1f, 0.8f}}, 10);
     const std::vector<Vec2> flat{{kEdge, 0.42f}, {kEdge + 0.05f, 0.8f}};
-    scenery.Add("Rails", ribbed, PlainMaterial(), {{{70, MakeMesh(Rails(highway, from, flat, 20))}, {520, nullptr}}});
+    scenery.Add("Rails", ribbed, PlainMaterial(),
+                {{{70, SceneryMesh(Rails(highway, from, flat, 20))}, {520, nullptr}}});
     scenery.Add("Posts", Posts(highway, from), PlainMaterial(), ShadowedUpTo(110));
 
     MeshData shadow = Rails(highway, from, flat, 10);
@@ -83,7 +84,7 @@ void AddRoadway(Scenery& scenery, const Highway& highway, Color middleLine) {
     for (const float from : Highway::Stretches()) {
         const float to = from + Highway::kStretch;
         scenery.Add("Asphalt", Asphalt(highway, from, to, 5), asphalt,
-                    {{{90, MakeMesh(Asphalt(highway, from, to, 20))}, {1500, nullptr}}});
+                    {{{90, SceneryMesh(Asphalt(highway, from, to, 20))}, {1500, nullptr}}});
         AddRails(scenery, highway, from);
         AddRails(scenery, highway, from + kRailStretch);
     }

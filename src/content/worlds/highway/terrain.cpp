@@ -70,7 +70,7 @@ void Terrain::AddSurface(Scenery& scenery, const std::string& name, const Materi
              {Patch{row, kRowsInPatch, 0, kRoadColumn}, Patch{row, kRowsInPatch, kRoadColumn, kColumns - 1}}) {
             const auto mesh = [&](int rowStep) { return MeshOf(patch, rowStep, colors, wanted, level); };
             scenery.Add(name, mesh(1), material,
-                        {{{kHalfDetail, MakeMesh(mesh(2))}, {kQuarterDetail, MakeMesh(mesh(4))}}});
+                        {{{kHalfDetail, SceneryMesh(mesh(2))}, {kQuarterDetail, SceneryMesh(mesh(4))}}});
         }
     }
 }

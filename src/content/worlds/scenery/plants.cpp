@@ -12,8 +12,8 @@ constexpr Color kBark = Color::Hex(0x5A4634);
 
 /// On the sheet, with y down.
 Rect CellOf(Plant plant) {
-    constexpr Rect kCells[] = {{{0, 0}, {352, 384}},     {{352, 0}, {608, 384}},   {{608, 0}, {864, 384}},
-                               {{880, 0}, {1008, 384}},  {{16, 392}, {224, 508}},  {{272, 392}, {480, 508}},
+    constexpr Rect kCells[] = {{{0, 0}, {352, 384}},     {{352, 0}, {608, 384}},  {{608, 0}, {864, 384}},
+                               {{880, 0}, {1008, 384}},  {{16, 392}, {224, 508}}, {{272, 392}, {480, 508}},
                                {{528, 392}, {736, 508}}, {{784, 392}, {992, 508}}};
     return kCells[static_cast<int>(plant)];
 }
@@ -70,8 +70,10 @@ public:
                 for (int i = 0; i < 46; ++i) {
                     const float out = random_.Value();
                     const Vec2 from = Lerp(root, tip, out) + Vec2(0, random_.Range(-3.0f, 3.0f));
-                    painter.MoveTo(from).LineTo(from + Vec2(side * 0.6f + random_.Range(-0.6f, 0.6f), 1) * needles.size);
-                    painter.Stroke(Lerp(needles.shade, needles.light, out * random_.Range(0.3f, 0.8f) + up * 0.3f), 2.6f);
+                    painter.MoveTo(from).LineTo(from +
+                                                Vec2(side * 0.6f + random_.Range(-0.6f, 0.6f), 1) * needles.size);
+                    painter.Stroke(Lerp(needles.shade, needles.light, out * random_.Range(0.3f, 0.8f) + up * 0.3f),
+                                   2.6f);
                 }
             }
         }
@@ -80,7 +82,8 @@ public:
     void Spire(float height, float halfWidth, const Leaves& leaves) {
         for (float up = 0.08f; up < 0.97f; up += 0.016f) {
             const float reach = halfWidth * std::sin(kPi * std::pow(up, 0.62f));
-            Clump({random_.Range(-0.45f, 0.45f) * reach, -height * up}, {reach * 0.62f + 2, 17}, leaves, 0.3f + up * 0.3f);
+            Clump({random_.Range(-0.45f, 0.45f) * reach, -height * up}, {reach * 0.62f + 2, 17}, leaves,
+                  0.3f + up * 0.3f);
         }
     }
 
@@ -92,7 +95,8 @@ public:
             const Vec2 tip(foot.x + (across + random_.Range(-1.0f, 1.0f)) * reach.x * 0.17f, -height);
             painter.MoveTo(foot).CurveTo({foot.x, -height * 0.7f}, tip);
             painter.CurveTo({foot.x + blades.size, -height * 0.6f}, foot + Vec2(blades.size, 0));
-            painter.Fill(Ink::Linear(foot, tip, {{0, blades.shade}, {1, Shaded(blades.light, random_.Range(0.8f, 1.1f))}}));
+            painter.Fill(
+                Ink::Linear(foot, tip, {{0, blades.shade}, {1, Shaded(blades.light, random_.Range(0.8f, 1.1f))}}));
         }
     }
 
@@ -156,7 +160,7 @@ Picture PaintPlants() {
 
 MaterialPtr MakePlantMaterial() {
     auto material = std::make_shared<Material>("foliage");
-    material->SetMainTexture(MakeTexture(PaintPlants(), {.mipmaps = true}));
+    material->SetMainTexture(MakeTexture(PaintPlants(), kSceneryTexture));
     material->twoSided = true;
     material->shapesShadow = true;
     return material;

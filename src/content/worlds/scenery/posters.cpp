@@ -1,5 +1,6 @@
 #include "content/worlds/scenery/posters.h"
 
+#include "content/worlds/scenery/scenery.h"
 #include "engine/render/painter.h"
 
 namespace oncoming {
@@ -52,7 +53,10 @@ void PaintPoster(Painter& p, Poster poster) {
             break;
         case Poster::Warning:
             p.Wash(kYellow).Path("M64 12 L116 64 L64 116 L12 64 Z").Stroke(kInk, 4);
-            p.Path("M60 94 C60 74 76 76 70 62 C66 54 62 56 63 46").Stroke(kInk, 9).Path("M50 50 L64 28 L77 50 Z").Fill(kInk);
+            p.Path("M60 94 C60 74 76 76 70 62 C66 54 62 56 63 46")
+                .Stroke(kInk, 9)
+                .Path("M50 50 L64 28 L77 50 Z")
+                .Fill(kInk);
             break;
         case Poster::BendLeft:
             p.Wash(kRed).Path("M104 14 H68 L22 64 L68 114 H104 L58 64 Z").Fill(kWhite);
@@ -99,14 +103,16 @@ MaterialPtr MakePosterMaterial(float glow) {
         PaintPoster(painter.Save().Translate(cell.min).Box({}, cell.Size()).Clip(), static_cast<Poster>(i));
         painter.Restore();
     }
-    MaterialPtr material = Material::Matte(kWhite, MakeTexture(painter.ToPicture(), {.mipmaps = true}));
+    MaterialPtr material = Material::Matte(kWhite, MakeTexture(painter.ToPicture(), kSceneryTexture));
     material->EnableKeyword("_GLOW_MAP");
     material->SetTexture("_GlowMap", material->MainTexture());
     material->SetFloat("_Emission", glow);
     return material;
 }
 
-void AddPoster(MeshBuilder& faces, Poster poster, Vec3 center, float width) { faces.Add(FaceOf(poster, center, width)); }
+void AddPoster(MeshBuilder& faces, Poster poster, Vec3 center, float width) {
+    faces.Add(FaceOf(poster, center, width));
+}
 
 MeshData PosterBack(Poster poster, Vec3 center, float width) {
     MeshData back = FaceOf(poster, center, width);

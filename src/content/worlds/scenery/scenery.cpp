@@ -27,7 +27,7 @@ Task<Template> Scenery::Prepare(std::vector<Job> jobs) {
 
 void Scenery::Add(std::string name, MeshData mesh, MaterialPtr material, ModelOptions options) {
     if (mesh.indices.empty()) return;
-    Add(std::move(name), [mesh = MakeMesh(std::move(mesh)), material, options](Object& object) {
+    Add(std::move(name), [mesh = SceneryMesh(std::move(mesh)), material, options](Object& object) {
         auto& renderer = object.Add<MeshRenderer>(mesh, material);
         renderer.simpler = options.simpler;
         renderer.shadows = options.shadows;
@@ -35,7 +35,7 @@ void Scenery::Add(std::string name, MeshData mesh, MaterialPtr material, ModelOp
 }
 
 void Scenery::Scatter(std::string name, MeshData mesh, std::vector<Placement> placements, ModelOptions options) {
-    Add(std::move(name), [mesh = MakeMesh(std::move(mesh)), placements, options](Object& object) {
+    Add(std::move(name), [mesh = SceneryMesh(std::move(mesh)), placements, options](Object& object) {
         auto& renderer = object.Add<ScatterRenderer>(mesh, PlainMaterial());
         renderer.placements = placements;
         renderer.simpler = options.simpler;
@@ -75,7 +75,7 @@ TexturePtr MakeGrain(float contrast, float speckle) {
         const float blotches = TilingNoise(uv, Size2(4), 2) * 0.6f + TilingNoise(uv, Size2(32), 3, 1) * 0.7f;
         return Shaded(kWhite, 0.84f + blotches * contrast + random.Range(-speckle, speckle));
     });
-    return MakeTexture(std::move(grain), {.repeat = true, .mipmaps = true});
+    return MakeTexture(std::move(grain), kTiledSceneryTexture);
 }
 
 }  // namespace oncoming

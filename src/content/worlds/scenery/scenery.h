@@ -37,6 +37,13 @@ private:
     std::vector<std::pair<std::string, Template>> parts_;
 };
 
+/// Scenery is only ever drawn, so its meshes and textures keep no copy in main memory.
+[[nodiscard]] inline MeshPtr SceneryMesh(MeshData data) {
+    return std::make_shared<Mesh>(std::move(data), Mesh::Copy::Drop);
+}
+inline constexpr TextureOptions kSceneryTexture{.mipmaps = true, .readable = false};
+inline constexpr TextureOptions kTiledSceneryTexture{.repeat = true, .mipmaps = true, .readable = false};
+
 /// Casts a shadow, and is not drawn from beyond that many metres.
 [[nodiscard]] inline ModelOptions ShadowedUpTo(float distance) { return {{{distance, nullptr}}, ShadowCasting::On}; }
 

@@ -21,7 +21,7 @@ TexturePtr MakeClouds(float cover, Vec3 toSun) {
         if (here < -0.1f) return Color{0, 1, 0};
         return Color{SmoothStep(0, 0.42f, here), 0.85f + (here - density(uv + sunward, 3)) * 1.7f - here * 0.75f, 0};
     });
-    return MakeTexture(std::move(clouds), {.repeat = true, .mipmaps = true});
+    return MakeTexture(std::move(clouds), kTiledSceneryTexture);
 }
 
 Vec3 Surroundings(const Weather& weather, Vec3 direction) {

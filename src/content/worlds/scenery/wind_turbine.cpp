@@ -14,7 +14,7 @@ void AddWindTurbines(Scenery& scenery, const std::vector<Mat4>& frames) {
         blades.Paint(kPaint).Place(Compose({}, Euler(0, 0, roll), {1, 1, 0.35f}));
         blades.Lathe({{0.7f, 0}, {1.8f, 7}, {0.35f, 34}}, 4, 180);
     }
-    const MeshPtr rotor = MakeMesh(blades.Take());
+    const MeshPtr rotor = SceneryMesh(blades.Take());
 
     std::vector<Placement> masts;
     for (const Mat4& frame : frames) {

@@ -51,9 +51,10 @@ void ScenePass::DrawDepth(const View& view) {
     }
 }
 
-void ScenePass::Rehearse(bool withShadows) {
+std::size_t ScenePass::Rehearse(bool withShadows) {
     std::set<Batch::Key> ways;
-    for (const DrawItem& item : Renderer::GatherNewcomers()) {
+    const DrawList newcomers = Renderer::GatherNewcomers();
+    for (const DrawItem& item : newcomers) {
         if (item.mesh) item.mesh->Bind();
         const bool mayFade = item.material->blend == Blend::Opaque && item.tint.a < 1;
         for (const bool shadowed : {false, withShadows && item.receivesShadows}) {
@@ -61,6 +62,7 @@ void ScenePass::Rehearse(bool withShadows) {
         }
     }
     for (const Batch::Key& way : ways) DrawBatch({way, {Instance()}});
+    return newcomers.size();
 }
 
 void ScenePass::DrawSky(const View& view, const Sky& sky) {
@@ -91,7 +93,7 @@ void ScenePass::DrawInstances(const Batch& batch) {
         PointAttribute(kFirstInstanceSlot + i, 4, GL_FLOAT, sizeof(Instance), i * sizeof(Vec4));
         glVertexAttribDivisor(kFirstInstanceSlot + i, 1);
     }
-    device_.Draw(0, batch.key.mesh->Data().indices.size(), batch.instances.size());
+    device_.Draw(0, batch.key.mesh->IndexCount(), batch.instances.size());
 }
 
 }  // namespace oncoming

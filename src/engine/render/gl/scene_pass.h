@@ -16,7 +16,8 @@ public:
     void DrawDepth(const View& view);
     /// Uploads the meshes of new renderers, and draws nothing in each way that their materials may come to be drawn:
     /// drivers finish compiling a shader only at its first use, which must not be in mid-race.
-    void Rehearse(bool withShadows);
+    /// Tells how many meshes that was.
+    std::size_t Rehearse(bool withShadows);
 
 private:
     void DrawSky(const View& view, const Sky& sky);

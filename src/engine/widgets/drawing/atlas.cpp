@@ -3,7 +3,7 @@
 namespace oncoming {
 namespace {
 
-constexpr int kSide = 2048;
+constexpr int kSide = 1536;
 /// Clear pixels round each cell, so that filtering reads nothing of its neighbours.
 constexpr int kSpacing = 2;
 
