@@ -53,12 +53,10 @@ public:
             return DataBase::dataIsLoaded && Inspection::FindTarget("menu.race").reach == Inspection::Reach::Reachable;
         });
         fmt::print("launch to a usable menu: {:.2f} s\n", SecondsSince(launch_));
-        for (const char* scene : {"LocationPerformanceTest", "LocationPerformanceTestDesert"}) {
-            const Clock::time_point start = Clock::now();
-            const Task<> loading = Scene::Load(scene);
-            drawUntil([&] { return !loading.IsRunning(); });
-            fmt::print("loading {}: {:.2f} s\n", scene, SecondsSince(start));
-        }
+        const Clock::time_point start = Clock::now();
+        const Task<> loading = Scene::Load("LocationPerformanceTest");
+        drawUntil([&] { return !loading.IsRunning(); });
+        fmt::print("loading the race scene: {:.2f} s\n", SecondsSince(start));
     }
 
     void Cars() {
@@ -119,7 +117,7 @@ int main(int argc, char** argv) {
         bench.Frames(std::atoi(argv[2]));
     } else if (scenario == "loading") {
         bench.Loading();
- bench.Cars();
+        bench.Cars();
     } else if (scenario == "simulation") {
         bench.Simulation();
     } else if (scenario == "memory") {

@@ -76,14 +76,14 @@ void MakeSheet(const SheetOptions& options) {
         const Ref<Object> car = finish(PutOnStage(subject));
         for (const float yaw : options.yaws) {
             Object& camera = Camera::Main()->GetObject();
-            camera.SetPosition(Euler(-10, -yaw, 0) * kForward * 10.0f + kUp * 0.6f);
+            camera.SetPosition(Euler(-10, -yaw, 0) * kForward * 10.8f + kUp * 0.6f);
             camera.LookAt(kUp * 0.7f);
             const Size2 cell{index % options.columns, rows - 1 - index / options.columns};
             sheet.Paste(game.GetEngine().Screenshot().Resized(tile), cell * tile);
             ++index;
         }
         car->Destroy();
- game.Step();
+        game.Step();
     }
     sheet.SavePng(options.file);
 }

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "services/session/services.h"
 #include "engine/loop/engine.h"
+#include "services/session/services.h"
 
 namespace oncoming {
 

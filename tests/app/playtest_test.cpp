@@ -24,7 +24,8 @@ TEST(PlaytestProgram, NamesTheLineThatFails) {
 TEST(PlaytestProgram, MeasuresAndTakesPictures) {
     const ScratchFolder folder;
     const std::filesystem::path picture = folder.Path() / "menu.png";
-    const PlaytestRun run = RunPlaytest(folder.Path(), fmt::format("wait 2\nmeasure 0.1\nshot \"{}\"", picture.string()));
+    const PlaytestRun run =
+        RunPlaytest(folder.Path(), fmt::format("wait 2\nmeasure 0.1\nshot \"{}\"", picture.string()));
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(ParseJson(run.output).at("frames"), 6);
     EXPECT_TRUE(ReadFile(picture).starts_with("\x89PNG"));

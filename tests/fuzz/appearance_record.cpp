@@ -9,7 +9,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!floats.empty()) std::memcpy(floats.data(), data, floats.size() * sizeof(float));
     try {
         const auto assembly = ByteArrayToAssemblyData({data, size});
-        if (ByteArrayToAssemblyData(AssemlyDataToByteArray(assembly.items, {}, {})).items != assembly.items) std::abort();
+        if (ByteArrayToAssemblyData(AssemlyDataToByteArray(assembly.items, {}, {})).items != assembly.items)
+            std::abort();
 
         const auto wheels = FloatArrayToWheelData(floats);
         if (FloatArrayToWheelData(WheelDataToFloatArray(wheels)) != wheels) std::abort();

@@ -7,7 +7,8 @@ namespace {
 
 /// The fuzzer cannot guess credentials, so it writes these words for them.
 std::map<std::string, std::string> MakeCredentials(BackendService& service) {
-    const std::string session = service.Answer(BackendRequest::SignUp::kPath, R"({"email":"a@b.c","password":"sesame"})");
+    const std::string session =
+        service.Answer(BackendRequest::SignUp::kPath, R"({"email":"a@b.c","password":"sesame"})");
     const std::string secret = RandomHex(32);
     return {{"TOKEN", ParseJson(session)["token"]}, {"SECRET", secret}, {"DEVICE", DeviceIdOf(secret)}};
 }
@@ -16,7 +17,8 @@ void Send(std::string request) {
     static BackendService service(":memory:", {});
     static const auto credentials = MakeCredentials(service);
     for (const auto& [word, value] : credentials) {
-        for (std::size_t at = 0; (at = request.find(word, at)) != std::string::npos;) request.replace(at, word.size(), value);
+        for (std::size_t at = 0; (at = request.find(word, at)) != std::string::npos;)
+            request.replace(at, word.size(), value);
     }
     const std::size_t space = request.find(' ');
     try {

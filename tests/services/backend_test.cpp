@@ -49,7 +49,9 @@ struct Device {
         }
     }
 
-    Json Call(const char* function, Json data = {}) { return Await(Accounts().CallFunction(function, std::move(data))); }
+    Json Call(const char* function, Json data = {}) {
+        return Await(Accounts().CallFunction(function, std::move(data)));
+    }
 
     ScratchFolder folder;
     BackendOptions options;
@@ -78,7 +80,8 @@ TEST_F(BackendTest, EachAccountErrorHasItsNumber) {
         {"no address", kPassword, InvalidEmail},
         {"'OR'1'='1'--@example.com", kPassword, AccountNotFound},
     };
-    for (const auto& [address, password, code] : attempts) EXPECT_EQ(tablet.CodeOf(accounts.SignIn(address, password)), code);
+    for (const auto& [address, password, code] : attempts)
+        EXPECT_EQ(tablet.CodeOf(accounts.SignIn(address, password)), code);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(tablet.CodeOf(accounts.SignIn(email, "a guess")), WrongPassword);
     EXPECT_EQ(tablet.CodeOf(accounts.SignIn(email, kPassword)), TooManyRequests);
     EXPECT_FALSE(accounts.Current());
@@ -129,14 +132,16 @@ TEST_F(BackendTest, AcknowledgedSavesSurviveAKillAndComeBackInTheLoadersForm) {
     server.Stop();
     server.Start();
 
-    EXPECT_EQ(JsonText(phone.Call("loadPlayerMainData")), R"({"playerName":"Анна","dollars":9007199254740993,"gold":2})");
+    EXPECT_EQ(JsonText(phone.Call("loadPlayerMainData")),
+              R"({"playerName":"Анна","dollars":9007199254740993,"gold":2})");
     EXPECT_EQ(JsonText(phone.Call("loadPlayerStatistics")), R"({"resultInRaces":7})");
     EXPECT_EQ(JsonText(phone.Call("loadPlayerAchievements")), R"({"playerLevel10":0})");
     const Json cars = phone.Call("loadPlayerAllVehicles");
     ASSERT_EQ(cars.size(), 1u);
     EXPECT_EQ(cars[0]["json"], phone.Call("loadPlayerVehicleByName", R"({"vehicleName":"Coupe"})"));
     EXPECT_THAT(cars[0]["json"].get<std::string>(), AllOf(HasSubstr("TypeIndex\":3"), HasSubstr("upgradeIndex\":1")));
-    EXPECT_TRUE(phone.CodeOf(phone.Accounts().CallFunction("loadPlayerVehicleByName", R"({"vehicleName":"NotBought"})")));
+    EXPECT_TRUE(
+        phone.CodeOf(phone.Accounts().CallFunction("loadPlayerVehicleByName", R"({"vehicleName":"NotBought"})")));
 
     tablet.Await(tablet.Accounts().Create("x" + email, kPassword));
     EXPECT_EQ(tablet.Call("loadPlayerMainData"), Json::object());
@@ -158,7 +163,8 @@ TEST_F(BackendTest, ADeviceChangesOnlyItsOwnNodesAndAllOrNothing) {
     }
     for (const std::string& path : {user, rating}) EXPECT_TRUE(tablet.CodeOf(foreign.Remove(path))) << path;
     for (const Json& count : {Json(-1), Json(1.5), Json("1")}) {
-        EXPECT_TRUE(phone.CodeOf(own.Update("", {{"existingRatingValues/7", count}, {user + "/money/gold", 0}}))) << count;
+        EXPECT_TRUE(phone.CodeOf(own.Update("", {{"existingRatingValues/7", count}, {user + "/money/gold", 0}})))
+            << count;
     }
     EXPECT_TRUE(phone.CodeOf(own.Set(user, std::string(BackendRequest::kLargest, 'x'))));
     phone.Restart();
@@ -172,7 +178,8 @@ TEST_F(BackendTest, TwoBackendsOnOneDatabaseLoseNoCount) {
     std::vector<Task<Json>> changes;
     for (int i = 0; i < 40; ++i) {
         for (Device* device : {&phone, &elsewhere}) {
-            changes.push_back(device->Database().Transact(path, [](Json n) { return n.is_null() ? 1 : n.get<int>() + 1; }));
+            changes.push_back(
+                device->Database().Transact(path, [](Json n) { return n.is_null() ? 1 : n.get<int>() + 1; }));
         }
     }
     while (std::ranges::any_of(changes, &Task<Json>::IsRunning)) {

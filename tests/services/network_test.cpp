@@ -74,7 +74,8 @@ TEST_F(Networked, ACopyFollowsItsOwnersSoundUpdatesAndLeavesWithIt) {
     other.Send(CreateObject{other.OwnView(1), "../NoTemplate"});
     other.Send(CreateObject{other.OwnView(2), "Kart", Vec3(INFINITY)});
     other.Send(CreateObject{other.OwnView(), "Kart"});
-    for (const NetValue& value : NetValues{Vec3(4), Unchanged(), Vec3(NAN), 5}) other.Send(StreamUpdate{other.OwnView(), {value}});
+    for (const NetValue& value : NetValues{Vec3(4), Unchanged(), Vec3(NAN), 5})
+        other.Send(StreamUpdate{other.OwnView(), {value}});
     other.Send(Call{other.OwnView(), "Flash"});
     ASSERT_TRUE(WaitUntil([] { return Scene::Find<Kart>() && !Scene::Find<Kart>()->heard.empty(); }));
     ASSERT_EQ(Scene::FindAll<Kart>().size(), 1u);

@@ -42,9 +42,11 @@ TEST_F(Rooms, ARandomJoinFindsOnlyAnOpenVisibleRoomOfItsRegionWithThosePropertie
 }
 
 TEST_F(Rooms, TheLobbyKeepsGettingListsWithoutPasswordsOrEmptyRooms) {
-    ann.Enter("club", {.properties = {{"password", "77"}, {"map", 2}, {"unlisted", 1}}, .listedKeys = {"password", "map"}});
+    ann.Enter("club",
+              {.properties = {{"password", "77"}, {"map", 2}, {"unlisted", 1}}, .listedKeys = {"password", "map"}});
     bob.JoinLobby();
-    for (int i = 0; i < 3; ++i) EXPECT_THAT(bob.Await<RoomList>().rooms.at(0).properties, ElementsAre(RoomProperty{"map", 2}));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_THAT(bob.Await<RoomList>().rooms.at(0).properties, ElementsAre(RoomProperty{"map", 2}));
     ann.LeaveRoom();
     ann.Await<RoomLeft>();
     bob.Settle();

@@ -17,7 +17,7 @@ constexpr float kSlowest = 14;
 constexpr float kTrafficPace = 22;
 constexpr float kDeceleration = 8;  ///< m/s²
 constexpr float kAcceleration = 2.5f;
-constexpr Vec2 kMargin{0.35f, 3};   ///< Across and along.
+constexpr Vec2 kMargin{0.35f, 3};  ///< Across and along.
 constexpr float kQueueLength = 45;
 
 // What a lane is worth, in seconds of free road.
@@ -53,10 +53,12 @@ Choice BestLane(const RoadUser& self, float chosenOffset, float deceleration, st
     const auto weigh = [&](float offset) {
         const float free = SecondsUntilHit(self, offset, deceleration, others);
         const bool queued = std::ranges::any_of(others, [&](const RoadUser& other) {
-            return other.speed >= 0 && other.ahead > 0 && other.ahead < kQueueLength && std::abs(other.offset - offset) < other.halfWidth;
+            return other.speed >= 0 && other.ahead > 0 && other.ahead < kQueueLength &&
+                   std::abs(other.offset - offset) < other.halfWidth;
         });
         const float worth = (offset == chosenOffset ? kWorthOfStaying : 0) + (offset > 0 ? kWorthOfOwnSide : 0);
-        const float cost = (queued ? kCostOfQueueing : 0) + std::abs(offset) * kCostOfOuterLane + std::abs(offset - self.offset) * kCostOfAMetre;
+        const float cost = (queued ? kCostOfQueueing : 0) + std::abs(offset) * kCostOfOuterLane +
+                           std::abs(offset - self.offset) * kCostOfAMetre;
         return Choice{offset, free, free + worth - cost, queued};
     };
     return std::ranges::max({weigh(Road::LaneOffset(1)), weigh(Road::LaneOffset(0)), weigh(-Road::LaneOffset(0)),

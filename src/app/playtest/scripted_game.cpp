@@ -25,7 +25,8 @@ ScriptedGame::ScriptedGame(const PlaytestOptions& options)
 }
 
 void ScriptedGame::Step(Drawing drawing) {
-    if (realTime_ || RealTimeHold::Any()) std::this_thread::sleep_until(frameStart_ + std::chrono::duration<double>(kFrame));
+    if (realTime_ || RealTimeHold::Any())
+        std::this_thread::sleep_until(frameStart_ + std::chrono::duration<double>(kFrame));
     const Clock::time_point previous = std::exchange(frameStart_, Clock::now());
     const float elapsed = std::chrono::duration<float>(frameStart_ - previous).count();
     engine_.Frame(realTime_ ? std::min(elapsed, Engine::kLongestFrame) : kFrame, window_ ? Drawing::Screen : drawing);

@@ -5,7 +5,6 @@
 #include "game/core/campaign/location_data.h"
 #include "game/core/economy/achievements.h"
 
-
 namespace oncoming {
 
 /// A winged shield with one, two or three chevrons.

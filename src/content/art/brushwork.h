@@ -5,7 +5,6 @@
 
 #include "engine/render/painter.h"
 
-
 namespace oncoming {
 
 [[nodiscard]] constexpr Color Lighter(Color color, float share) { return Lerp(color, kWhite, share); }

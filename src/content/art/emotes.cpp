@@ -2,7 +2,6 @@
 
 #include "content/art/brushwork.h"
 
-
 namespace oncoming {
 namespace {
 
@@ -11,7 +10,10 @@ constexpr Color kYellow = Color::Hex(0xFFCC30);
 constexpr Color kTear = Color::Hex(0x48B8FF);
 
 void Ball(Painter& p, Color color = kYellow) {
-    p.Circle({50, 50}, 44).FillAndStroke(Ink::Radial({42, 30}, 66, {{0, Lighter(color, 0.45f)}, {0.5f, color}, {1, color * Color{0.95f, 0.66f, 0.4f}}}), kInk, 3);
+    p.Circle({50, 50}, 44)
+        .FillAndStroke(Ink::Radial({42, 30}, 66,
+                                   {{0, Lighter(color, 0.45f)}, {0.5f, color}, {1, color * Color{0.95f, 0.66f, 0.4f}}}),
+                       kInk, 3);
 }
 
 void BothSides(Painter& p, const char* path, Color color, float width = 0) {
@@ -41,7 +43,10 @@ void Laughing(Painter& p) {
 void Cool(Painter& p) {
     Ball(p);
     BothSides(p, "M10 32 H51 V39 H47 C45 60 17 60 16 39 H10 Z", Color::Hex(0x181820));
-    p.Path("M24 46 L31 38 M60 46 L67 38").Stroke(kWhite.WithAlpha(0.6f), 2.5f).Path("M34 70 Q54 80 69 64").Stroke(kInk, 4.5f);
+    p.Path("M24 46 L31 38 M60 46 L67 38")
+        .Stroke(kWhite.WithAlpha(0.6f), 2.5f)
+        .Path("M34 70 Q54 80 69 64")
+        .Stroke(kInk, 4.5f);
 }
 
 void Winking(Painter& p) {
@@ -74,13 +79,19 @@ void Angry(Painter& p) {
     Ball(p, Color::Hex(0xF85838));
     p.Ellipse({36, 48}, {4.5f, 6}).Ellipse({64, 48}, {4.5f, 6}).Fill(kInk);
     BothSides(p, "M23 33 L44 43", kInk, 5.5f);
-    p.Box({32, 64}, {36, 13}, 6).FillAndStroke(kWhite, kInk, 3).Path("M41 64 V77 M50 64 V77 M59 64 V77").Stroke(kInk, 1.8f);
+    p.Box({32, 64}, {36, 13}, 6)
+        .FillAndStroke(kWhite, kInk, 3)
+        .Path("M41 64 V77 M50 64 V77 M59 64 V77")
+        .Stroke(kInk, 1.8f);
 }
 
 void OnFire(Painter& p) {
-    p.Path("M48 4 C54 20 68 26 68 42 C73 39 75 34 75 29 C96 56 84 95 50 95 C16 95 6 62 26 36 C27 43 30 46 33 48 C30 30 46 22 48 4 Z");
+    p.Path(
+        "M48 4 C54 20 68 26 68 42 C73 39 75 34 75 29 C96 56 84 95 50 95 C16 95 6 62 26 36 C27 43 30 46 33 48 C30 30 46 "
+        "22 48 4 Z");
     p.FillAndStroke(Downward(4, 95, Color::Hex(0xF03820), Color::Hex(0xFF9820)), kInk, 3);
-    p.Path("M51 46 C56 60 68 64 67 77 C66 96 34 96 33 77 C33 64 48 60 51 46 Z").Fill(Downward(46, 92, kYellow, Color::Hex(0xFFF4C0)));
+    p.Path("M51 46 C56 60 68 64 67 77 C66 96 34 96 33 77 C33 64 48 60 51 46 Z")
+        .Fill(Downward(46, 92, kYellow, Color::Hex(0xFFF4C0)));
 }
 
 void Flag(Painter& p) {

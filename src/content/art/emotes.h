@@ -5,7 +5,6 @@
 
 #include "engine/render/sprite.h"
 
-
 namespace oncoming {
 
 [[nodiscard]] std::vector<Sprite> PaintEmotes();

@@ -3,7 +3,6 @@
 
 #include "engine/render/sprite.h"
 
-
 namespace oncoming {
 
 /// 0 is the coast and 1 the desert; 16 by 9.

@@ -41,7 +41,9 @@ void CarTable::Check() const {
     }
 }
 
-int CarTable::WorthInDollars(VehicleName car) const { return cars.at(car).dollars + cars.at(car).gold * dollarsPerGold; }
+int CarTable::WorthInDollars(VehicleName car) const {
+    return cars.at(car).dollars + cars.at(car).gold * dollarsPerGold;
+}
 
 VehicleUpgradeDataItem CarTable::Upgrades(VehicleName car) const {
     const float dearness = 1 + static_cast<float>(WorthInDollars(car)) / carPriceThatDoublesParts;

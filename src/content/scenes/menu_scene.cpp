@@ -1,8 +1,8 @@
 #include "content/scenes/menu_scene.h"
 
 #include "content/data/game_data.h"
-#include "content/screens/garage/garage.h"
 #include "content/screens/campaign/globe_screen.h"
+#include "content/screens/garage/garage.h"
 #include "content/screens/menu/main_menu.h"
 #include "content/screens/online/search_screen.h"
 #include "content/screens/profile/achievement_screens.h"

@@ -98,7 +98,8 @@ void BuildBarrier(Object& object) {
                                     {0.11f, 1.1f}, {0.14f, 0.5f}, {0.4f, 0.2f},   {0.4f, 0}};
     MeshBuilder blocks;
     for (int i = 0; i < kBlocks; ++i) {
-        blocks.Place(Compose(kRight * (static_cast<float>(i - kBlocks / 2) * kBlockLength), Euler(0, 90, 0)));
+        blocks.Place(
+            Compose(kRight * ((static_cast<float>(i) - (kBlocks - 1) / 2.0f) * kBlockLength), Euler(0, 90, 0)));
         blocks.Paint(i % 2 ? Color::Hex(0xE8E8E4) : Color::Hex(0xD42A22)).Surface(0);
         blocks.Extrude(section, -kBlockLength * 0.48f, kBlockLength * 0.48f);
         if (i % 2) blocks.Paint(Color::Hex(0xFFA020)).Surface(0, 4).Ellipsoid({0, 1.25f, 0}, Vec3(0.14f), 6);

@@ -12,8 +12,9 @@ std::array<LayerMask, kLayerCount> ignoredByLayer;
 }  // namespace
 
 void Physics::IgnoreLayerCollision(int first, int second, bool ignore) {
-    if (std::min(first, second) < 0 || std::max(first, second) >= kLayerCount) throw std::out_of_range("there is no such layer");
- for (const auto& [layer, other] : {std::pair{first, second}, {second, first}}) {
+    if (std::min(first, second) < 0 || std::max(first, second) >= kLayerCount)
+        throw std::out_of_range("there is no such layer");
+    for (const auto& [layer, other] : {std::pair{first, second}, {second, first}}) {
         LayerMask& ignored = ignoredByLayer.at(layer);
         ignored = ignore ? ignored | MaskOf(other) : ignored & ~MaskOf(other);
     }

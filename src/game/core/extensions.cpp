@@ -15,11 +15,12 @@ void Extensions::SetActiveAlpha(const Ref<CanvasGroup>& group, bool show, float 
         return;
     }
     if (show) panel.SetActive(true);
-    Tween::Value(panel, group->alpha, alpha, time, [group](float value) { group->alpha = value; })
-        .OnComplete([&panel, show, action = std::move(action)] {
-            if (action) action();
-            if (!show) panel.SetActive(false);
-        });
+    Tween::Value(panel, group->alpha, alpha, time, [group](float value) {
+        group->alpha = value;
+    }).OnComplete([&panel, show, action = std::move(action)] {
+        if (action) action();
+        if (!show) panel.SetActive(false);
+    });
 }
 
 Tween Extensions::SetAnimationValueRound(const Ref<Label>& label, float from, float to, float time) {

@@ -7,7 +7,9 @@
 namespace oncoming {
 namespace Extensions {
 
-[[nodiscard]] inline std::filesystem::path JsonFilePath(const std::string& name) { return DataFolder() / (name + ".json"); }
+[[nodiscard]] inline std::filesystem::path JsonFilePath(const std::string& name) {
+    return DataFolder() / (name + ".json");
+}
 
 /// Throws when the file cannot be written.
 template <class T>

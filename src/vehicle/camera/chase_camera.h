@@ -12,7 +12,7 @@ public:
     static inline Ref<ChaseCamera> active;
 
     float TPSDistance = 6.1f;  ///< Metres behind the car's middle.
-    float TPSHeight = 2.35f;    ///< Metres above the road.
+    float TPSHeight = 2.35f;   ///< Metres above the road.
     float TPSYaw = 0;          ///< Degrees round the car.
     /// Degrees, at rest and at full speed.
     float minimumFieldOfView = 52;

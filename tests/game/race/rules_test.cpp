@@ -18,7 +18,8 @@ Waypoints TwoLanes(int length) {
     for (int index = 0; index < 2 * length; ++index) {
         const int lane = index / length;
         const int step = index % length;
-        Waypoint& waypoint = waypoints.emplace_back(Waypoint{.position = Vec3(lane * 4, 0, step * 10), .listIndex = index});
+        Waypoint& waypoint =
+            waypoints.emplace_back(Waypoint{.position = Vec3(lane * 4, 0, step * 10), .listIndex = index});
         if (step > 0) waypoint.prev = {index - 1};
         if (step + 1 < length) waypoint.neighbors = {index + 1};
         waypoint.otherLanes = {(index + length) % (2 * length)};
@@ -46,8 +47,9 @@ TEST(RaceRules, TheStartTimeComesAlsoWhenTheClockWrapsRound) {
 }
 
 TEST(RoadGraph, ACarIsFollowedOverAJointAndDownTheBranchThatItTakes) {
-    const RoadGraph road({.curve = {{0, 0, 0}, {0, 0, 10}},
-                          .nextLines = {{.curve = {{0, 0, 10}, {0, 0, 20}, {0, 0, 50}}}, {.curve = {{0, 0, 10}, {10, 0, 10}}}}});
+    const RoadGraph road(
+        {.curve = {{0, 0, 0}, {0, 0, 10}},
+         .nextLines = {{.curve = {{0, 0, 10}, {0, 0, 20}, {0, 0, 50}}}, {.curve = {{0, 0, 10}, {10, 0, 10}}}}});
     EXPECT_EQ(road.MaxDistance(), 50);
     EXPECT_EQ(road.Tail().distanceToRoot, 20);
 
@@ -61,7 +63,9 @@ TEST(RoadGraph, ACarIsFollowedOverAJointAndDownTheBranchThatItTakes) {
 TEST(SpawnList, FollowsTheWorkloadAndKeepsTheStartClear) {
     const Waypoints waypoints = TwoLanes(30);
     RandomSource random(1);
-    const auto draw = [&](TrafficDensity density) { return DrawSpawnList(waypoints, {0}, density, {0, 0, 150}, random); };
+    const auto draw = [&](TrafficDensity density) {
+        return DrawSpawnList(waypoints, {0}, density, {0, 0, 150}, random);
+    };
     EXPECT_TRUE(draw({0, 60}).empty());
 
     std::vector<int> taken;
@@ -74,8 +78,8 @@ TEST(SpawnList, SurvivesTheWireAndIsRejectedWholeForOneBadRecord) {
     const Waypoints waypoints = TwoLanes(5);
     const SpawnList list{{.vehicleType = 1, .index = 3, .trailerCondition = true}, {.index = 9}};
     EXPECT_EQ(ParseSpawnList(JsonText(ToJson(list), true), waypoints), list);
-    for (const char* text : {"", "{}", R"([{"index": 1}, {"index": 10}])", R"([{"index": -1}])", R"([{"index": 1, "vehicleType": 3}])",
-                             R"([{"index": 1, "currentSpeed": -5}])"}) {
+    for (const char* text : {"", "{}", R"([{"index": 1}, {"index": 10}])", R"([{"index": -1}])",
+                             R"([{"index": 1, "vehicleType": 3}])", R"([{"index": 1, "currentSpeed": -5}])"}) {
         EXPECT_THROW(std::ignore = ParseSpawnList(text, waypoints), JsonError) << text;
     }
 }

@@ -87,8 +87,8 @@ protected:
         for (int attempt = 0; attempt < 60; ++attempt, Wait(0.4f)) {
             if (InMenuScene() && IsReachable("menu.race") && MainBackBTNController::Depth() == 0)
                 return testing::AssertionSuccess();
-            for (const char* exit :
-                 {"level.collect", "ok", "close", "CloseAccount", "finish.continue", "shell.main_menu", "shell.back", "Settings"}) {
+            for (const char* exit : {"level.collect", "ok", "close", "CloseAccount", "finish.continue",
+                                     "shell.main_menu", "shell.back", "Settings"}) {
                 if (!IsReachable(exit)) continue;
                 playtest->GetGame().Tap(Inspection::FindTarget(exit).position);
                 break;

@@ -68,7 +68,8 @@ wait 3
 quit)";
 
 /// Plays the script and kills the game that long after its cue; without a time, measures how long it lasts.
-Clock::duration PlayUntilKilled(const std::filesystem::path& folder, const char* script, std::optional<Clock::duration> killAfter) {
+Clock::duration PlayUntilKilled(const std::filesystem::path& folder, const char* script,
+                                std::optional<Clock::duration> killAfter) {
     {
         Storage storage(folder);
         Saves().Save("playerDollars", kFortune);
@@ -110,7 +111,9 @@ std::int64_t WorthOfPurchases() {
     return worth;
 }
 
-void ExpectShoppingPaidFor() { EXPECT_EQ(Saves().Load("playerDollars", std::int64_t{}), kFortune - WorthOfPurchases()); }
+void ExpectShoppingPaidFor() {
+    EXPECT_EQ(Saves().Load("playerDollars", std::int64_t{}), kFortune - WorthOfPurchases());
+}
 
 void ExpectRacePaidWholeOrNotAtAll() {
     const int races = Saves().Load("playerCountOfRaces", 0);

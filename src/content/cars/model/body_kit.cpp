@@ -165,8 +165,8 @@ void DrawSpoiler(const BodyShape& body, int pack, Sketch& sketch) {
             Blade(body, {{-0.06f, -0.02f}, {-0.12f, 0.065f}, {-0.1f, 0.07f}, {0, 0.025f}, {0.12f, -0.01f}}, onBody));
     }
     const bool race = pack == 2;
- const float height = race && HasBoot(body) ? 0.27f : 0.12f;
- const Vec3 middle = onBody(0) + Vec3(0, height, race ? -0.04f : 0.02f);
+    const float height = race && HasBoot(body) ? 0.27f : 0.12f;
+    const Vec3 middle = onBody(0) + Vec3(0, height, race ? -0.04f : 0.02f);
     const float span = race ? std::abs(onBody(1).x) + 0.1f : std::abs(onBody(1).x) - 0.02f;
     const auto onWing = [&](float across) {
         return middle + Vec3(-span * across, race ? 0 : -0.025f * across * across, 0.03f * across * across);

@@ -92,7 +92,7 @@ Vec3 BodyShape::WallPoint(Vec2 plan, float height, float top) const {
                          0.6f * design.haunch - flare;
 
     const auto setBack = [&](float rake, float hollow, float overhang, float fromEnd) {
- const float inset = 0.07f * below + rake * above * std::sqrt(above) + hollow + roll;
+        const float inset = 0.07f * below + rake * above * std::sqrt(above) + hollow + roll;
         return inset * Square(Clamp01(1 - fromEnd / std::max(overhang - archRadius, 2.2f * (rake + Shoulder()))));
     };
     const float z = plan.y - setBack(design.rake.x, 0, design.frontOverhang, nose - plan.y) +
@@ -219,7 +219,7 @@ std::array<Vec3, 4> BodyShape::Hubs() const {
 
 Vec3 BodyShape::DriverEye() const {
     const float z = std::max(roofFront - 0.3f, glm::mix(roofFront, roofRear, 0.55f));
- return {-0.34f * halfWidth, Lerp(design.deck[1], design.size.y, 0.56f), z};
+    return {-0.34f * halfWidth, Lerp(design.deck[1], design.size.y, 0.56f), z};
 }
 
 }  // namespace oncoming

@@ -14,26 +14,26 @@ void Extend(std::vector<float>& values, float to, int cells) {
 }  // namespace
 
 CabinPlan::CabinPlan(const BodyShape& body) : stations{body.cabinBack} {
-        const float rearRun = body.roofRear - body.cabinBack;
-        const float frontRun = body.cowl - body.roofFront;
-        rearWindow = {body.cabinBack + 0.14f * rearRun, body.roofRear - 0.14f * rearRun};
-        windscreen = {body.roofFront + 0.04f * frontRun, body.cowl - 0.04f * frontRun};
-        sideWindows = {body.glassEnd, body.cowl - 0.1f * frontRun};
-        const float sideLength = sideWindows.y - sideWindows.x;
-        const std::vector<float> posts = sideLength > 2.3f        ? std::vector{0.24f, 0.56f}
-                                         : body.design.doors == 4 ? std::vector{0.43f}
-                                         : sideLength > 1.35f     ? std::vector{0.28f}
-                                                                  : std::vector<float>{};
-        for (const float share : posts) pillars.push_back(sideWindows.x + sideLength * share);
+    const float rearRun = body.roofRear - body.cabinBack;
+    const float frontRun = body.cowl - body.roofFront;
+    rearWindow = {body.cabinBack + 0.14f * rearRun, body.roofRear - 0.14f * rearRun};
+    windscreen = {body.roofFront + 0.04f * frontRun, body.cowl - 0.04f * frontRun};
+    sideWindows = {body.glassEnd, body.cowl - 0.1f * frontRun};
+    const float sideLength = sideWindows.y - sideWindows.x;
+    const std::vector<float> posts = sideLength > 2.3f        ? std::vector{0.24f, 0.56f}
+                                     : body.design.doors == 4 ? std::vector{0.43f}
+                                     : sideLength > 1.35f     ? std::vector{0.28f}
+                                                              : std::vector<float>{};
+    for (const float share : posts) pillars.push_back(sideWindows.x + sideLength * share);
 
-        std::vector<float> edges{rearWindow.x,  rearWindow.y,  windscreen.x, windscreen.y,
-                                 sideWindows.x, sideWindows.y, body.cowl};
-        for (const float pillar : pillars) edges.insert(edges.end(), {pillar, pillar + kPillarWidth});
-        std::ranges::sort(edges);
-        for (const float edge : edges) {
-            Extend(stations, edge, Truncate(std::ceil((edge - stations.back()) / (body.cell * 1.1f))));
-        }
+    std::vector<float> edges{rearWindow.x,  rearWindow.y,  windscreen.x, windscreen.y,
+                             sideWindows.x, sideWindows.y, body.cowl};
+    for (const float pillar : pillars) edges.insert(edges.end(), {pillar, pillar + kPillarWidth});
+    std::ranges::sort(edges);
+    for (const float edge : edges) {
+        Extend(stations, edge, Truncate(std::ceil((edge - stations.back()) / (body.cell * 1.1f))));
     }
+}
 
 void DrawCabin(const BodyShape& body, Sketch& sketch) {
     const CabinPlan plan(body);
@@ -67,7 +67,8 @@ void DrawCabin(const BodyShape& body, Sketch& sketch) {
         if (share > 2 && (within(plan.windscreen) || within(plan.rearWindow))) return share < 2.04f ? frame : kGlass;
         if (share > 1 || z < plan.sideWindows.x) return kPaint;
         if (share < 0.06f || share > 0.95f) return frame;
-        const bool post = std::ranges::any_of(plan.pillars, [&](float at) { return within({at, at + CabinPlan::kPillarWidth}); });
+        const bool post =
+            std::ranges::any_of(plan.pillars, [&](float at) { return within({at, at + CabinPlan::kPillarWidth}); });
         return post || z > plan.sideWindows.y ? kGlossBlack : kGlass;
     };
     const SkinGrid grid(body.cabin, points, coordinate);

@@ -16,8 +16,7 @@ void DrawMirror(const BodyShape& body, Sketch& sketch) {
     const Vec3 size = Vec3(0.17f, 0.1f, 0.08f) * (body.design.clearance > 0.22f ? 1.35f : 1);
     const Vec3 centre{-body.halfWidth + 0.03f - size.x * 0.3f, foot.y + size.y * 0.7f, z - 0.03f};
     const Quat turn = Euler(0, -12, 0);
-    sketch.AddPair(FittingFinish(body.design.era),
-                   SoftBox(centre, size, 0.032f, turn));
+    sketch.AddPair(FittingFinish(body.design.era), SoftBox(centre, size, 0.032f, turn));
     if (!body.IsDetailed()) return;
     sketch.AddPair(
         kChrome,
@@ -42,8 +41,8 @@ void DrawDoors(const BodyShape& body, Sketch& sketch) {
 
     const float hinge = std::min(body.cowl - 0.04f, body.frontAxle - body.archRadius - 0.1f);
     const float rearmost = body.rearAxle + body.archRadius + 0.08f;
-    const float latch =
-        std::max(plan.pillars.empty() ? body.glassEnd - 0.1f : plan.pillars.back() + CabinPlan::kPillarWidth / 2, rearmost);
+    const float latch = std::max(
+        plan.pillars.empty() ? body.glassEnd - 0.1f : plan.pillars.back() + CabinPlan::kPillarWidth / 2, rearmost);
     seam({{hinge, top(hinge)},
           {hinge + 0.02f, low + 0.12f},
           {hinge - 0.05f, low},
@@ -72,7 +71,12 @@ void DrawBootLid(const BodyShape& body, Sketch& sketch) {
     const float edge = std::clamp(lamps.across.x - 0.03f, 0.62f * body.halfWidth, 0.8f * body.halfWidth);
     const float sill = std::min(lamps.up.x - 0.03f, body.design.clearance + 0.44f);
     const float top = body.WallTop(body.Girth() - edge);
-    const Vec2 onTail[] = {{0, sill}, {edge - 0.06f, sill}, {edge, std::min(sill + 0.08f, lamps.up.x)}, {edge, top - body.Shoulder()}, {edge, top - 0.02f}, {edge, top}};
+    const Vec2 onTail[] = {{0, sill},
+                           {edge - 0.06f, sill},
+                           {edge, std::min(sill + 0.08f, lamps.up.x)},
+                           {edge, top - body.Shoulder()},
+                           {edge, top - 0.02f},
+                           {edge, top}};
     sketch.AddPair(kShadow, Seam(body.rear, onTail, 0.008f, body.cell));
     const Vec3 corner = body.rear({edge, top});
     if (body.design.openBed || body.cabinBack - corner.z < 0.2f) return;

@@ -35,15 +35,20 @@ void BuildCard(Object& object) {
                              .Into(card.indexFrameImage)
                              .Holding({Heading().FontSize(kBodySize).Centered().Into(card.enemyIndexText)})
                              .Pad({kGap, kTightGap});
-    const Piece face = Column(Overlap(Portrait(kCardPortrait).Into(card.enemyPhotoImage).At(Corner::Bottom), Piece(number).At(Corner::TopLeft),
-                                      Illustration().Size(kRankSize).At(Corner::TopRight).Into(card.rangImage))
-                                  .Height(kCardPortrait + kWideGap),
-                              Heading().Centered().Into(card.nameText), Illustration().Height(kCardCarHeight).Into(card.vehicleImage),
-                              Spacer(), SmallFigure("campaign.power", card.horsePowerText), SmallFigure("campaign.torque", card.torqueText))
-                           .Gap(kSmallGap)
-                           .Pad(kGap);
+    const Piece face =
+        Column(Overlap(Portrait(kCardPortrait).Into(card.enemyPhotoImage).At(Corner::Bottom),
+                       Piece(number).At(Corner::TopLeft),
+                       Illustration().Size(kRankSize).At(Corner::TopRight).Into(card.rangImage))
+                   .Height(kCardPortrait + kWideGap),
+               Heading().Centered().Into(card.nameText), Illustration().Height(kCardCarHeight).Into(card.vehicleImage),
+               Spacer(), SmallFigure("campaign.power", card.horsePowerText),
+               SmallFigure("campaign.torque", card.torqueText))
+            .Gap(kSmallGap)
+            .Pad(kGap);
     Overlap(Clickable(face).Into(card.startRaceBtn),
-            Block(kClear, kPanelRadius).Holding({Icon("lock", kTarget).Margin({0, kCardPortrait / 2 + kGap, 0, 0}).At(Corner::Top)}).Into(card.lockImage),
+            Block(kClear, kPanelRadius)
+                .Holding({Icon("lock", kTarget).Margin({0, kCardPortrait / 2 + kGap, 0, 0}).At(Corner::Top)})
+                .Into(card.lockImage),
             Block(kClear, kPanelRadius)
                 .Outline(kGood, 2)
                 .Holding({Badge("campaign.beaten", kGood).Margin({0, -kGap, 0, 0}).At(Corner::Top)})
@@ -66,7 +71,9 @@ int MostEnemiesOf(EnemyRating rating) {
 Piece CardRow(EnemyCardsManager& cards) {
     Pieces tiers;
     for (const Tier& tier : kTiers) {
-        const auto slot = [&](int) { return Overlap().Named("Slot").Size(kCardSize.x, kCardSize.y).Into(cards.cardsTargetRating[tier.rating]); };
+        const auto slot = [&](int) {
+            return Overlap().Named("Slot").Size(kCardSize.x, kCardSize.y).Into(cards.cardsTargetRating[tier.rating]);
+        };
         tiers.push_back(Column(Heading("campaign.tier." + NameOf(tier.rating)).Tint(tier.color).Shadowed(),
                                Block(tier.color, kRound).Height(kTightGap), Spacer().Height(kTightGap),
                                Row(Times(MostEnemiesOf(tier.rating), slot)).Gap(kSmallGap))
@@ -77,7 +84,8 @@ Piece CardRow(EnemyCardsManager& cards) {
 
 Piece RewardRow(EnemyInfoPanel::RewardUIItem& reward, Color medal) {
     return Row(Icon("trophy").Tint(medal), Heading().Grow().Into(reward.secondText),
-               DollarsFigure().Width(kRewardWidth).Into(reward.dollarRewardText), GoldFigure().Width(kLargeTarget).Into(reward.goldRewardText));
+               DollarsFigure().Width(kRewardWidth).Into(reward.dollarRewardText),
+               GoldFigure().Width(kLargeTarget).Into(reward.goldRewardText));
 }
 
 Piece BigFigure(std::string key, Ref<Label>& value) {
@@ -85,20 +93,24 @@ Piece BigFigure(std::string key, Ref<Label>& value) {
 }
 
 Piece InfoPanel(EnemyInfoPanel& info, EnemyCardController& card) {
-    const Piece profile = Column(Row(Portrait(kCardPortrait).Into(card.enemyPhotoImage), Title().Grow().Into(card.nameText),
-                                     Illustration().Size(kTarget).Into(card.rangImage))
-                                     .Gap(kPadding),
-                                 Body().Tint(kMutedText).Into(info.descriptionText), Spacer(),
-                                 Illustration().Height(kInfoCarHeight).Into(card.vehicleImage));
-    const Piece terms = Column(Row(BigFigure("campaign.power", info.hpText), BigFigure("campaign.top_speed", info.maxSpeedText),
-                                   BigFigure("campaign.torque", info.torqueText))
-                                   .AlignChildren(Align::Start, Align::Stretch),
-                               Card(Caption("campaign.rewards"), RewardRow(info.goldReward, kGold), RewardRow(info.silverReward, kSilver),
-                                    RewardRow(info.bronzeReward, kBronze))
-                                   .Gap(kGap)
-                                   .Pad(kPadding),
-                               Spacer(), MainButton("campaign.start", "flag-checkered").Height(kLargeTarget).Into(info.startButton));
-    return Panel(Row(Piece(profile).Width(kProfileWidth), Piece(terms).Grow()).Gap(kWideGap).AlignChildren(Align::Start, Align::Stretch))
+    const Piece profile =
+        Column(Row(Portrait(kCardPortrait).Into(card.enemyPhotoImage), Title().Grow().Into(card.nameText),
+                   Illustration().Size(kTarget).Into(card.rangImage))
+                   .Gap(kPadding),
+               Body().Tint(kMutedText).Into(info.descriptionText), Spacer(),
+               Illustration().Height(kInfoCarHeight).Into(card.vehicleImage));
+    const Piece terms =
+        Column(Row(BigFigure("campaign.power", info.hpText), BigFigure("campaign.top_speed", info.maxSpeedText),
+                   BigFigure("campaign.torque", info.torqueText))
+                   .AlignChildren(Align::Start, Align::Stretch),
+               Card(Caption("campaign.rewards"), RewardRow(info.goldReward, kGold),
+                    RewardRow(info.silverReward, kSilver), RewardRow(info.bronzeReward, kBronze))
+                   .Gap(kGap)
+                   .Pad(kPadding),
+               Spacer(), MainButton("campaign.start", "flag-checkered").Height(kLargeTarget).Into(info.startButton));
+    return Panel(Row(Piece(profile).Width(kProfileWidth), Piece(terms).Grow())
+                     .Gap(kWideGap)
+                     .AlignChildren(Align::Start, Align::Stretch))
         .Named("Enemy info")
         .Pad(kWideGap)
         .Width(kInfoWidth)

@@ -31,7 +31,9 @@ Piece LocationPoint(Piece look) {
 /// Its foot, where the pin points, is at the middle of its margins.
 Piece GlobeLabel() {
     const Piece name = Block(kPanel, kRound).Holding({Heading()}).Outline(kHairline).Pad({kPadding, kSmallGap});
-    return LocationPoint(Column(name, Icon("map-marker", kTarget)).Gap(0)).Margin({0, 0, 0, 2 * kTarget - kGap}).At(Corner::Middle);
+    return LocationPoint(Column(name, Icon("map-marker", kTarget)).Gap(0))
+        .Margin({0, 0, 0, 2 * kTarget - kGap})
+        .At(Corner::Middle);
 }
 
 Piece ListEntry() {

@@ -20,9 +20,10 @@ void AddOpponentBadge(Object& car, float roofHeight) {
     auto& marker = anchor.Add<InGameAvatarCanvas>();
     marker.borderColors = {kAccent, kDanger, kInfo, kGold};
 
-    Column(Heading().Into(marker.distanceLabel).Shadowed().Centered(),
-           Block(kWhite).Into(marker.borderImage).Pad(2).Holding({Illustration().Size(kTarget).Into(marker.avatarImage)}),
-           Icon("menu-down").Into(marker.arrowImage))
+    Column(
+        Heading().Into(marker.distanceLabel).Shadowed().Centered(),
+        Block(kWhite).Into(marker.borderImage).Pad(2).Holding({Illustration().Size(kTarget).Into(marker.avatarImage)}),
+        Icon("menu-down").Into(marker.arrowImage))
         .Gap(0)
         .Size(kSize.x, kSize.y)
         .AlignChildren(Align::Center, Align::End)

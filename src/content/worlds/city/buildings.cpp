@@ -68,7 +68,8 @@ public:
     void AddTo(Scenery& scenery, const Materials& materials) {
         for (std::size_t i = 0; i < walls_.size(); ++i) {
             const bool shops = static_cast<Facade>(i) == Facade::Shops;
-            scenery.Add(shops ? "Shops" : "Walls", walls_[i].Take(), materials.facades[i], shops ? ModelOptions{{{2 * kTrimReach, nullptr}}} : ModelOptions());
+            scenery.Add(shops ? "Shops" : "Walls", walls_[i].Take(), materials.facades[i],
+                        shops ? ModelOptions{{{2 * kTrimReach, nullptr}}} : ModelOptions());
         }
         scenery.Add("Cornices", cornices_.Take(), PlainMaterial(), {{{kTrimReach, nullptr}}});
         scenery.Add("Roofs", plain_.Take(), PlainMaterial(), {{{kRoofReach, nullptr}}});

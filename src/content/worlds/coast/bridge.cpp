@@ -13,7 +13,8 @@ constexpr Color kConcrete = Color::Hex(0xB4B0A6);
 
 /// Above the road, at that many metres from the middle.
 float CableHeight(float fromMiddle) {
-    const float share = fromMiddle < kTowerPlace ? fromMiddle / kTowerPlace : InverseLerp(kBridgeReach, kTowerPlace, fromMiddle);
+    const float share =
+        fromMiddle < kTowerPlace ? fromMiddle / kTowerPlace : InverseLerp(kBridgeReach, kTowerPlace, fromMiddle);
     return Lerp(fromMiddle < kTowerPlace ? 4.0f : 0.0f, kTowerHeight - 1, share * (0.2f + 0.8f * share));
 }
 

@@ -41,7 +41,10 @@ void AddWindows(MeshBuilder& trim, const Mat4& frame, Vec3 size, Color shutters)
                     continue;
                 }
                 trim.Paint(kWhitewash).Panel({x, y - 0.04f, -0.065f}, {1.1f, 1.75f});
-                trim.Paint(shutters).Panel({x, y, -0.04f}, {1.8f, 1.4f}).Paint(kGlass).Panel({x, y, -0.09f}, {0.9f, 1.4f});
+                trim.Paint(shutters)
+                    .Panel({x, y, -0.04f}, {1.8f, 1.4f})
+                    .Paint(kGlass)
+                    .Panel({x, y, -0.09f}, {0.9f, 1.4f});
             }
         }
     }
@@ -49,16 +52,20 @@ void AddWindows(MeshBuilder& trim, const Mat4& frame, Vec3 size, Color shutters)
 
 /// Its front is toward -z.
 void AddHouse(Buildings& buildings, const Mat4& frame, RandomSource& random) {
-    const Vec3 size{random.Range(9.0f, 13.5f), kStorey * static_cast<float>(random.Range(2, 4)), random.Range(7.0f, 9.0f)};
+    const Vec3 size{random.Range(9.0f, 13.5f), kStorey * static_cast<float>(random.Range(2, 4)),
+                    random.Range(7.0f, 9.0f)};
     MeshBuilder& shells = buildings.shells;
     shells.Place(frame).Paint(random.Pick(kWalls)).Box({0, (size.y - kFooting) / 2, 0}, size + kUp * kFooting);
-    buildings.trim.Place(frame).Paint(Color::Hex(0xA89C88)).Box({0, 0.7f - kFooting / 2, 0}, {size.x + 0.16f, kFooting, size.z + 0.16f});
+    buildings.trim.Place(frame)
+        .Paint(Color::Hex(0xA89C88))
+        .Box({0, 0.7f - kFooting / 2, 0}, {size.x + 0.16f, kFooting, size.z + 0.16f});
     buildings.trim.Paint(kWhitewash).Box({0, kStorey + 0.2f, 0}, {size.x + 0.2f, 0.2f, size.z + 0.2f});
     buildings.trim.Box({size.x / 4, size.y + 1.8f, 0.8f}, {0.7f, 2, 0.7f});
     if (random.Chance(0.5f)) {
         const float half = size.x * 0.4f;
         const float front = -size.z / 2;
-        buildings.trim.Paint(random.Pick(kShutters)).Box({0, 2.9f, front - 0.8f}, {2 * half, 0.1f, 1.8f}, Euler(-18, 0, 0));
+        buildings.trim.Paint(random.Pick(kShutters))
+            .Box({0, 2.9f, front - 0.8f}, {2 * half, 0.1f, 1.8f}, Euler(-18, 0, 0));
     }
     AddRoof(shells.Paint(random.Pick(kTiles)), size, 2.3f, size.x - size.z * 0.7f);
     AddWindows(buildings.trim, frame, size, random.Pick(kShutters));
@@ -71,7 +78,8 @@ void AddBellTower(Buildings& buildings, const Mat4& frame) {
     AddRoof(buildings.shells.Paint(kTiles[0]), kSize, 7, 0);
     for (float yaw = 0; yaw < 360; yaw += 90) {
         buildings.shells.Place(frame * Compose({}, Euler(0, yaw, 0)) * Compose({0, 20.5f, -3.1f})).Paint(kGlass);
-        buildings.shells.Polygon({{-1, 0, 0}, {-1, 2.8f, 0}, {-0.6f, 3.6f, 0}, {0.6f, 3.6f, 0}, {1, 2.8f, 0}, {1, 0, 0}});
+        buildings.shells.Polygon(
+            {{-1, 0, 0}, {-1, 2.8f, 0}, {-0.6f, 3.6f, 0}, {0.6f, 3.6f, 0}, {1, 2.8f, 0}, {1, 0, 0}});
     }
 }
 
@@ -79,13 +87,15 @@ void AddBoat(MeshBuilder& shells, Vec3 place, float yaw) {
     shells.Place(Compose({place.x, 0, place.z}, Euler(0, yaw, 0))).Paint(kWhite).Ellipsoid({}, {1.7f, 1.1f, 5.5f}, 6);
     for (const float side : {-1.0f, 1.0f}) {
         shells.Place(Compose({place.x, 0, place.z}, Euler(0, yaw, 0), {side, 1, 1}));
-        shells.Triangle({0, 1.8f, 0.6f}, {0, 13, 0.6f}, {0, 1.8f, -4.5f}).Triangle({0, 1.4f, 5}, {0, 11, 1}, {0, 1.6f, 1});
+        shells.Triangle({0, 1.8f, 0.6f}, {0, 13, 0.6f}, {0, 1.8f, -4.5f})
+            .Triangle({0, 1.4f, 5}, {0, 11, 1}, {0, 1.6f, 1});
     }
 }
 
 void AddStreetLamp(MeshBuilder& trim, const Mat4& frame) {
     trim.Place(frame).Paint(Color::Hex(0x30383C));
-    trim.Tube({{0, 0, 0}, {0, 6.4f, 0}, {0, 7.3f, -0.7f}, {0, 7.5f, -2.2f}}, 0.08f, 4).Box({0, 7.45f, -2.4f}, {0.35f, 0.16f, 0.9f});
+    trim.Tube({{0, 0, 0}, {0, 6.4f, 0}, {0, 7.3f, -0.7f}, {0, 7.5f, -2.2f}}, 0.08f, 4)
+        .Box({0, 7.45f, -2.4f}, {0.35f, 0.16f, 0.9f});
 }
 
 }  // namespace
@@ -103,8 +113,10 @@ void AddVillage(Scenery& scenery, const Terrain& terrain, float middle) {
             }
         }
         for (const float along : {from, from + kQuarter / 2}) {
-            for (const float side : {-1.0f, 1.0f}) AddStreetLamp(buildings.trim, terrain.Frame(along, side * 10.4f, side * 90));
-            AddBoat(buildings.shells, terrain.highway.At(along, random.Range(170.0f, 330.0f)), random.Range(0.0f, 360.0f));
+            for (const float side : {-1.0f, 1.0f})
+                AddStreetLamp(buildings.trim, terrain.Frame(along, side * 10.4f, side * 90));
+            AddBoat(buildings.shells, terrain.highway.At(along, random.Range(170.0f, 330.0f)),
+                    random.Range(0.0f, 360.0f));
         }
         if (from == middle) AddBellTower(buildings, terrain.Frame(middle + 9, -29));
         scenery.Add("Houses", buildings.shells.Take(), PlainMaterial(), ShadowedUpTo(1500));

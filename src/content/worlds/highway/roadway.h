@@ -8,7 +8,8 @@ namespace oncoming {
 
 void AddRoadway(Scenery& scenery, const Highway& highway, Color middleLine);
 
-/// Draws `profile`, given as offsets and heights from left to right, along the highway in pieces of about `step` metres.
+/// Draws `profile`, given as offsets and heights from left to right, along the highway in pieces of about `step`
+/// metres.
 [[nodiscard]] std::vector<MeshBuilder::Points> Sweep(const Highway& highway, const std::vector<Vec2>& profile,
                                                      float from, float to, float step);
 

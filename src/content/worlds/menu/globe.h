@@ -5,7 +5,6 @@
 
 #include "engine/scene/object.h"
 
-
 namespace oncoming {
 
 struct GlobeSite {

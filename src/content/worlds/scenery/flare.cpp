@@ -4,7 +4,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/race/visuals/lens_flare_controller.h"
 
-
 namespace oncoming {
 namespace {
 
@@ -20,7 +19,8 @@ Color Glare(Vec2 uv) {
 
 void AddFlare(Object& lamp, Color color, float size, float reach) {
     static const MeshPtr card = MakeMesh(MeshBuilder().Panel({}, Vec2(1)).Take());
-    static const MaterialPtr glare = Material::Unlit(kWhite, MakeTexture(Picture::Generate(Size2(128), Glare)), Blend::Additive);
+    static const MaterialPtr glare =
+        Material::Unlit(kWhite, MakeTexture(Picture::Generate(Size2(128), Glare)), Blend::Additive);
     Object& object = AddMesh(lamp, "Flare", card, glare).GetObject();
     object.SetLocalScale(Vec3(size));
     auto& flare = object.Add<LensFlareController>();

@@ -4,7 +4,6 @@
 #include "engine/base/color.h"
 #include "engine/scene/object.h"
 
-
 namespace oncoming {
 
 /// Adds a flare `size` metres wide to `lamp`, which shines along its z axis. It shows within `reach` metres.

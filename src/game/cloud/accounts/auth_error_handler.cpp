@@ -16,6 +16,8 @@ std::string Explanation(int code) {
 
 }  // namespace
 
-std::string AuthErrorHandler::CreateErrorMessage(int code) { return Localization::Get("account.error") + " " + Explanation(code); }
+std::string AuthErrorHandler::CreateErrorMessage(int code) {
+    return Localization::Get("account.error") + " " + Explanation(code);
+}
 
 }  // namespace oncoming

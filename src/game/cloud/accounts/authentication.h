@@ -35,7 +35,9 @@ public:
 
     /// Restores the player's data from the cloud, which a remembered sign-in does not.
     void Login() { LoginAsync(emailLoginField->Text(), passwordLoginField->Text()); }
-    void Register() { RegisterAsync(nameRegisterField->Text(), emailRegisterField->Text(), passwordRegisterField->Text()); }
+    void Register() {
+        RegisterAsync(nameRegisterField->Text(), emailRegisterField->Text(), passwordRegisterField->Text());
+    }
     /// The data on the device stays.
     void Logout();
 

@@ -28,7 +28,9 @@ public:
     /// This installation's public id.
     [[nodiscard]] const std::string& UserId() const { return userId_; }
     /// Of a node of this installation's own.
-    [[nodiscard]] std::string UserPath(std::string_view child) const { return fmt::format("users/{}/{}", userId_, child); }
+    [[nodiscard]] std::string UserPath(std::string_view child) const {
+        return fmt::format("users/{}/{}", userId_, child);
+    }
 
     Task<> CheckInternetConnection();
     void HandleInternetConnection(bool connected);

@@ -15,7 +15,8 @@ public:
     Task<bool> GetVehiclesInfo() override;
     /// One car's purchases; nothing after a failure.
     Task<std::optional<PlayerVehicleInfo>> GetVehicleDetailsAndUpgrades(VehicleName vehicleName);
-    void UpdateVehicleDetails(VehicleName vehicleName, ModelDetail slot, const std::vector<VehicleDetailInfo>& details) override;
+    void UpdateVehicleDetails(VehicleName vehicleName, ModelDetail slot,
+                              const std::vector<VehicleDetailInfo>& details) override;
     void UpdateVehicleUpgrades(VehicleName vehicleName, VehicleDivision division, VehicleParts part,
                                const std::vector<VehicleUpgradeInfo>& upgrades) override;
 
@@ -36,17 +37,25 @@ public:
     Task<std::optional<std::map<AchievementId, int>>> RetrieveAchievements();
     void SaveAchievement(AchievementId aId) override { UpdateNode("achievements", {{NameOf(aId), 1}}); }
 
-    Task<RaceScore> GetGlobalScore() override { co_return (co_await Read<RaceScore>("score/global")).value_or(RaceScore()); }
+    Task<RaceScore> GetGlobalScore() override {
+        co_return (co_await Read<RaceScore>("score/global")).value_or(RaceScore());
+    }
     Task<int> GetCountOfRaces() override;
     void AddDataGamescore(const RaceScore& score) override;
     Task<> UpdateGlobalScore(RaceScore newScore);
     Task<std::optional<int>> GetMaxDriftScore() override { return Read<int>("score/maxDriftScore"); }
     void UpdateMaxDriftScore(int maxDriftScore) override { UpdateNode("score", {{"maxDriftScore", maxDriftScore}}); }
 
-    Task<std::optional<RatingEntry>> GetRatingEntryOfThisPlayer() override { return cloud_->GetRatingEntryOfThisPlayer(); }
+    Task<std::optional<RatingEntry>> GetRatingEntryOfThisPlayer() override {
+        return cloud_->GetRatingEntryOfThisPlayer();
+    }
     void UpdateRatingEntry(const RatingEntry& entry) override { cloud_->UpdateRatingEntry(entry); }
-    Task<std::optional<std::map<int, std::int64_t>>> GetExistingRatingValues() override { return cloud_->GetExistingRatingValues(); }
-    void ChangeExestingRatingValues(int rating, int change) override { cloud_->ChangeExestingRatingValues(rating, change); }
+    Task<std::optional<std::map<int, std::int64_t>>> GetExistingRatingValues() override {
+        return cloud_->GetExistingRatingValues();
+    }
+    void ChangeExestingRatingValues(int rating, int change) override {
+        cloud_->ChangeExestingRatingValues(rating, change);
+    }
 
 private:
     void Awake() override;
@@ -57,8 +66,12 @@ private:
     Task<std::optional<T>> Read(std::string_view path) {
         return cloud_->Download<T>(cloud_->UserPath(path));
     }
-    Task<std::optional<Json>> ReadNode(std::string_view path) { return cloud_->DownloadDataSnapshotSync(cloud_->UserPath(path)); }
-    void UpdateNode(std::string_view path, Json children) { cloud_->UpdateData(cloud_->UserPath(path), std::move(children)); }
+    Task<std::optional<Json>> ReadNode(std::string_view path) {
+        return cloud_->DownloadDataSnapshotSync(cloud_->UserPath(path));
+    }
+    void UpdateNode(std::string_view path, Json children) {
+        cloud_->UpdateData(cloud_->UserPath(path), std::move(children));
+    }
 
     Ref<CloudManager> cloud_;
 };

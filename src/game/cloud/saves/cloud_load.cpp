@@ -10,8 +10,10 @@ namespace oncoming {
 namespace {
 
 /// Hands `apply` every member that is not null; it returns false for a key that it does not know.
-void ForEachMember(const char* step, const Json& reply, const std::function<bool(const std::string&, const Json&)>& apply) {
-    if (!reply.is_object()) return Log::Warning("FunctionsManager: {}: can't read data as Dictionary<object, object>", step);
+void ForEachMember(const char* step, const Json& reply,
+                   const std::function<bool(const std::string&, const Json&)>& apply) {
+    if (!reply.is_object())
+        return Log::Warning("FunctionsManager: {}: can't read data as Dictionary<object, object>", step);
     for (const auto& [key, value] : reply.items()) {
         Log::Debug("item.Key={} item.Data={}", key, JsonText(value));
         if (value.is_null() || apply(key, value)) continue;
@@ -134,14 +136,16 @@ void CloudLoad::ApplyVehicles(VehicleDataPool& pool, const Json& reply) {
         if (const std::string problem = ProblemOf(item); !problem.empty()) {
             Log::Error("FunctionsManager: LoadAllVehicles: {}", problem);
         } else {
-            ConvertJsonToPlayerVehicleInfo(pool, FromJson<VehicleName>(item["vehicleName"]), item["json"].get<std::string>());
+            ConvertJsonToPlayerVehicleInfo(pool, FromJson<VehicleName>(item["vehicleName"]),
+                                           item["json"].get<std::string>());
         }
     }
 }
 
 void CloudLoad::ConvertJsonToPlayerVehicleInfo(VehicleDataPool& pool, VehicleName vehicleName, std::string_view text) {
     auto document = FromJson<PlayerVehicleInfoV2>(ParseJson(text));
-    DataBase::playerMainData.AddVehicleInfo(vehicleName, {vehicleName, document.boughtUpgrades, document.boughtDetails});
+    DataBase::playerMainData.AddVehicleInfo(vehicleName,
+                                            {vehicleName, document.boughtUpgrades, document.boughtDetails});
 
     VehicleData& car = pool.Data.at(vehicleName);
     if (car.stickerSlots.empty()) car.stickerSlots.emplace_back();

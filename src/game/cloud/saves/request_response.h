@@ -42,8 +42,8 @@ template <class Response>
 
 template <class Response, std::derived_from<std::exception> Exception>
 [[nodiscard]] Response MakeFaulted(Response response, const Exception& failure) {
-    return MakeFaulted(std::move(response),
-                       RequestError{std::make_exception_ptr(failure), failure.what(), RequestError::ErrorType::Exception});
+    return MakeFaulted(std::move(response), RequestError{std::make_exception_ptr(failure), failure.what(),
+                                                         RequestError::ErrorType::Exception});
 }
 
 }  // namespace RequestExtensions

@@ -31,7 +31,7 @@ struct VehicleArtData {
     /// A rim costs 10000. In the other slots the first pack is free, and each after the second costs 5000 more.
     void SetPrice() {
         for (auto& [slot, choices] : models) {
-            for (int i = 0; Pack& pack : choices.kit) {
+            for (int i = 0; Pack & pack : choices.kit) {
                 pack.price = slot == ModelDetail::Disks ? 10'000 : i == 0 ? 0 : 10'000 + 5000 * (i - 1);
                 ++i;
             }

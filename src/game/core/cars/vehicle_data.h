@@ -92,7 +92,7 @@ struct VehicleData {
     VehicleName vehicleDataKey{};
     std::string bodyMaterialType = "GLOSS";
     int bodyMaterialTypeIndex = 0;
-    float wheelRuffness = 1;  ///< The rims' smoothness, despite the name.
+    float wheelRuffness = 1;                                       ///< The rims' smoothness, despite the name.
     OrderedMap<VehicleDivision, VehicleDataPartItem> vehicleData;  ///< The installed level of each part.
     TypeOfCar typeOfCar = TypeOfCar::SEDAN;
     int rating = 0;

@@ -8,7 +8,7 @@
 namespace oncoming {
 
 struct VehicleDataItem {
-    float speed = 0;   ///< km/h
+    float speed = 0;  ///< km/h
     float rpm = 0;
     float torque = 0;  ///< N m
     float brake = 0;   ///< N m
@@ -36,7 +36,9 @@ constexpr VehicleDataItem operator*(const VehicleDataItem& a, const VehicleDataI
             a.strength * b.strength, a.weight * b.weight, a.horsepower * b.horsepower};
 }
 
-constexpr VehicleDataItem operator*(const VehicleDataItem& a, float k) { return a * VehicleDataItem{k, k, k, k, k, k, k}; }
+constexpr VehicleDataItem operator*(const VehicleDataItem& a, float k) {
+    return a * VehicleDataItem{k, k, k, k, k, k, k};
+}
 constexpr VehicleDataItem operator-(const VehicleDataItem& a, const VehicleDataItem& b) { return a + b * -1; }
 
 }  // namespace oncoming

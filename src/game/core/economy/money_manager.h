@@ -14,7 +14,8 @@ enum class RewardTier { Best, Regular, Bad };
 [[nodiscard]] int TierDollars(const EnemyData& enemy, RewardTier tier, int playerLevel);
 
 /// What a race pays on top of its points. A win without a campaign enemy has no bonus.
-[[nodiscard]] MoneyDataStruct RaceBonus(MatchResult result, std::int64_t score, const EnemyData* enemy, int playerLevel);
+[[nodiscard]] MoneyDataStruct RaceBonus(MatchResult result, std::int64_t score, const EnemyData* enemy,
+                                        int playerLevel);
 
 struct MoneyManager {
     static constexpr int coefficientScoreToDollars = 25;

@@ -26,7 +26,9 @@ constexpr auto kLevels = [] {
 
 }  // namespace
 
-const PlayerLevelInfo& PlayerLevelManager::LevelInfo(int level) { return kLevels.at(static_cast<std::size_t>(level) - 1); }
+const PlayerLevelInfo& PlayerLevelManager::LevelInfo(int level) {
+    return kLevels.at(static_cast<std::size_t>(level) - 1);
+}
 
 void PlayerLevelManager::Awake() {
     if (ClaimInstance(*this)) GlobalEventsManager::crossFinish.AddListener(this, &PlayerLevelManager::FinishRace);

@@ -24,8 +24,12 @@ template <class T>
     return list.empty() ? T{} : Random().Pick(list);
 }
 
-[[nodiscard]] inline std::vector<std::uint8_t> StringToBytes(std::string_view text) { return {text.begin(), text.end()}; }
-[[nodiscard]] inline std::string BytesToString(std::span<const std::uint8_t> bytes) { return {bytes.begin(), bytes.end()}; }
+[[nodiscard]] inline std::vector<std::uint8_t> StringToBytes(std::string_view text) {
+    return {text.begin(), text.end()};
+}
+[[nodiscard]] inline std::string BytesToString(std::span<const std::uint8_t> bytes) {
+    return {bytes.begin(), bytes.end()};
+}
 
 }  // namespace Extensions
 

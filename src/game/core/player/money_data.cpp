@@ -21,7 +21,9 @@ std::int64_t Difference(std::int64_t after, std::int64_t before) {
 
 }  // namespace
 
-MoneyDataStruct MoneyDataStruct::StringJsonToStruct(std::string_view json) { return FromJson<MoneyDataStruct>(ParseJson(json)); }
+MoneyDataStruct MoneyDataStruct::StringJsonToStruct(std::string_view json) {
+    return FromJson<MoneyDataStruct>(ParseJson(json));
+}
 
 Json MoneyDataStruct::ConvertToDictionary() const { return ToJson(*this); }
 

@@ -44,8 +44,9 @@ public:
     void AddBoughtVehicleDetail(VehicleName vehicleName, ModelDetail modelDetail, int packIndex);
 
     /// Null when it was never bought.
-    [[nodiscard]] const VehicleUpgradeInfo* GetInfoAboutVehicleUpgrade(VehicleName vehicleName, VehicleDivision division,
-                                                                       VehicleParts part, int upgradeIndex) const;
+    [[nodiscard]] const VehicleUpgradeInfo* GetInfoAboutVehicleUpgrade(VehicleName vehicleName,
+                                                                       VehicleDivision division, VehicleParts part,
+                                                                       int upgradeIndex) const;
     [[nodiscard]] const VehicleUpgradeInfo* GetInfoAboutVehicleUpgrade(VehicleDivision division, VehicleParts part,
                                                                        int upgradeIndex) const;
     void AddVehicleUpgrade(VehicleDivision division, VehicleParts part, int upgradeIndex, bool established);

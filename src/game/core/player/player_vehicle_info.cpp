@@ -56,11 +56,16 @@ void PlayerVehicleInfo::AddDetail(ModelDetail model, int detailIndex, bool estab
 }
 
 Json PlayerVehicleInfoConverter::ConvertUpgradeInfoToDictionary(const VehicleUpgradeInfo& upgrade) {
-    return {{"VehicleDivision", NameOf(upgrade.division)}, {"VehicleParts", NameOf(upgrade.part)}, {"upgradeIndex", upgrade.upgradeIndex}, {"established", upgrade.established}};
+    return {{"VehicleDivision", NameOf(upgrade.division)},
+            {"VehicleParts", NameOf(upgrade.part)},
+            {"upgradeIndex", upgrade.upgradeIndex},
+            {"established", upgrade.established}};
 }
 
 Json PlayerVehicleInfoConverter::ConvertDetailInfoToDictionary(const VehicleDetailInfo& detail) {
-    return {{"ModelDetail", NameOf(detail.model)}, {"detailIndex", detail.detailIndex}, {"established", detail.established}};
+    return {{"ModelDetail", NameOf(detail.model)},
+            {"detailIndex", detail.detailIndex},
+            {"established", detail.established}};
 }
 
 Json PlayerVehicleInfoConverter::CreateListOfDetails(const std::vector<VehicleDetailInfo>& details) {

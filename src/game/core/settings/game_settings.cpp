@@ -64,7 +64,8 @@ template <class T>
 void GameSettings::Keep(T Self::* setting, std::type_identity_t<T> value) {
     if (!initialized_) return;
     this->*setting = std::move(value);
-    const auto stored = std::ranges::find(kStoredSettings, decltype(StoredSetting::field)(setting), &StoredSetting::field);
+    const auto stored =
+        std::ranges::find(kStoredSettings, decltype(StoredSetting::field)(setting), &StoredSetting::field);
     Saves().Save(stored->key, this->*setting);
 }
 

@@ -10,9 +10,12 @@ constexpr std::size_t kStickerFloats = 18;
 
 /// The order on the wire, which is not that of the record.
 constexpr std::array kWheelFields{
-    &VehicleWheelsData::frontCamber,           &VehicleWheelsData::rearCamber,
-    &VehicleWheelsData::heightFrontSuspensions, &VehicleWheelsData::heightRearSuspensions,
-    &VehicleWheelsData::diskDiameterValue,     &VehicleWheelsData::wheelSizeValue,
+    &VehicleWheelsData::frontCamber,
+    &VehicleWheelsData::rearCamber,
+    &VehicleWheelsData::heightFrontSuspensions,
+    &VehicleWheelsData::heightRearSuspensions,
+    &VehicleWheelsData::diskDiameterValue,
+    &VehicleWheelsData::wheelSizeValue,
     &VehicleWheelsData::wheelWidthValue,
 };
 

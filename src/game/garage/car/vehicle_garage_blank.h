@@ -66,7 +66,9 @@ public:
     // Paint
 
     Color PaintThisVehicle(Color color);
-    Color PaintThisVehicle(int colorIndex) { return PaintThisVehicle(vehiclePaintData->colors.at(colorIndex).firstColor); }
+    Color PaintThisVehicle(int colorIndex) {
+        return PaintThisVehicle(vehiclePaintData->colors.at(colorIndex).firstColor);
+    }
     void PaintWheels(Color color) { diskMaterial->SetMainColor(color); }
     /// Also stores the type in the player's record, and saves that. An unknown type is gloss.
     void SetVehicleMaterialType(int index, const std::string& type);

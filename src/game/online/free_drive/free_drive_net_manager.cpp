@@ -40,8 +40,12 @@ void FreeDriveNetManager::OnJoinRandomFailed(const std::string& reason) {
 
 void FreeDriveNetManager::CreateRoom() const {
     Network::Client().JoinRandomOrCreateRoom(
-        WantedProperties(), fmt::format("RoomForMap{}_Server_{}_{}", MapNumber, connection_.RegionIndex(), RandomRoomNumber()),
-        {.maxPlayers = kPlayersInRoom, .publishUserIds = true, .properties = WantedProperties(), .listedKeys = {"map"}});
+        WantedProperties(),
+        fmt::format("RoomForMap{}_Server_{}_{}", MapNumber, connection_.RegionIndex(), RandomRoomNumber()),
+        {.maxPlayers = kPlayersInRoom,
+         .publishUserIds = true,
+         .properties = WantedProperties(),
+         .listedKeys = {"map"}});
 }
 
 void FreeDriveNetManager::OnJoinedRoom() {

@@ -56,7 +56,9 @@ void LobbyManager::Awake() {
 
 void LobbyManager::Start() { UISettingsController::Get().LockRegion(false); }
 
-void LobbyManager::ActivateLobbyUIMainPanel(bool show) { Extensions::SetActiveAlpha(lobbyUIController->mainCanvasGroup, show); }
+void LobbyManager::ActivateLobbyUIMainPanel(bool show) {
+    Extensions::SetActiveAlpha(lobbyUIController->mainCanvasGroup, show);
+}
 
 void LobbyManager::ActivateLobbyUIPanel(bool show) { Extensions::SetActiveAlpha(lobbyUIController->canvasGroup, show); }
 
@@ -123,13 +125,14 @@ void LobbyManager::CreateRoom() {
                         .properties = WantedProperties(),
                         .listedKeys = {"location", "race", "power"}};
     options.properties.push_back({"power", OwnPower()});
-    Network::Client().JoinRandomOrCreateRoom(WantedProperties(),
-                                             fmt::format("RoomForMap{}_Server_0_{}", MapNumber, RandomRoomNumber()), options);
+    Network::Client().JoinRandomOrCreateRoom(
+        WantedProperties(), fmt::format("RoomForMap{}_Server_0_{}", MapNumber, RandomRoomNumber()), options);
 }
 
 void LobbyManager::OnJoinedRoom() {
     // A search that was given up has already asked to leave again.
-    if (!IsSearching() || FindProperty<int>(Network::Client().Room()->options.properties, "location") != MapNumber) return;
+    if (!IsSearching() || FindProperty<int>(Network::Client().Room()->options.properties, "location") != MapNumber)
+        return;
     search_ = Search::Waiting;
     randomJoin_.Cancel();
     _OnJoinedRoom.Invoke();

@@ -23,7 +23,9 @@ void Streak::Add(int amount, float seconds) {
 }
 
 void Streak::Tick(float seconds) {
-    if (secondsLeft <= 0 || (secondsLeft -= seconds) > 0) return;
+    if (secondsLeft <= 0) return;
+    secondsLeft -= seconds;
+    if (secondsLeft > 0) return;
     count = 0;
     panel->SetActive(false);
 }

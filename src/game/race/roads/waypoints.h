@@ -6,7 +6,6 @@
 
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
-
 #include "game/core/global_null.h"
 
 namespace oncoming {
@@ -29,12 +28,16 @@ using Waypoints = std::vector<Waypoint>;
 
 namespace Extensions {
 
-[[nodiscard]] inline int FirstOrNull(const std::vector<int>& links) { return links.empty() ? GlobalNull::NullInt : links.front(); }
+[[nodiscard]] inline int FirstOrNull(const std::vector<int>& links) {
+    return links.empty() ? GlobalNull::NullInt : links.front();
+}
 [[nodiscard]] inline int Next(const Waypoint& waypoint) { return FirstOrNull(waypoint.neighbors); }
 [[nodiscard]] inline int Prev(const Waypoint& waypoint) { return FirstOrNull(waypoint.prev); }
 [[nodiscard]] inline int OtherLane(const Waypoint& waypoint) { return FirstOrNull(waypoint.otherLanes); }
 /// `progress` is in percent.
-[[nodiscard]] inline Vec3 CalculateVmsCurrentPos(Vec3 pos0, Vec3 pos1, float progress) { return pos0 + (pos1 - pos0) * progress / 100.0f; }
+[[nodiscard]] inline Vec3 CalculateVmsCurrentPos(Vec3 pos0, Vec3 pos1, float progress) {
+    return pos0 + (pos1 - pos0) * progress / 100.0f;
+}
 
 }  // namespace Extensions
 

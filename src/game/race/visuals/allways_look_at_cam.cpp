@@ -2,7 +2,6 @@
 
 #include "engine/base/random.h"
 
-
 namespace oncoming {
 namespace {
 

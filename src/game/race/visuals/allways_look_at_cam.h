@@ -4,7 +4,6 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/behaviour.h"
 
-
 namespace oncoming {
 
 class AllwaysLookAtCam : public Component {

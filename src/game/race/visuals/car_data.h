@@ -4,7 +4,6 @@
 #include "engine/render/material.h"
 #include "engine/scene/object.h"
 
-
 namespace oncoming {
 
 class CarData : public Component {

@@ -1,7 +1,5 @@
 #include "game/race/visuals/lens_flare_controller.h"
 
-
-
 namespace oncoming {
 
 void LensFlareController::Start() {

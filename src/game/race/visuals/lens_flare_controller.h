@@ -5,7 +5,6 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/behaviour.h"
 
-
 namespace oncoming {
 
 class LensFlareController : public Component {

@@ -4,7 +4,6 @@
 #include "engine/render/post_processing.h"
 #include "engine/scene/behaviour.h"
 
-
 namespace oncoming {
 
 struct MobileBloomSettings {

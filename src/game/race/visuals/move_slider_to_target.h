@@ -4,7 +4,6 @@
 #include "engine/scene/behaviour.h"
 #include "engine/widgets/controls/slider.h"
 
-
 namespace oncoming {
 
 class MoveSliderToTarget : public Component {
@@ -19,7 +18,8 @@ public:
 
 protected:
     void Update() override {
-        if (slider && !touchingSlider) slider->SetValue(MoveTowards(slider->Value(), target, speed * Time::DeltaTime()));
+        if (slider && !touchingSlider)
+            slider->SetValue(MoveTowards(slider->Value(), target, speed * Time::DeltaTime()));
     }
 };
 

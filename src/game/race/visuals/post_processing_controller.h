@@ -3,7 +3,6 @@
 
 #include "engine/scene/component.h"
 
-
 namespace oncoming {
 
 class PostProcessingController : public Component {

@@ -4,7 +4,6 @@
 #include "engine/render/camera.h"
 #include "engine/scene/behaviour.h"
 
-
 namespace oncoming {
 
 class SmoothFieldOfView : public Component {

@@ -23,7 +23,8 @@ void EarthRenderProjection::Awake() {
 EarthPointController& EarthRenderProjection::AddPoint(Object& parent, const Template& source, int index) {
     const LocationData& location = *points[index].lcoationData;
     const auto beaten = std::ranges::count_if(location.enemyData, [&](const auto& enemy) {
-        return companySaveDataBase->GetEnemyState(location.locationIndex, enemy.second.enemyCardItem.name) == EnemyCardState::Defeated;
+        return companySaveDataBase->GetEnemyState(location.locationIndex, enemy.second.enemyCardItem.name) ==
+               EnemyCardState::Defeated;
     });
     auto& point = parent.Instantiate(source).Require<EarthPointController>();
     point.image->color = location.color;
@@ -45,7 +46,8 @@ void EarthRenderProjection::ChoosePoint(int index) {
 
 void EarthRenderProjection::Update() {
     const float seconds = Time::DeltaTime();
-    rotationDelta_ = Lerp(rotationDelta_, rotationStrengthX * InputManager::MovemementByX.Value(), inertiaStrengthUp * seconds);
+    rotationDelta_ =
+        Lerp(rotationDelta_, rotationStrengthX * InputManager::MovemementByX.Value(), inertiaStrengthUp * seconds);
     rotationY = std::clamp(rotationY + rotationDelta_, xAxisLimits.x, xAxisLimits.y);
     rotationDelta_ = Lerp(rotationDelta_, 0.0f, inertiaStrength * seconds);
     earthObj->SetRotation(Slerp(earthObj->Rotation(), Euler(0, rotationY, 0), smoothness * seconds));

@@ -60,7 +60,8 @@ void EnemyCardsManager::SetDataToCard(EnemyCardController& card, const EnemyData
 
 void EnemyCardsManager::ShowProgress(EnemyCardController& card, EnemyData& enemy) {
     using enum EnemyCardState;
-    const EnemyCardState state = companySaves->GetEnemyState(GameManager::currentLocationData->locationIndex, enemy.enemyCardItem.name);
+    const EnemyCardState state =
+        companySaves->GetEnemyState(GameManager::currentLocationData->locationIndex, enemy.enemyCardItem.name);
     enemy.defeated = state == Defeated;
     card.lockImage->SetActive(state == Locked);
     card.victoryImage->SetActive(state == Defeated);
@@ -73,7 +74,9 @@ void EnemyCardsManager::MoveCardsToTarget() {
         const Ref<Widget> widget = Widget::Of(card->GetObject());
         const Vec2 start = Vec2(cardsParent->Position() - card->GetObject().Position()) / Canvas::ScreenScale();
         widget->SetOffset(start);
-        Tween::Value(*widget, start, {}, kFlightSeconds, [widget](Vec2 offset) { widget->SetOffset(offset); }).SetEase(Ease::OutCirc);
+        Tween::Value(*widget, start, {}, kFlightSeconds, [widget](Vec2 offset) {
+            widget->SetOffset(offset);
+        }).SetEase(Ease::OutCirc);
     }
 }
 

@@ -47,7 +47,9 @@ void ShowAllAchievemnts::Awake() {
 void PanelAchievement::SetValues(const std::string& name, const std::string& description, int gold) {
     const int length = Utf16Length(name);
     textName->SetText(name);
-    textName->fontSize = nameFontSize * (length < kMiddlingName ? 1 : length < kLongName ? kMiddlingNameScale : kLongNameScale);
+    textName->fontSize = nameFontSize * (length < kMiddlingName ? 1
+                                         : length < kLongName   ? kMiddlingNameScale
+                                                                : kLongNameScale);
     textDescription->SetText(description);
     textGold->SetText(std::to_string(gold));
 }
@@ -64,7 +66,8 @@ void PanelAchievement::DestroyThisGo() {
 
 Tween PanelAchievement::SlideTo(float y) {
     const Vec3 from = mainPanel->LocalPosition();
-    return Tween::Value(*this, from, {from.x, y, from.z}, kSlideSeconds, [this](Vec3 at) { mainPanel->SetLocalPosition(at); })
+    return Tween::Value(*this, from, {from.x, y, from.z}, kSlideSeconds,
+                        [this](Vec3 at) { mainPanel->SetLocalPosition(at); })
         .SetEase(Ease::InOutQuart);
 }
 

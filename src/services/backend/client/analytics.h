@@ -7,7 +7,6 @@
 
 namespace oncoming::Analytics {
 
-
 /// Off at first.
 void SetCollectionEnabled(bool enabled);
 void LogEvent(std::string name, Json parameters = Json::object());

@@ -8,7 +8,8 @@
 
 namespace oncoming {
 
-/// What a server offers unless told otherwise. A client that names no region gets `kDefaultRegion`, or else the server's first.
+/// What a server offers unless told otherwise. A client that names no region gets `kDefaultRegion`, or else the
+/// server's first.
 inline constexpr std::array kRegionCodes{"ru", "us", "usw", "cae", "eu", "rue", "asia",
                                          "jp", "kr", "in",  "au",  "sa", "za",  "tr"};
 inline constexpr std::string_view kDefaultRegion = "eu";

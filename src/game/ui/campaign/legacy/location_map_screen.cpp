@@ -77,7 +77,9 @@ void LocationMapScreen::SetDefaultToVehicleChooseBtn(VehicleName car) {
     myVehicleNameText->SetText(NameOf(car));
 }
 
-Task<> LocationMapScreen::CreateEnemy(EnemyData enemy) { co_await changeVehicleManager->CreateCarWithData(enemy.vehicleData, true); }
+Task<> LocationMapScreen::CreateEnemy(EnemyData enemy) {
+    co_await changeVehicleManager->CreateCarWithData(enemy.vehicleData, true);
+}
 
 void LocationMapScreen::CreatePlayerVehicle() { changeVehicleManager->DestroyTempCar(); }
 
