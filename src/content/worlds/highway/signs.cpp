@@ -74,7 +74,7 @@ void AddSignsOfStretch(SignWorks& works, const Terrain& terrain, float from, flo
         const float bend = SignedAngle(highway.Heading(along - 50 * way) * kForward,
                                        highway.Heading(along + 50 * way) * kForward, kUp);
         if (std::abs(bend) < kMarkedBend) continue;
-        works.OnPole(highway.Frame(along + way * 0.2f, (bend < 0 ? way : -way) * kSignOffset, yaw),
+        works.OnPole(highway.Frame(along - way * 0.2f, (bend < 0 ? way : -way) * kSignOffset, yaw),
                      bend < 0 ? Poster::BendLeft : Poster::BendRight, 1.1f, 1.9f);
     }
 
