@@ -41,7 +41,7 @@ LiveryCreator& AddLiveryRig(Object& scene) {
     creator.stickerTemplate = BuildSticker;
     creator.canvasMaterial = Material::Unlit();
 
-    Object& canvas = rig.AddChild("Canvas");
+    Object& canvas = rig.AddChild("LiveryCanvas");
     canvas.SetLayer(Layers::LiveryCanvas);
     Widget::Of(canvas).layout.size = {};
     canvas.Add<WorldCanvas>();

@@ -36,7 +36,7 @@ private:
     void Awake() override;
     void RefreshButtons();
     [[nodiscard]] bool BeginTuning();
-    [[nodiscard]] VehicleName Shown() const { return changeVehicleManager->ActiveChoosedVehicleName; }
+    [[nodiscard]] VehicleName Shown() const { return changeVehicleManager->GetActiveVehicleName(); }
 };
 
 }  // namespace oncoming

@@ -22,7 +22,7 @@ Task<> ScreenshotTester::ScreenShot() {
     if (!enemyPhotoData.contains(name)) enemyPhotoData[name] = {};
 }
 
-Task<> DetailScreenshotMaker::ScreenshotStart() {
+Task<> DetailScreenshotMaker::GetAllScreens() {
     for (std::size_t index = 0; index < rims.size(); ++index) {
         rims[index]->SetActive(true);
         WriteFile(filePath / fmt::format("RimIcon_{}.png", index),

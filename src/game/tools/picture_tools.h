@@ -35,7 +35,10 @@ public:
     Ref<Camera> camera;
     std::filesystem::path filePath;
 
-    Task<> ScreenshotStart();
+    void ScreenshotStart() { GetAllScreens(); }
+
+private:
+    Task<> GetAllScreens();
 };
 
 }  // namespace oncoming

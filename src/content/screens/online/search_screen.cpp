@@ -12,6 +12,8 @@ using namespace Theme;
 constexpr int kOnlineLocations = 2;
 constexpr float kPortraitSize = 200;
 constexpr float kSlotWidth = 340;
+/// The share of the screen below the cards.
+constexpr Rect kStatusStrip{{0, 0.02f}, {1, 0.12f}};
 
 Piece LocationChoice(LobbyManager& lobby) {
     const auto card = [&lobby](int map) {
@@ -70,13 +72,13 @@ LobbyManager& BuildRaceLobby(Object& scene, const MainMenu& menu) {
     lobby.mainMenuUIController = menu.controller;
     lobby.locations = GameData::Get().campaign;
 
-    InfoLine().AddTo(*menu.screens);
     Overlap(Sounding(LocationChoice(lobby)).Background(kBackdrop, 0).Into(screen.mainCanvasGroup).Hidden(),
             Sounding(Search(screen)).Background(kBackdrop, 0).Into(screen.canvasGroup).Hidden(),
             BotOffer(screen, lobby).Into(screen.gameWithBotPanel).Hidden())
         .Named("LobbyPanel")
         .Into(menu.controller->lobbyPanelCG)
         .AddTo(*menu.screens);
+    InfoLine().Floating(kStatusStrip).AddTo(*menu.screens);
     return lobby;
 }
 

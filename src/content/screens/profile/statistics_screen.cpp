@@ -76,7 +76,7 @@ void BuildStatisticsScreen(Object& scene, const MainMenu& menu) {
              Row(figures, leaders).AlignChildren(Align::Start, Align::Stretch).Width(kTablesWidth))
         .Into(controller.canvasGroup)
         .AddTo(*menu.screens);
-    menu.statisticsButton->onClick.AddListener(&controller, &PanelStatsController::Toggle);
+    menu.statisticsButton->onClick.AddListener(&controller, [&controller] { controller.Activate(); });
 }
 
 }  // namespace oncoming

@@ -7,14 +7,16 @@ namespace {
 
 constexpr char kBoughtKey[] = "garage.Bought";
 
-bool IsBought(ModelDetail slot, int index) { return DataBase::playerMainData.IsThisVehicleDetailBought(slot, index); }
-
 }  // namespace
 
-void BodyKitShop::CreateButtons() {
+void BodyKitShop::ClearBtn() {
     for (const auto& [slot, buttons] : std::exchange(vehicleKitBtns_, {})) {
         for (const Ref<KitPackBtnItem>& button : buttons) button->GetObject().Destroy();
     }
+}
+
+void BodyKitShop::CreateButtons() {
+    ClearBtn();
     for (const auto& [slot, choices] : appearanceManager->Art().models) {
         if (choices.canRemove) CreatePackBTN(-1, slot, nullptr);
         for (int index = 0; const Pack& pack : choices.kit) CreatePackBTN(index++, slot, &pack);
@@ -27,7 +29,7 @@ void BodyKitShop::CreatePackBTN(int index, ModelDetail slot, const Pack* pack) {
     button.myText->SetKey(pack ? "garage.Pack" : "garage.None", {{"index", index}});
     if (!pack) {
         button.priceText->SetKey("garage.Remove");
-    } else if (IsBought(slot, index)) {
+    } else if (CheckBoughtDetail(slot, index)) {
         button.priceText->SetKey(kBoughtKey);
     } else {
         button.priceText->SetText(std::to_string(pack->price));
@@ -61,15 +63,26 @@ void BodyKitShop::ChoosePack(ModelDetail slot, int index) {
     Mark(choosenPack_);
     const auto& assembly = appearanceManager->Record().assemblyData;
     buyBtnDetail->GetObject().SetActive(std::ranges::find(assembly, *choosenPack_) == assembly.end());
-    buyBtnDetailText->SetKey(IsBought(slot, index) ? kBoughtKey : "garage.Buy");
+    buyBtnDetailText->SetKey(CheckBoughtDetail(slot, index) ? kBoughtKey : "garage.Buy");
+}
+
+bool BodyKitShop::CheckBoughtDetail(ModelDetail slot, int index) {
+    return DataBase::playerMainData.IsThisVehicleDetailBought(slot, index);
+}
+
+bool BodyKitShop::CheckToBuy(ModelDetail slot, int index, int price) {
+    if (CheckBoughtDetail(slot, index)) return true;
+    Log::Debug("CostumizeAppearanceUIManager: ChoosePack: pack.price={}", price);
+    const bool paid = DataBase::moneyData.AddMoneyWithCheck(-price, 0);
+    if (!paid) labelAboutMoney->SetActive(true);
+    return paid;
 }
 
 void BodyKitShop::BuyDetail() {
     if (!choosenPack_) return;
     const auto [slot, index] = *choosenPack_;
     const int price = appearanceManager->Art().models.at(slot).kit.at(static_cast<std::size_t>(index)).price;
-    if (!IsBought(slot, index) && !DataBase::moneyData.AddMoneyWithCheck(-price, 0))
-        return labelAboutMoney->SetActive(true);
+    if (!CheckToBuy(slot, index, price)) return;
 
     VehicleData& record = appearanceManager->Record();
     DataBase::playerMainData.AddBoughtVehicleDetail(record.vehicleDataKey, slot, index);

@@ -28,7 +28,11 @@ public:
 
 private:
     void Awake() override { buyBtnDetail->onClick.AddListener(this, &BodyKitShop::BuyDetail); }
+    void ClearBtn();
     void CreatePackBTN(int index, ModelDetail slot, const Pack* pack);
+    [[nodiscard]] static bool CheckBoughtDetail(ModelDetail slot, int index);
+    /// Pays for a pack that is not owned. False, with a notice, when the player cannot.
+    [[nodiscard]] bool CheckToBuy(ModelDetail slot, int index, int price);
     /// Frames that pack's button alone.
     void Mark(std::optional<VehicleAssemblyDataItem> pack);
 

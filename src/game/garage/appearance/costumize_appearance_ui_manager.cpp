@@ -21,7 +21,8 @@ void CostumizeAppearanceUIManager::Awake() {
     exitKitUI->onClick.AddListener(this, &Self::CloseKit);
     vinylsEditModeBtn->onClick.AddListener(this, &Self::EditPlacedStickers);
     stickerFilter->onValueChanged.AddListener(this, [this](bool images) {
-        stickerCatalogue->SetLiveryState(images ? BrushCursoreState::Sticker : BrushCursoreState::Text);
+        stickerCatalogue->SetLiveryStickerState(images);
+        stickerCatalogue->SetLiveryTextState(!images);
     });
     for (const AppearancePage page : EnumValues<AppearancePage>()) CreateBtn(page);
 }

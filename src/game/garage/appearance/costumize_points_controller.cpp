@@ -27,7 +27,7 @@ void CostumizePointsController::SetKeys(float distance) {
     }
 }
 
-void CostumizePointsController::OnEnable() {
+void CostumizePointsController::CreatePointsActiveVehicle() {
     ClearPoints();
     if (const VehicleGarageBlank* car = changeVehicleManager->GetActiveVehicle()) CreatePoints(*car);
 }
@@ -46,10 +46,10 @@ void CostumizePointsController::CreatePoints(const VehicleGarageBlank& car) {
 void CostumizePointsController::CreatePoint(ModelDetail detail, const Ref<Object>& target) {
     auto& point = pointsParent->Instantiate(pointObject).Require<TuningPointItem>();
     point.GetObject().name = NameOf(detail);
-    point.nameText->SetKey("detail." + NameOf(detail));
-    point.targetPos = target;
+    point.SetName("detail." + NameOf(detail));
+    point.SetTarget(target);
     point.detail = detail;
-    point.button->onClick.AddListener(this, [this, detail] { costumizeAppearanceUIManager->ChooseDetail(detail); });
+    point.SetAction([this, detail] { costumizeAppearanceUIManager->ChooseDetail(detail); });
     createdPoints_.emplace_back(point);
 }
 

@@ -20,6 +20,9 @@ public:
     Ref<Object> targetPos;
     ModelDetail detail{};
 
+    void SetName(std::string key) { nameText->SetKey(std::move(key)); }
+    void SetAction(std::function<void()> action) { button->onClick.AddListener(this, std::move(action)); }
+    void SetTarget(const Ref<Object>& target) { targetPos = target; }
     [[nodiscard]] Vec3 GetPosition() const { return targetPos ? targetPos->Position() : Vec3(1); }
 
 private:
@@ -37,10 +40,11 @@ public:
     /// A slot's markers show only while the camera is nearer than this.
     OrderedMap<ModelDetail, float> distances;
 
+    void CreatePointsActiveVehicle();
     void SetKeys(float distance = 5);
 
 private:
-    void OnEnable() override;
+    void OnEnable() override { CreatePointsActiveVehicle(); }
     void LateUpdate() override { UpdatePoints(); }
     void ClearPoints();
     void CreatePoints(const VehicleGarageBlank& car);

@@ -74,16 +74,21 @@ void PaintPanelController::ChangeState(PaintState state) {
 void PaintPanelController::Paint(Color color) {
     // The picker may still be touched while the panel fades out.
     if (!isActive_) return;
+    if (paintState_ == PaintState::FIRST || paintState_ == PaintState::LAST)
+        Log::Error("PaintPanelController: Paint(): unexpected paint state = {}", paintState_);
     Apply(paintState_, color);
     palette_.SetNewPressedButton(-1);
-    if (priceForPaint <= 0) return SetColor(paintState_, color);
+    priceForPaint <= 0 ? SetColor(paintState_, color) : ChangeListenerForBuyButton();
+}
+
+void PaintPanelController::ChangeListenerForBuyButton() {
     buyBtn->GetObject().SetActive(true);
     ShowOffer(*buyBtnText, priceForPaint);
 }
 
 void PaintPanelController::Apply(PaintState state, Color color) {
-    if (state == PaintState::Body) appearanceManager->createdVehicle().PaintThisVehicle(color);
-    if (state == PaintState::Rims) appearanceManager->createdVehicle().PaintWheels(color);
+    if (state == PaintState::Body) GetCreatedVehicle().PaintThisVehicle(color);
+    if (state == PaintState::Rims) GetCreatedVehicle().PaintWheels(color);
 }
 
 void PaintPanelController::SetColor(PaintState state, Color color) {
@@ -106,12 +111,10 @@ void PaintPanelController::SaveColorInMemory() {
 }
 
 void PaintPanelController::SeMaterialType(int index) {
-    appearanceManager->createdVehicle().SetVehicleMaterialType(index, NameOf(static_cast<PaintType>(index)));
+    GetCreatedVehicle().SetVehicleMaterialType(index, NameOf(static_cast<PaintType>(index)));
 }
 
-void PaintPanelController::SetWheelRuffness(float value) {
-    appearanceManager->createdVehicle().SetWheelRuffness(value);
-}
+void PaintPanelController::SetWheelRuffness(float value) { GetCreatedVehicle().SetWheelRuffness(value); }
 
 void PaintPanelController::ActivateLiveryBuyBtn(bool condition) {
     if (liveryBuyBtn) liveryBuyBtn->GetObject().SetActive(condition);

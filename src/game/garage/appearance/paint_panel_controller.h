@@ -36,6 +36,7 @@ public:
     Ref<CostumizeAppearanceManager> appearanceManager;
 
     [[nodiscard]] PaintState State() const { return paintState_; }
+    [[nodiscard]] VehicleGarageBlank& GetCreatedVehicle() const { return appearanceManager->createdVehicle(); }
     /// Closing drops every colour that was not bought.
     void Activate(bool condition);
     /// Steps through body, rims and livery, and round again.
@@ -51,6 +52,8 @@ private:
     void Start() override;
     void Open();
     void Paint(Color color);
+    /// Offers the previewed colour for its price.
+    void ChangeListenerForBuyButton();
     void Apply(PaintState state, Color color);
     void SetColor(PaintState state, Color color);
     void Buy();

@@ -6,11 +6,11 @@ namespace oncoming {
 
 void StickerCatalogue::CreateStickers() {
     if (!buttons_.empty()) return;
-    for (int index = 0; index < std::ssize(stickerPool->TextStickers); ++index) CreateButton(index, false);
-    for (int index = 0; index < std::ssize(stickerPool->Stickers); ++index) CreateButton(index, true);
+    for (int index = 0; index < std::ssize(stickerPool->TextStickers); ++index) PrepairKitBtn(index, false);
+    for (int index = 0; index < std::ssize(stickerPool->Stickers); ++index) PrepairKitBtn(index, true);
 }
 
-void StickerCatalogue::CreateButton(int index, bool isSticker) {
+void StickerCatalogue::PrepairKitBtn(int index, bool isSticker) {
     const StickerInfoItem& image = stickerPool->Stickers.at(static_cast<std::size_t>(index));
     auto& button = packBtnsContend->Instantiate(PackBtnItem).Require<KitPackBtnItem>();
     button.GetObject().name = fmt::format("{}{}", isSticker ? "Sticker" : "Font", index);

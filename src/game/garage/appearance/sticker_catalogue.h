@@ -18,13 +18,20 @@ public:
     void CreateStickers();
     /// Lists that kind; `None` hides both.
     void SetLiveryState(BrushCursoreState state);
+    /// For the two filter toggles: the one that goes off does nothing.
+    void SetLiveryStickerState(bool state) {
+        if (state) SetLiveryState(BrushCursoreState::Sticker);
+    }
+    void SetLiveryTextState(bool state) {
+        if (state) SetLiveryState(BrushCursoreState::Text);
+    }
     /// Whether the player has the price of that image. Nothing is charged; a font costs what its index's image does.
     [[nodiscard]] bool BuySticker(int index) const;
     /// Takes the mark off the current sticker's button.
     void Closelast() { Mark(nullptr); }
 
 private:
-    void CreateButton(int index, bool isSticker);
+    void PrepairKitBtn(int index, bool isSticker);
     void Choose(KitPackBtnItem& button);
     void Mark(const KitPackBtnItem* chosen);
 

@@ -5,9 +5,6 @@
 namespace oncoming {
 namespace {
 
-using Car = VehicleGarageBlank;
-using Wheels = VehicleWheelsData;
-
 constexpr float kFadeSeconds = 0.1f;
 
 Slider& Ranged(Slider& slider, float minValue, float maxValue) {
@@ -18,18 +15,14 @@ Slider& Ranged(Slider& slider, float minValue, float maxValue) {
 
 }  // namespace
 
-void WheelPanel::Bind(Slider& slider, float Wheels::* field, Apply apply) {
+Event<float>& WheelPanel::Bind(Slider& slider, float VehicleWheelsData::*field) {
     bound_.emplace_back(slider, field);
-    slider.onValueChanged.AddListener(this, [=, this](float value) {
-        appearanceManager->Record().wheelData.*field = value;
-        apply(appearanceManager->createdVehicle(), value);
-    });
     slider.onReleased.AddListener(&*appearanceManager, &CostumizeAppearanceManager::SaveRecord);
+    return slider.onValueChanged;
 }
 
 void WheelPanel::ShowRecord() const {
-    for (const auto& [slider, field] : bound_)
-        slider->SetValueWithoutNotify(appearanceManager->Record().wheelData.*field);
+    for (const auto& [slider, field] : bound_) slider->SetValueWithoutNotify(Wheels().*field);
 }
 
 void WheelPanel::SetAll(std::span<const float> values) const {
@@ -38,19 +31,23 @@ void WheelPanel::SetAll(std::span<const float> values) const {
 }
 
 void WheelSizeCostumize::Awake() {
-    Bind(Ranged(*diskDiameterSlider, diameterSlideMin, diameterSliderMax), &Wheels::diskDiameterValue,
-         &Car::SetDiskDiameter);
-    Bind(Ranged(*wheelSizeSlider, sizeMin, sizeMax), &Wheels::wheelSizeValue, &Car::SetWheelSize);
-    Bind(Ranged(*wheelWidthSlider, widthMin, widthMax), &Wheels::wheelWidthValue, &Car::SetWheelWidth);
+    using Self = WheelSizeCostumize;
+    Bind(Ranged(*diskDiameterSlider, diameterSlideMin, diameterSliderMax), &VehicleWheelsData::diskDiameterValue)
+        .AddListener(this, &Self::UpdateDiskDiameter);
+    Bind(Ranged(*wheelSizeSlider, sizeMin, sizeMax), &VehicleWheelsData::wheelSizeValue)
+        .AddListener(this, &Self::UpdateWheelSize);
+    Bind(Ranged(*wheelWidthSlider, widthMin, widthMax), &VehicleWheelsData::wheelWidthValue)
+        .AddListener(this, &Self::UpdateWheelWidth);
 }
 
 void WheelsCustomizer::Awake() {
-    Bind(*sliderFrontCamber, &Wheels::frontCamber, [](Car& car, float value) { car.SetWheelsCamber(value, true); });
-    Bind(*sliderRearCamber, &Wheels::rearCamber, [](Car& car, float value) { car.SetWheelsCamber(value, false); });
-    Bind(*sliderFrontSuspensions, &Wheels::heightFrontSuspensions,
-         [](Car& car, float height) { car.SetWheelsSuspension(height, true); });
-    Bind(*sliderRearSuspensions, &Wheels::heightRearSuspensions,
-         [](Car& car, float height) { car.SetWheelsSuspension(height, false); });
+    using Self = WheelsCustomizer;
+    Bind(*sliderFrontCamber, &VehicleWheelsData::frontCamber).AddListener(this, &Self::SetFrontCamber);
+    Bind(*sliderRearCamber, &VehicleWheelsData::rearCamber).AddListener(this, &Self::SetRearCamber);
+    Bind(*sliderFrontSuspensions, &VehicleWheelsData::heightFrontSuspensions)
+        .AddListener(this, &Self::SetFrontSuspensions);
+    Bind(*sliderRearSuspensions, &VehicleWheelsData::heightRearSuspensions)
+        .AddListener(this, &Self::SetRearSuspensions);
 }
 
 void WheelsCustomizer::Activate(bool condition) {

@@ -13,10 +13,11 @@ public:
     Ref<CostumizeAppearanceManager> appearanceManager;
 
 protected:
-    using Apply = std::function<void(VehicleGarageBlank& car, float value)>;
+    [[nodiscard]] VehicleGarageBlank& Car() const { return appearanceManager->createdVehicle(); }
+    [[nodiscard]] VehicleWheelsData& Wheels() const { return appearanceManager->Record().wheelData; }
 
-    /// The record is saved when the slider is let go.
-    void Bind(Slider& slider, float VehicleWheelsData::* field, Apply apply);
+    /// The slider shows that field of the record, which is saved when the slider is let go. Gives its change event.
+    Event<float>& Bind(Slider& slider, float VehicleWheelsData::*field);
     void ShowRecord() const;
     /// Sets the sliders, in the order bound, and saves.
     void SetAll(std::span<const float> values) const;
@@ -35,6 +36,10 @@ public:
     void Activate() { ShowRecord(); }
     void Reset() { SetAll(std::array{defaultDiameterValue, defaultSizeValue, defaultWidthValue}); }
 
+    void UpdateDiskDiameter(float value) { Car().SetDiskDiameter(Wheels().diskDiameterValue = value); }
+    void UpdateWheelSize(float value) { Car().SetWheelSize(Wheels().wheelSizeValue = value); }
+    void UpdateWheelWidth(float value) { Car().SetWheelWidth(Wheels().wheelWidthValue = value); }
+
 private:
     void Awake() override;
 };
@@ -48,6 +53,13 @@ public:
     void Activate(bool condition);
     /// Straightens and levels both axles.
     void Reset() { SetAll(std::array<float, 4>{}); }
+
+    void SetFrontCamber(float value) { Car().SetWheelsCamber(Wheels().frontCamber = value, true); }
+    void SetRearCamber(float value) { Car().SetWheelsCamber(Wheels().rearCamber = value, false); }
+    void SetFrontSuspensions(float height) {
+        Car().SetWheelsSuspension(Wheels().heightFrontSuspensions = height, true);
+    }
+    void SetRearSuspensions(float height) { Car().SetWheelsSuspension(Wheels().heightRearSuspensions = height, false); }
 
 private:
     void Awake() override;

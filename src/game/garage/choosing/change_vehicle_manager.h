@@ -38,6 +38,7 @@ public:
     void ShowWhenIdle(VehicleName vehicleName);
     void ChangeRight() { Step(1); }
     void ChangeLeft() { Step(-1); }
+    [[nodiscard]] VehicleName GetActiveVehicleName() const { return ActiveChoosedVehicleName; }
     /// Logs an error when no car is built.
     [[nodiscard]] VehicleGarageBlank* GetActiveVehicle() const;
 

@@ -30,14 +30,19 @@ void ButtonBuyCar::SetMoneyType(PriceType type) {
 }
 
 void PanelChooseCar::Start() {
+    CreateDotsForCars();
     for (const auto& [car, data] : Catalogue()) {
-        imagesDots_.emplace_back(panelDotsOfCar->Instantiate(dotTemplate).Require<Image>());
         dictOfCars_[data.typeOfCar].push_back(car);
         dictOfCars_[TypeOfCar::All].push_back(car);
     }
     CreateTypeButtons();
     buttonBuy->button->onClick.AddListener(this, &PanelChooseCar::BuySelectedCar);
     DataBase::WhenLoaded(this, [this] { CheckForFirstLauch(); });
+}
+
+void PanelChooseCar::CreateDotsForCars() {
+    while (imagesDots_.size() < Catalogue().size())
+        imagesDots_.emplace_back(panelDotsOfCar->Instantiate(dotTemplate).Require<Image>());
 }
 
 void PanelChooseCar::CreateTypeButtons() {

@@ -59,6 +59,7 @@ public:
 
 private:
     void Start() override;
+    void CreateDotsForCars();
     void CreateTypeButtons();
     void CheckForFirstLauch();
     void Select(VehicleName car);

@@ -40,9 +40,11 @@ void PanelWithAllCars::Awake() {
 }
 
 void PanelWithAllCars::Start() {
-    DataBase::WhenLoaded(this, [this] {
-        for (const VehicleName car : DataBase::playerMainData.availableCars.Value()) AddVehicle(car);
-    });
+    DataBase::WhenLoaded(this, [this] { CreateButtons(); });
+}
+
+void PanelWithAllCars::CreateButtons() {
+    for (const VehicleName car : DataBase::playerMainData.availableCars.Value()) AddVehicle(car);
 }
 
 void PanelWithAllCars::Activate(bool condition) {
@@ -55,7 +57,7 @@ void PanelWithAllCars::Activate(bool condition) {
 void PanelWithAllCars::AddVehicle(VehicleName car) {
     if (dictOfButtons_.contains(car)) return;
     const VehicleData& data = GameManager::instance->vehiclePool->Data.at(car);
-    auto& button = ClassFor(data.typeOfCar).panel->Instantiate(carButtonTemplate).Require<ChooseCarButton>();
+    auto& button = CreateTab(data.typeOfCar).panel->Instantiate(carButtonTemplate).Require<ChooseCarButton>();
     button.changeVehicleManager = changeVehicleManager;
     button.SetVehicleInfo(data);
     button.SetPrice(data.priceDollars);
@@ -64,7 +66,7 @@ void PanelWithAllCars::AddVehicle(VehicleName car) {
     dictOfButtons_[car] = button;
 }
 
-const PanelWithAllCars::ListedClass& PanelWithAllCars::ClassFor(TypeOfCar type) {
+const PanelWithAllCars::ListedClass& PanelWithAllCars::CreateTab(TypeOfCar type) {
     const auto [entry, isNew] = classes_.try_emplace(type);
     ListedClass& listed = entry->second;
     if (!isNew) return listed;
@@ -75,7 +77,7 @@ const PanelWithAllCars::ListedClass& PanelWithAllCars::ClassFor(TypeOfCar type) 
     listed.panel->SetSiblingIndex(position);
     listed.tab->GetObject().SetSiblingIndex(position);
     listed.tab->button->textLabel->SetKey("class." + NameOf(type));
-    listed.tab->button->onClick.AddListener(this, [this, type] { ScrollToClass(type); });
+    listed.tab->button->onClick.AddListener(this, [this, type] { ScrollToTargetPanel(type); });
     listed.tab->ChangeSprite(type == TypeOfCar::SEDAN);
     return listed;
 }
@@ -91,15 +93,18 @@ void PanelWithAllCars::UpdateImageForCar(VehicleName car, Sprite sprite) {
     Log::Debug("PanelWithAllCars: UpdateImageForCar(): entry for {} not found", car);
 }
 
-void PanelWithAllCars::ScrollToClass(TypeOfCar type) {
+void PanelWithAllCars::ScrollToTargetPanel(TypeOfCar type) {
     for (const auto& [other, listed] : classes_) listed.tab->ChangeSprite(other == type);
     const Rect content = contentHolder->Require<Widget>().WorldBounds();
     const float hidden = content.Size().x - scrollView->GetObject().Require<Widget>().WorldBounds().Size().x;
     const float before = classes_.at(type).panel->Require<Widget>().WorldBounds().min.x - content.min.x;
+    ScrollToPosition(InverseLerp(0, hidden, before));
+}
+
+void PanelWithAllCars::ScrollToPosition(float targetValue) {
     ScrollView& view = *scrollView;
     Tween::CancelAll(view);
-    Tween::Value(view, view.Position(), InverseLerp(0, hidden, before), smoothTime,
-                 [&view](float share) { view.SetPosition(share); });
+    Tween::Value(view, view.Position(), targetValue, smoothTime, [&view](float share) { view.SetPosition(share); });
 }
 
 }  // namespace oncoming

@@ -76,9 +76,13 @@ private:
 
     void Awake() override;
     void Start() override;
-    const ListedClass& ClassFor(TypeOfCar type);
+    void CreateButtons();
+    /// With the class's panel; a class that has them keeps them.
+    const ListedClass& CreateTab(TypeOfCar type);
     [[nodiscard]] Sprite PictureOf(VehicleName car) const;
-    void ScrollToClass(TypeOfCar type);
+    void ScrollToTargetPanel(TypeOfCar type);
+    /// 0..1
+    void ScrollToPosition(float targetValue);
 
     OrderedMap<VehicleName, Ref<ChooseCarButton>> dictOfButtons_;
     std::map<TypeOfCar, ListedClass> classes_;

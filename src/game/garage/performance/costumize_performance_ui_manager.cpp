@@ -12,9 +12,15 @@ namespace oncoming {
 void CostumizePerformanceUIManager::OnEnable() {
     ClearAllBtns();
     performanceManager->FollowPlayerRecord();
-    performanceManager->Table().ForEachLevel([this](VehicleDivision division, VehicleParts part, int level,
-                                                    const LevelItem&) { CreatePartBtn({division, part, level}); });
+    CreateDevisionBtns();
     ChangerPanelUI::instance->Show(performanceManager->Car());
+}
+
+void CostumizePerformanceUIManager::CreateDevisionBtns() {
+    performanceManager->Table().ForEachLevel(
+        [this](VehicleDivision division, VehicleParts part, int level, const LevelItem&) {
+            CreatePartBtn({division, part, level});
+        });
 }
 
 void CostumizePerformanceUIManager::ClearAllBtns() {
@@ -40,11 +46,15 @@ void CostumizePerformanceUIManager::CreatePartBtn(UpgradeKey key) {
     createdPartBtns_.emplace_back(item);
 }
 
+void CostumizePerformanceUIManager::ActivatePartBtn(VehicleDivision key) {
+    for (const Ref<PartBtnItem>& item : createdPartBtns_) item->GetObject().SetActive(item->key.division == key);
+}
+
 void CostumizePerformanceUIManager::OpenDivision(VehicleDivision key) {
     divisionPanelCG->blocksPointer = false;
     Extensions::SetActiveAlpha(divisionPanelCG, false);
     Extensions::SetActiveAlpha(partPanelCG, true);
-    for (const Ref<PartBtnItem>& item : createdPartBtns_) item->GetObject().SetActive(item->key.division == key);
+    ActivatePartBtn(key);
     ChoosePart(nullptr);
     ChangerPanelUI::instance->myGo->SetActive(true);
     MainBackBTNController::AddNewPanel(this, [this] { CloseDivision(); });
@@ -73,8 +83,13 @@ void CostumizePerformanceUIManager::Refresh(PartBtnItem& item, bool chosen) cons
     item.myBtn->Activate(chosen);
     item.establishedGo->SetActive(level.established);
     item.priceText->GetObject().SetActive(!bought && !chosen);
-    item.buyBtn->GetObject().SetActive(chosen && !level.established);
-    if (!bought) return ShowOffer(*item.buyBtnText, level.price);
+    BuyBtnActivate(item, chosen && !level.established);
+}
+
+void CostumizePerformanceUIManager::BuyBtnActivate(PartBtnItem& item, bool shown) const {
+    item.buyBtn->GetObject().SetActive(shown);
+    if (!performanceManager->IsBought(item.key))
+        return ShowOffer(*item.buyBtnText, performanceManager->Level(item.key).price);
     item.buyBtnText->SetKey("garage.Set");
     item.buyBtnText->color = kWhite;
 }

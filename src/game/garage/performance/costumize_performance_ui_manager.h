@@ -44,10 +44,15 @@ public:
 private:
     void OnEnable() override;
     void ClearAllBtns();
+    void CreateDevisionBtns();
     void CreatePartBtn(UpgradeKey key);
+    /// Hides those of every other division.
+    void ActivatePartBtn(VehicleDivision key);
     /// Null selects nothing.
     void ChoosePart(const PartBtnItem* chosen);
     void Refresh(PartBtnItem& item, bool chosen) const;
+    /// The buy button of a level that is not bought asks for its price; any other offers to install it.
+    void BuyBtnActivate(PartBtnItem& item, bool shown) const;
     void HandleBuying(const PartBtnItem& item);
     void EstablishePart(const PartBtnItem& item);
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/files.h"
 #include "engine/base/workers.h"
+#include "game/core/settings/game_settings.h"
 
 namespace oncoming {
 namespace {
@@ -20,7 +21,23 @@ Picture Capture(Camera& camera, Size2 size) {
 void ScreenshotMaker::Awake() {
     pathForScreenshotsOfStartCars = AssetPath("screenshotsOfCars");
     pathForScreenshotsOfChangedCars = DataFolder() / "screenshotsOfCars";
-    eventCarChanged.AddListener(this, &ScreenshotMaker::CreateScreenshotOfCar);
+    eventCarChanged.AddListener(this, &ScreenshotMaker::CallCreateScreenshotOfCar);
+}
+
+void ScreenshotMaker::CallCreateScreenshotOfCar(VehicleName car) {
+    Log::Debug("ScreenshotMaker: CallCreateScreenshotOfCar(): begin");
+    CreateScreenshotOfCar(car);
+}
+
+Picture ScreenshotMaker::CreateTexture2DAsScreenshot() const {
+    GameSettings::instance->SetMaximumRenderScale();
+    Picture picture = Capture(*camera, kPictureSize);
+    GameSettings::instance->RestoreRenderScale();
+    return picture;
+}
+
+void ScreenshotMaker::SetSpriteToImageObject(const Sprite& sprite) {
+    if (imageForSprite && imageForSprite->IsLive()) imageForSprite->sprite = sprite;
 }
 
 Task<> ScreenshotMaker::CreateScreenshotOfCar(VehicleName car) {
@@ -29,7 +46,7 @@ Task<> ScreenshotMaker::CreateScreenshotOfCar(VehicleName car) {
     const Ref<VehicleGarageBlank> shown = changeVehicleManager->createdVehicle;
     Picture picture;
     if (shown && shown->IsLive() && shown->vehicleName == car) {
-        picture = Capture(*camera, kPictureSize);
+        picture = CreateTexture2DAsScreenshot();
     } else {
         picture = co_await CaptureTempCar(changeVehicleManager->CreateCarWithStartAssembly(car));
     }
@@ -51,7 +68,7 @@ Task<Picture> ScreenshotMaker::CaptureTempCar(Task<Ref<VehicleGarageBlank>> buil
     co_await build;
     co_await NextFrame();
     co_await EndOfFrame();
-    Picture picture = Capture(*camera, kPictureSize);
+    Picture picture = CreateTexture2DAsScreenshot();
     changeVehicleManager->DestroyTempCar();
     co_return picture;
 }
@@ -60,8 +77,9 @@ Task<Sprite> ScreenshotMaker::SaveTextureAsImage(Picture picture, std::string na
     const auto path =
         (screenshotsForStartCars ? pathForScreenshotsOfStartCars : pathForScreenshotsOfChangedCars) / (name + ".png");
     co_await RunOnWorker([picture, path] { WriteFile(path, picture.EncodePng()); });
+    Log::Debug("ScreenshotMaker: CreateScreenshotOfStartCar(): Saved the sprite as {}.png in {}", name, path.string());
     const Sprite sprite(std::move(picture));
-    if (imageForSprite) imageForSprite->sprite = sprite;
+    SetSpriteToImageObject(sprite);
     co_return sprite;
 }
 

@@ -36,9 +36,13 @@ public:
     /// Of a temporary car, saved as `name`.png.
     Task<Sprite> CreateScreenshotOfCarData(VehicleData data, std::string name);
     Task<> CreateScreenshotsOfAllCars();
+    /// At full render scale, whatever the player has set.
+    [[nodiscard]] Picture CreateTexture2DAsScreenshot() const;
+    void SetSpriteToImageObject(const Sprite& sprite);
 
 private:
     void Awake() override;
+    void CallCreateScreenshotOfCar(VehicleName car);
     /// A frame after the build, when the wheels are set.
     Task<Picture> CaptureTempCar(Task<Ref<VehicleGarageBlank>> build);
     Task<Sprite> SaveTextureAsImage(Picture picture, std::string name);

@@ -94,26 +94,27 @@ StickerItem LiveryCreator::DescribeBrush() const {
             .text = isSticker ? "" : brush.myText->Text()};
 }
 
-bool LiveryCreator::MoveBrushTo(Vec2 cursorPos) {
+std::optional<Vec3> LiveryCreator::HitTestUVPosition(Vec2 cursorPos) {
     const auto hit = Physics::Raycast(sceneCamera->ScreenPointToRay(cursorPos), kLongestRay, MaskOf(Layers::Dravo));
     // Through a window or a wheel arch the ray meets the inside of the far panels, which is out of sight.
-    if (!hit || hit->fromBehind) return false;
+    if (!hit || hit->fromBehind) return std::nullopt;
     const Vec2 uv = bodyPaintPicker->UsesSecondUVSet() ? hit->textureCoord2 : hit->textureCoord;
     hitPosPoint = hit->point;
-    brushCursor->GetObject().SetPosition(brushContainer->Position() + Vec3(uv - canvasCam->orthographicSize, 0));
+    return Vec3(uv - canvasCam->orthographicSize, 0);
+}
+
+bool LiveryCreator::MoveBrushTo(Vec2 cursorPos) {
+    const std::optional<Vec3> onCanvas = HitTestUVPosition(cursorPos);
+    if (!onCanvas) return false;
+    brushCursor->GetObject().SetPosition(brushContainer->Position() + *onCanvas);
     brushCursor->GetObject().SetActive(true);
     return true;
 }
 
 void LiveryCreator::SetBrushSize(Vec3 size) {
-    const bool flipped = brushCursor->GetScale().x < 0;
+    const bool flipped = GetBrushScale().x < 0;
     SetBrushScale(size);
     if (flipped) FlipSticker();
-}
-
-void LiveryCreator::AddBrushPosition(Vec3 offset) {
-    Object& brush = brushCursor->GetObject();
-    brush.SetLocalPosition(brush.LocalPosition() + offset);
 }
 
 void LiveryCreator::Update() {

@@ -55,6 +55,9 @@ public:
     void SetBrushCursorState(const StickerItem& stickerInfo);
     /// The brush as a record.
     [[nodiscard]] StickerItem DescribeBrush() const;
+    /// The place on the canvas of the body under that screen position, which also becomes `hitPosPoint`. None on a
+    /// miss.
+    [[nodiscard]] std::optional<Vec3> HitTestUVPosition(Vec2 cursorPos);
     /// Puts the brush on the body under that screen position. False, and nothing changes, on a miss.
     bool MoveBrushTo(Vec2 cursorPos);
     void FlipSticker() { brushCursor->Flip(); }
@@ -62,9 +65,12 @@ public:
     void SetBrushScale(Vec3 scale) { brushCursor->SetScale(glm::clamp(scale, kSmallestScale, kLargestScale)); }
     /// Of the size, without its sign: a flipped brush stays flipped.
     void SetBrushSize(Vec3 size);
-    [[nodiscard]] Vec3 BrushSize() const { return glm::abs(brushCursor->GetScale()); }
+    [[nodiscard]] Vec3 BrushSize() const { return glm::abs(GetBrushScale()); }
+    [[nodiscard]] Vec3 GetBrushScale() const { return brushCursor->GetScale(); }
     void AddBrushScale(Vec3 scale) { SetBrushSize(BrushSize() + scale); }
-    void AddBrushPosition(Vec3 offset);
+    void SetBrushPosition(Vec3 pos) { brushCursor->GetObject().SetLocalPosition(pos); }
+    void AddBrushPosition(Vec3 offset) { SetBrushPosition(brushCursor->GetObject().LocalPosition() + offset); }
+    void SetMoveCondition(bool condition) { CanMove = condition; }
 
     /// The bake. It takes at least two seconds, and the texture is the caller's.
     Task<TexturePtr> CreateTextureFromData(std::vector<StickerItem> stickers, Color bodyColor);

@@ -22,6 +22,18 @@ struct StickerPool final : Tracked {
     /// The fonts. There are never more of them than images.
     std::vector<StickerInfoItem> TextStickers;
 
+    // For filling the catalogue.
+    void AddSprites(const std::vector<Sprite>& sprites) {
+        for (const Sprite& sprite : sprites) Stickers.emplace_back().sprite = sprite;
+    }
+    void AddFonts(const std::vector<const Font*>& fonts) {
+        for (const Font* font : fonts) TextStickers.emplace_back().fontAsset = font;
+    }
+    /// Makes every image free.
+    void SetPrices() {
+        for (StickerInfoItem& item : Stickers) item.price = 0;
+    }
+
     /// Null for an index outside the list.
     [[nodiscard]] const StickerInfoItem* Find(bool isSticker, int index) const {
         const auto& list = isSticker ? Stickers : TextStickers;

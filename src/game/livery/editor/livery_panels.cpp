@@ -31,6 +31,11 @@ void LiveryInputUIPanel::Awake() {
     inputField->onSubmit.AddListener(this, [this](const std::string&) { Answer(true); });
 }
 
+void TotalVinylBarController::Awake() {
+totalMoneyText->SetText("0");
+SetCurrentTotalSticker(0);
+}
+
 void TotalVinylBarController::SetCurrentTotalSticker(int count) {
     currentTotalSticker_ = count;
     totalText->SetText(fmt::format("{}/{}", count, maximumStickers));

@@ -48,15 +48,18 @@ class TotalVinylBarController : public Component {
 public:
     Ref<Image> slider;
     Ref<Label> totalText;
+/// What the stickers cost, which is nothing.
+Ref<Label> totalMoneyText;
     /// Only shown, never enforced.
     int maximumStickers = 50;
 
     [[nodiscard]] int CurrentTotalSticker() const { return currentTotalSticker_; }
     void SetCurrentTotalSticker(int count);
     void AddNewStickerTotal() { SetCurrentTotalSticker(currentTotalSticker_ + 1); }
+    void RemoveStickerTotal() { SetCurrentTotalSticker(currentTotalSticker_ - 1); }
 
 private:
-    void Awake() override { SetCurrentTotalSticker(0); }
+    void Awake() override;
 
     int currentTotalSticker_ = 0;
 };

@@ -11,6 +11,16 @@ void Remove(const Ref<Object>& object) {
 
 }  // namespace
 
+void CreatedStickerItemUI::SetStickerState(bool state) {
+    image->GetObject().SetActive(state);
+    text->GetObject().SetActive(!state);
+}
+
+void LiverySaverUI::ClearUIdecals() {
+    for (const Ref<CreatedStickerItemUI>& row : std::exchange(createdUIdecals_, {})) Remove(row->GetObject());
+    edited_ = nullptr;
+}
+
 std::vector<StickerItem>& LiverySaverUI::Records() const {
     std::vector<LiverySlotItem>& slots = vehicleDataPool->Data.at(currentVehicle_.value()).stickerSlots;
     if (slots.empty()) slots.emplace_back();
@@ -19,8 +29,7 @@ std::vector<StickerItem>& LiverySaverUI::Records() const {
 
 void LiverySaverUI::LoadStickers(VehicleName currentVehicle) {
     liveryCreator->ClearAllStickers();
-    for (const Ref<CreatedStickerItemUI>& row : std::exchange(createdUIdecals_, {})) Remove(row->GetObject());
-    edited_ = nullptr;
+    ClearUIdecals();
     unlisted_.clear();
     currentVehicle_ = currentVehicle;
 
@@ -57,8 +66,7 @@ void LiverySaverUI::Place(CreatedStickerItemUI& row, const StickerItem& stickerI
     row.stickerItem = stickerInfo;
 
     const StickerInfoItem& entry = *liveryCreator->stickerPool->Find(stickerInfo.isSticker, stickerInfo.index);
-    row.image->GetObject().SetActive(stickerInfo.isSticker);
-    row.text->GetObject().SetActive(!stickerInfo.isSticker);
+    row.SetStickerState(stickerInfo.isSticker);
     row.image->color = row.text->color = stickerInfo.color.ToColor();
     row.image->sprite = entry.sprite;
     row.text->SetText(stickerInfo.text);

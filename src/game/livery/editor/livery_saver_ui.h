@@ -18,6 +18,9 @@ public:
 
     Ref<Object> createdDecal;
     StickerItem stickerItem;
+
+    /// True previews an image, false a text.
+    void SetStickerState(bool state);
 };
 
 /// Every change is written to the car's record and saved at once.
@@ -56,6 +59,7 @@ private:
     /// True if the rows had to be made anew.
     bool FollowRecords();
     [[nodiscard]] std::vector<StickerItem>& Records() const;
+    void ClearUIdecals();
     bool CreateUISticker(const StickerItem& stickerInfo);
     void Place(CreatedStickerItemUI& row, const StickerItem& stickerInfo);
     void MoveEdited(int offset);

@@ -34,8 +34,16 @@ void LiveryUIController::Update() {
 }
 
 void LiveryUIController::LateUpdate() {
-    if (!Cursore->ActiveInHierarchy()) return;
-    Cursore->SetPosition(Vec3(Vec2(liveryCreator->sceneCamera->WorldToScreenPoint(liveryCreator->hitPosPoint)), 0));
+    if (Cursore->ActiveInHierarchy()) SetCursorePos(liveryCreator->hitPosPoint);
+}
+
+void LiveryUIController::SetCursorePos(Vec3 pos) {
+    Cursore->SetPosition(Vec3(Vec2(liveryCreator->sceneCamera->WorldToScreenPoint(pos)), 0));
+}
+
+void LiveryUIController::ActivateCursore(bool condition) {
+    Cursore->SetActive(condition);
+    cursoreCenter->SetLocalRotation({});
 }
 
 void LiveryUIController::AskForText(const StickerInfoItem& font, std::function<void(const std::string&)> confirmed) {
@@ -49,6 +57,10 @@ void LiveryUIController::AskForText(const StickerInfoItem& font, std::function<v
 void LiveryUIController::SetDecal(int index, bool isSticker, const std::string& text) {
     if (open_) return;
     liveryCreator->SetDecal(index, isSticker, text);
+    ActivateForFirstTouch();
+}
+
+void LiveryUIController::ActivateForFirstTouch() {
     dublicateBtn->GetObject().SetActive(true);
     totalVinylBar->SetCurrentTotalSticker(0);
     SetVinylMode(true);
@@ -82,7 +94,7 @@ void LiveryUIController::Activate(bool condition) {
         return costumizeAppearanceUIManager->Closelast();
     }
     PaintPanel().ChangeState(PaintState::Livery);
-    PaintPanel().picker->SetColor(kWhite);
+    SetDefaultColor();
     MainBackBTNController::AddNewPanel(this, [this] { Activate(false); });
 }
 
@@ -99,8 +111,7 @@ void LiveryUIController::SetVinylMode(bool on) {
 void LiveryUIController::SetBrushLive(bool live) {
     LiveryCreator::PaintCondition = live;
     liveryCreator->brushCursor->GetObject().SetActive(live);
-    Cursore->SetActive(live);
-    cursoreCenter->SetLocalRotation({});
+    ActivateCursore(live);
     brushTools->SetActive(live);
     if (!live) orbitCam->ReturnOriginalPos();
 }
@@ -115,13 +126,17 @@ void LiveryUIController::BeginEdit(const StickerItem& sticker) {
 
 void LiveryUIController::Done() {
     if (!LiveryCreator::PaintCondition) return;
+    PasteDecal(!saverUI->EditMode());
+    SetBrushLive(false);
+}
+
+void LiveryUIController::PasteDecal(bool saveAsNew) {
     const StickerItem sticker = liveryCreator->DescribeBrush();
-    if (saverUI->EditMode()) {
+    if (!saveAsNew) {
         saverUI->FinishEdit(sticker);
     } else if (saverUI->AddNewSticker(sticker)) {
         totalVinylBar->AddNewStickerTotal();
     }
-    SetBrushLive(false);
 }
 
 void LiveryUIController::Cancel() {

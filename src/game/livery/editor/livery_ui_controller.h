@@ -48,7 +48,14 @@ private:
     void Update() override;
     void LateUpdate() override;
     void Activate(bool condition);
+    void ActivateForFirstTouch();
     void SetArmed(bool armed);
+    void ActivateCursore(bool condition);
+    /// Over that point of the world.
+    void SetCursorePos(Vec3 pos);
+    /// Records the brush as a new sticker, or in place of the edited one.
+    void PasteDecal(bool saveAsNew);
+    void SetDefaultColor() { PaintPanel().picker->SetColor(kWhite); }
     void SetBrushLive(bool live);
     void BeginEdit(const StickerItem& sticker);
     void SetVinylMode(bool on);

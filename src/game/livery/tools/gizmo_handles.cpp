@@ -5,7 +5,7 @@
 namespace oncoming {
 
 void CursoreMoveController::OnEndDrag(const PointerEvent& event) {
-    liveryCreator->CanMove = false;
+    liveryCreator->SetMoveCondition(false);
     if (!LiveryCreator::PaintCondition) return;
     liveryCreator->MoveBrushTo(event.position);
     orbitCam->SetPos(liveryCreator->hitPosPoint);

@@ -13,7 +13,7 @@ public:
     Ref<LiveryCreator> liveryCreator;
     Ref<OrbitCam> orbitCam;
 
-    void OnBeginDrag(const PointerEvent&) override { liveryCreator->CanMove = true; }
+    void OnBeginDrag(const PointerEvent&) override { liveryCreator->SetMoveCondition(true); }
     void OnEndDrag(const PointerEvent& event) override;
 };
 

@@ -4,7 +4,6 @@
 #include "game/cloud/accounts/authentication.h"
 #include "game/core/settings/hidden_settings.h"
 #include "game/ui/shell/main_back_btn_controller.h"
-#include "game/ui/shell/upper_panel_controller.h"
 #include "services/rooms/scene/network.h"
 
 namespace oncoming {
@@ -57,7 +56,7 @@ void PlayerProfilePanel::OnConfirmButtonClick() {
     DataBase::playerMainData.playerName.SetValue(name);
     DataBase::playerMainData.avatarIndex.SetValue(currentAvatarIndex_);
     DataBase::playerMainData.SaveAll();
-    UpperPanelController::eventPlayerInfoUpdate.Invoke(true);
+    eventPlayerInfoUpdate.Invoke();
     ShowEditView(false);
     // The panel fades out as its entry leaves the back stack.
     MainBackBTNController::CloseLast();

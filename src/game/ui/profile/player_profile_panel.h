@@ -11,6 +11,8 @@ namespace oncoming {
 class PlayerProfilePanel : public Component {
 public:
     static constexpr int sizeOflistOfAvatars = 7;
+    /// The player has confirmed a nickname and an avatar.
+    static inline Event<> eventPlayerInfoUpdate;
 
     Ref<UIARTBase> artBase;
     Ref<Object> panelChange, panelInfo;

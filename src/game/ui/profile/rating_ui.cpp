@@ -6,19 +6,18 @@
 namespace oncoming {
 namespace {
 
-RatingEntry OwnEntry(int rating) {
-    return {.nickname = DataBase::playerMainData.playerName.Value(),
-            .value = rating,
-            .avatarId = DataBase::playerMainData.avatarIndex.Value()};
+void ShowPlayer(RatingUiRow& row, int place, int rating) {
+const auto& player = DataBase::playerMainData;
+row.SetInfo(place, player.playerName.Value(), rating, player.avatarIndex.Value(), true);
 }
 
 }  // namespace
 
-void RatingUiRow::SetInfo(int placeNumber, const RatingEntry& entry, bool isCurrentPlayer) {
+void RatingUiRow::SetInfo(int placeNumber, const std::string& name, int rating, int avatarInd, bool isCurrentPlayer) {
     place->SetText(std::to_string(placeNumber));
-    nickname->SetText(entry.nickname);
-    ratingValue->SetText(std::to_string(entry.value));
-    avatar->sprite = uIART->PlayerAvatar(entry.avatarId);
+    nickname->SetText(name);
+    ratingValue->SetText(std::to_string(rating));
+    avatar->sprite = uIART->PlayerAvatar(avatarInd);
     backgroundImg->color = isCurrentPlayer ? greenColor : defaultColor;
     GetObject().SetActive(true);
 }
@@ -27,17 +26,21 @@ Routine RatingUi::UpdateInfo() {
     if (!CloudManager::instance) co_return;
     const auto entries = co_await CloudManager::instance->DownloadRatingEntries();
     if (!entries) co_return;
+    Log::Debug("RatingUi: UpdateInfo: RatingEntries.count={}", entries->size());
     co_await DataBase::statsData.LoadPlaceInRating();
     Show(*entries);
 }
 
 void RatingUi::Show(const std::vector<RatingEntry>& ratingEntries) {
     const StatisticsData& statistics = DataBase::statsData;
-    ratingRows.at(0)->SetInfo(statistics.placeInRating.Value(), OwnEntry(statistics.rating.Value()), true);
+    ShowPlayer(*ratingRows.at(0), statistics.placeInRating.Value(), statistics.rating.Value());
     for (int place = 1; place <= std::ssize(ratingEntries) && place < std::ssize(ratingRows); ++place) {
         const RatingEntry& entry = ratingEntries[ratingEntries.size() - place];
-        const bool own = entry.userId == CloudManager::instance->UserId();
-        ratingRows[place]->SetInfo(place, own ? OwnEntry(entry.value) : entry, own);
+        if (entry.userId == CloudManager::instance->UserId()) {
+ShowPlayer(*ratingRows[place], place, entry.value);
+} else {
+ratingRows[place]->SetInfo(place, entry.nickname, entry.value, entry.avatarId, false);
+}
     }
 }
 

@@ -18,7 +18,7 @@ public:
     Color defaultColor{0, 0, 0, 0.75f};
     Color greenColor{0.1f, 0.4f, 0.1f, 0.75f};
 
-    void SetInfo(int placeNumber, const RatingEntry& entry, bool isCurrentPlayer);
+    void SetInfo(int placeNumber, const std::string& name, int rating, int avatarInd, bool isCurrentPlayer);
 };
 
 class RatingUi : public Component {

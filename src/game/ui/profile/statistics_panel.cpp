@@ -22,7 +22,7 @@ std::vector<std::int64_t> PlayersFigures() {
 
 }  // namespace
 
-void PanelStatsController::Toggle() {
+void PanelStatsController::Activate() {
     AddBackEntry();
     Fade(conditionToActivate_);
 }
@@ -46,14 +46,14 @@ void GeneralStatistics::Awake() {
     for (const std::string& key : listOfLocalizedStrings) {
         Object& row = contentHolder->Instantiate(rowTemplate);
         row.Require<Image>().color = listRows_.size() % 2 == 0 ? colorFirst : colorSecond;
-        listRows_.emplace_back(row.Require<StatisticsUiRow>())->textLabel->SetKey(key);
+        listRows_.emplace_back(row.Require<StatisticsUiRow>())->SetLabel(key);
     }
 }
 
 void GeneralStatistics::OnEnable() {
     const std::vector<std::int64_t> figures = PlayersFigures();
     for (std::size_t i = 0; i < std::min(figures.size(), listRows_.size()); ++i) {
-        listRows_[i]->textValue->SetText(std::to_string(figures[i]));
+        listRows_[i]->SetValue(std::to_string(figures[i]));
     }
 }
 

@@ -14,11 +14,13 @@ public:
     Ref<CanvasGroup> canvasGroup;
 
     /// Opens a closed panel and closes an open one.
-    void Toggle();
+    void Activate();
     void Activate(bool value);
 
 private:
-    void Awake() override { activateEvent.AddListener(this, &PanelStatsController::Activate); }
+    void Awake() override {
+        activateEvent.AddListener(this, [this](bool value) { Activate(value); });
+    }
     void AddBackEntry();
     void Fade(bool show);
 
@@ -28,6 +30,9 @@ private:
 class StatisticsUiRow : public Component {
 public:
     Ref<Label> textLabel, textValue;
+
+    void SetLabel(std::string key) { textLabel->SetKey(std::move(key)); }
+    void SetValue(std::string value) { textValue->SetText(std::move(value)); }
 };
 
 class GeneralStatistics : public Component {

@@ -4,6 +4,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/player/data_base.h"
 #include "game/core/scenes.h"
+#include "game/ui/profile/player_profile_panel.h"
 
 namespace oncoming {
 namespace {
@@ -26,7 +27,7 @@ void UpperPanelController::Awake() {
     DataBase::playerLevelData.level.OnValueChange(this, &Self::SetPlayerLevelAtUi);
     DataBase::playerLevelData.shareOfExp.OnValueChange(this, &Self::SetShareOfExpAtUi);
     DataBase::WhenLoaded(this, [this] { Initialize(); });
-    eventPlayerInfoUpdate.AddListener(this, &Self::SetPlayerInfo);
+    PlayerProfilePanel::eventPlayerInfoUpdate.AddListener(this, &Self::SetPlayerInfo);
 }
 
 void UpperPanelController::OnSceneLoaded(int buildIndex) {

@@ -15,8 +15,6 @@ public:
     static inline Event<bool> activateEvent;
     /// Shows that car's power figure.
     static inline Event<VehicleName> vehiclePowerEvent;
-    /// The player has confirmed the profile.
-    static inline Event<bool> eventPlayerInfoUpdate;
 
     Ref<CanvasGroup> canvasGroup;
     Ref<Label> playerNickname;

@@ -1,0 +1,145 @@
+#include <gmock/gmock.h>
+
+#include "content/screens/kit/kit.h"
+#include "engine/render/quality.h"
+#include "game/core/settings/game_settings.h"
+#include "game/livery/tools/body_paint_picker.h"
+#include "game/race/race_fixture.h"
+#include "game/tools/open_multiple_links.h"
+#include "game/tools/picture_tools.h"
+#include "game/tools/profiling_tools.h"
+#include "game/tools/test_connect.h"
+#include "game/ui/shell/cursor_controller.h"
+#include "game/ui/shell/dont_destroy_canvas.h"
+#include "game/ui/shell/tab_group.h"
+#include "vehicle/car/car_controller.h"
+
+namespace oncoming {
+namespace {
+
+class Tools : public RaceTest {
+protected:
+    /// Over the menu.
+    Object& Show(const Piece& piece) {
+        Object& object = piece.AddTo(AddScreenCanvas(Scene::Root(), "Tools", 50));
+        Wait(0.1f);
+        return object;
+    }
+
+    /// That share of the widget, in a script's coordinates.
+    static std::string At(const Object& widget, Vec2 share) {
+        const Rect bounds = widget.Require<Widget>().WorldBounds();
+        const Vec2 point = bounds.min + bounds.Size() * share;
+        return fmt::format("{} {}", RoundToInt(point.x), Screen::size.y - RoundToInt(point.y));
+    }
+
+};
+
+TEST_F(Tools, ATabShowsItsPageAloneAndTheCursorFollowsThePointer) {
+    StartGame();
+    auto& group = Scene::Root().AddChild("Tabs").Add<TabGroup>();
+    std::vector<Ref<Image>> tabs;
+    Ref<Object> cursor;
+    const auto tab = [&](int index) {
+        return Block(kWhite).Size(100).Into(tabs).With<TabButton>([&group, index](TabButton& button) {
+            button.tabGroup = group;
+            button.pressTabAtAwake = index == 0;
+        });
+    };
+    const auto page = [&](int index) { return Body().Literal(fmt::format("Page {}", index)).Into(group.objectsToSwap); };
+    Show(Overlap(Column(Row(Times(3, tab)), Times(3, page)).At(Corner::Middle),
+                 Overlap().Size(8).At(Corner::TopLeft).With<CursorController>().Into(cursor)));
+    EXPECT_TRUE(Shows("Page 0") && !Shows("Page 2"));
+
+    ASSERT_TRUE(Play("tap " + At(tabs[2]->GetObject(), Vec2(0.5f)) + "\nwait 0.1"));
+    EXPECT_TRUE(Shows("Page 2") && !Shows("Page 0") && !Shows("Page 1"));
+    EXPECT_EQ(tabs[0]->color, kWhite);
+    EXPECT_EQ(tabs[2]->color, (Color{0.5f, 0.5f, 0.5f, 1}));
+    EXPECT_LT(glm::distance(cursor->Position(), tabs[2]->GetObject().Position()), 2);
+}
+
+TEST_F(Tools, ThePaintPickerFollowsItsStripAndItsSquare) {
+    StartGame();
+    const auto knobbed = [](const char* name, float width) {
+        return Block(kWhite).Holding({Block(kWhite).Named("Knob").Size(8)}).Named(name).Size(width, 300);
+    };
+    Object& object = Show(Row(knobbed("SaturationValue", 300), knobbed("Hue", 40),
+                              Block(kWhite).Named("Result").Size(40), Body().Named("HEX CODE").Width(200))
+                              .At(Corner::Middle)
+                              .With<BodyPaintPicker>());
+    auto& picker = object.Require<BodyPaintPicker>();
+    EXPECT_NEAR(picker.GetColor().g, 0.9f, 1e-4f);
+    picker.Setup({1, 0, 1});
+    EXPECT_TRUE(Shows("FF00FFFF"));
+
+    Color told;
+    picker.SetOnValueChangeCallback([&](Color color) { told = color; });
+    ASSERT_TRUE(Play("tap " + At(*object.Find("Hue"), {0.5f, 4 / 6.0f}) + "\nwait 0.1"));
+    EXPECT_NEAR(told.r, 0, 0.03f);
+    EXPECT_NEAR(told.b, 1, 0.03f);
+    const Object& square = *object.Find("SaturationValue");
+    ASSERT_TRUE(Play(fmt::format("drag {} {}\nwait 0.1", At(square, Vec2(0.5f)), At(square, {0.5f, -0.2f}))));
+    EXPECT_NEAR(told.b, 0.1f, 1e-4f) << "a drag past the edge stops at the dark grey";
+}
+
+TEST_F(Tools, OpponentsAndRimsArePhotographedToFiles) {
+    StartGame();
+    auto& maker = *Scene::Find<ScreenshotMaker>();
+    const std::filesystem::path pictures = maker.pathForScreenshotsOfChangedCars;
+    const VehicleData car = GameManager::instance->vehiclePool->Data.begin()->second;
+    GameSettings::instance->SetRenderScale(0);
+
+    maker.GetObject().Add<ScreenshotCreator>().enemyDatabase["Rita"].vehicleData = car;
+    auto& tester = maker.GetObject().Add<ScreenshotTester>();
+    tester.name = "Milo";
+    tester.vehicleData = car;
+    tester.screenshotMaker = maker;
+    tester.ScreenShot();
+    ASSERT_TRUE(WaitUntil([&] { return tester.enemyPhotoData.contains("Milo") && exists(pictures / "Rita.png"); }));
+    EXPECT_TRUE(tester.currentSprite);
+    EXPECT_TRUE(maker.changeVehicleManager->createdVehicle->IsLive());
+    EXPECT_EQ(GameSettings::instance->renderScaleIndex, 0);
+
+    auto& rimMaker = maker.GetObject().Add<DetailScreenshotMaker>();
+    rimMaker.rims = {Scene::Root().AddChild("First"), Scene::Root().AddChild("Second")};
+    rimMaker.camera = maker.camera;
+    rimMaker.filePath = pictures / "rims";
+    rimMaker.ScreenshotStart();
+    ASSERT_TRUE(WaitUntil([&] { return !rimMaker.rims[1]->ActiveInHierarchy(); }));
+    EXPECT_TRUE(exists(pictures / "rims/RimIcon_0.png") && exists(pictures / "rims/RimIcon_1.png"));
+}
+
+TEST_F(Tools, TheProfilingSwitchesTakeARaceApart) {
+    StartRace();
+    Object& tools = Scene::Root().AddChild("Tools");
+    tools.Add<SetUltra>();
+    ASSERT_TRUE(Play("key U down\nwait 0.1"));
+    EXPECT_EQ(Quality::level, 3);
+
+    auto& buttons = tools.Add<OptimizationButtons>();
+    buttons.DisableCarControllers();
+    EXPECT_FALSE(Bot().GetObject().Require<CarController>().IsLive());
+    buttons.DisableCanvasRace();
+    buttons.DisableDontDestroyCanvas();
+    buttons.DisableCars();
+    Wait(0.5f);
+    EXPECT_FALSE(Shows("km/h"));
+    EXPECT_FALSE(Player().IsLive() || Bot().IsLive() || DontDestroyCanvas::instance->IsLive());
+}
+
+TEST_F(Tools, ALinkOutsideTheListIsRefused) {
+    StartGame();
+    auto& links = Scene::Root().AddChild("Links").Add<OpenMultipleLinks>();
+    links.URLs = {"https://example.org"};
+    for (const int index : {-1, 1}) links.OpenURL(index);
+    expectedErrors = 2;
+}
+
+TEST_F(Tools, TheConnectionTestReachesTheRoomService) {
+    StartGame();
+    Scene::Root().AddChild("Connection").Add<TestConnect>();
+    EXPECT_TRUE(WaitUntil(Network::IsConnected, 10));
+}
+
+}  // namespace
+}  // namespace oncoming
