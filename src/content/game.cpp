@@ -2,8 +2,10 @@
 
 #include "content/cars/car_assets.h"
 #include "content/data/game_data.h"
+#include "content/scenes/legacy/livery_demo_scene.h"
 #include "content/scenes/legacy/location_map_scene.h"
 #include "content/scenes/legacy/loot_box_scene.h"
+#include "content/scenes/legacy/vinyl_editor_scene.h"
 #include "content/scenes/menu_scene.h"
 #include "content/scenes/online/enter_exit_scene.h"
 #include "content/scenes/online/free_drive_scenes.h"
@@ -32,6 +34,8 @@ void RegisterScenes() {
     Scene::Register(kEnterExitScene, PrepareEnterExitScene);
     Scene::Register("LocationMap", BuildLocationMapScene);
     RegisterOlderLobbyScenes();
+    Scene::Register("LiveryDemo", BuildLiveryDemoScene);
+    Scene::Register("VinylEditor", BuildVinylEditorScene);
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ Mat4 Camera::WorldToView() const {
 }
 
 Mat4 Camera::Projection() const {
+    if (customProjection) return *customProjection;
     const Vec2 half = Vec2(Aspect(), 1) * orthographicSize;
     const float angle = std::clamp(fieldOfView, 1.0f, 179.0f) * kDegToRad;
     const Mat4 lens = orthographic ? glm::ortho(-half.x, half.x, -half.y, half.y, nearClip, farClip)

@@ -33,6 +33,8 @@ public:
     float farClip = 3000;
     /// Moves the picture without turning the camera, in shares of the viewport.
     Vec2 lensShift;
+    /// Is drawn with in place of the lens above.
+    std::optional<Mat4> customProjection;
     LayerMask cullingMask = ~MaskOf(Layers::LiveryCanvas, Layers::Minimap, Layers::Studio);
     Background background = Background::Sky;
     Color backgroundColor = kBlack;

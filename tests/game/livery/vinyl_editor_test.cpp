@@ -1,0 +1,77 @@
+#include "game/core/legacy/v.h"
+#include "game/livery/legacy/canvas_animations.h"
+#include "game/livery/vinyl/exterior_tuning.h"
+#include "game/livery/vinyl/records/bit_mask_packer.h"
+#include "game/support/game_test.h"
+
+namespace oncoming {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(BitMaskPacker, PacksWorkedValuesAndCutsWhatDoesNotFit) {
+    using namespace BitMaskPacker;
+    const Fields fields{true, false, true, true, 3, 300, 90, 45};
+    EXPECT_EQ(Pack(fields), 0x1696A583D);
+    EXPECT_EQ(Unpack(0x1696A583D), fields);
+    EXPECT_EQ(Unpack(Pack({.fontIndex = 33, .stickerIndex = 512, .yAngle = -1})),
+              (Fields{.fontIndex = 1, .yAngle = 511}));
+    EXPECT_EQ(Pack({.yAngle = -1}), 0xFF8000000);
+    EXPECT_EQ(GetValueFromMask(0x1696A583D, PackedDataMask::XAngleMask).number, 90);
+    EXPECT_THROW(std::ignore = GetValueFromMask(0, PackedDataMask{3}), std::out_of_range);
+    EXPECT_EQ(PackColor({1, 0.5f, 0, 1}), 0xFF007FFF);
+    EXPECT_EQ(UnpackColor(0xFF0000FF), (Color{1, 0, 0, 1}));
+}
+
+TEST(VinylLayerOrder, AGroupClosesUpRoundItsLeaderAndStopsAtTheEnds) {
+    EXPECT_THAT(StepLayers(6, {3}, 3, -1), ElementsAre(0, 1, 3, 2, 4, 5));
+    EXPECT_THAT(StepLayers(6, {1, 4}, 4, -1), ElementsAre(0, 2, 1, 4, 3, 5));
+    EXPECT_THAT(StepLayers(6, {1, 4}, 1, 1), ElementsAre(0, 2, 1, 4, 3, 5));
+    EXPECT_THAT(StepLayers(3, {0, 1}, 1, -1), ElementsAre(0, 1, 2));
+    EXPECT_THAT(StepLayers(3, {2}, 2, 1), ElementsAre(0, 1, 2));
+}
+
+using VinylEditorTest = GameTest;
+
+TEST_F(VinylEditorTest, CommittedVinylsReachTheBodyAndOutliveTheChoiceOfAnotherRow) {
+    StartGame();
+    ASSERT_TRUE(Play(PlayScript("vinyl_editor.play")));
+    VinylsEditor& editor = *V::exteriorTuning->vinylsEditor;
+    const VinylRowList rows = editor.list.Rows();
+    EXPECT_TRUE(rows.at(0)->isText && rows.at(2)->isText);
+    EXPECT_GT(rows[2]->position.x, rows[0]->position.x + 0.05f);
+
+    std::weak_ptr texture = editor.vinylDrawer->GetRenderTexture(VinylsType::CarVinyls);
+    const Picture body = texture.lock()->Read();
+    const Size2 middle = (Vec2(rows[3]->position) + 0.5f) * Vec2(body.Size());
+    EXPECT_GT(body.At(middle.x, middle.y).a, 200);
+
+    rows[0]->Select();
+    rows[1]->Select();
+    EXPECT_EQ(editor.list.Count(), 4);
+    Tap({"Delete"});
+    EXPECT_EQ(rows[3]->Order, 2);
+
+    Tap({"NextSurface"});
+    EXPECT_TRUE(texture.expired());
+    ASSERT_TRUE(Play("tap 640 360\n until-text \"1/100\" 1"));
+    Tap({"NextSurface", "Groups", "Groups"});
+    EXPECT_TRUE(Shows("Window Vinyls"));
+}
+
+TEST_F(VinylEditorTest, TheDemoScenesPanelsSlideAllTheWayAndBack) {
+    StartGame();
+    ASSERT_TRUE(Play("load LiveryDemo\n until-text \"Next car\" 10"));
+    const Object& panel = *Scene::Find<CanvasAnimations>()->bp;
+    Tap({"Next car", "Background", "Projection"});
+    EXPECT_EQ(Camera::Main()->Projection()[3][3], 1);
+    const float start = panel.LocalPosition().y;
+    for (const float rise : {250.0f, 0.0f}) {
+        Tap({"demo.body_paint"});
+        Wait(1);
+        EXPECT_FLOAT_EQ(panel.LocalPosition().y, start + rise);
+    }
+}
+
+}  // namespace
+}  // namespace oncoming
