@@ -57,7 +57,7 @@ Piece SpringSlider(const char* icon, Ref<MoveSliderToTarget>& field) {
         field->speed = 4;
         bar.SetValueWithoutNotify(field->target);
     });
-    return Row(Icon(icon).Tint(kMutedText), Piece(slider).Named(icon).Height(kTarget - kGap).Grow());
+    return Row(Icon(icon).Tint(kMutedText), Piece(slider).Named(icon).MinWidth(kTarget).Height(kTarget - kGap).Grow());
 }
 
 Piece LayerList(Editor& editor) {
@@ -180,11 +180,11 @@ void BuildEditor(Editor& editor, Object& turntable) {
 Piece Catalogue(ExteriorTuning& screen) {
     screen.stickerButtonTemplate = Tile(Illustration(), Caption().Tint(kDollars).Margin(kTightGap));
     const auto plate = [&](int index) {
-        return Tile(Icon("card", kTarget), Caption().Literal(std::to_string(index + 1)))
+        return Tile(Icon("numeric", kTarget), Caption().Literal(std::to_string(index + 1)))
             .Named(std::to_string(index))
             .OnClick([&screen, index] { screen.ChangePlate(screen.parentOfPlates->Child(index)); });
     };
-    return Row(IconButton("card", kLargeTarget)
+    return Row(IconButton("numeric", kLargeTarget)
                    .Named("Plates")
                    .OnClick(screen, &ExteriorTuning::ShowPlatesScroll)
                    .Into(screen.showPlatesButton)
