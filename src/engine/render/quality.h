@@ -19,7 +19,7 @@ struct QualityLevel {
 
 struct Quality {
     static constexpr std::array<QualityLevel, 3> kLevels{{
-        {0.36f, 0.55f, false, false, false},
+        {0.32f, 0.55f, false, false, false},
         {0.75f, 0.85f, false, false, true},
         {1, 1, true, true, true},
     }};
