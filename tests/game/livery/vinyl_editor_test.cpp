@@ -1,7 +1,10 @@
+#include "engine/storage/storage.h"
 #include "game/core/legacy/v.h"
 #include "game/livery/legacy/canvas_animations.h"
+#include "game/livery/vinyl/drawer/draw_queue.h"
 #include "game/livery/vinyl/exterior_tuning.h"
 #include "game/livery/vinyl/records/bit_mask_packer.h"
+#include "game/livery/vinyl/records/vinyls_utility.h"
 #include "game/support/game_test.h"
 
 namespace oncoming {
@@ -57,6 +60,76 @@ TEST_F(VinylEditorTest, CommittedVinylsReachTheBodyAndOutliveTheChoiceOfAnotherR
     ASSERT_TRUE(Play("tap 640 360\n until-text \"1/100\" 1"));
     Tap({"NextSurface", "Groups", "Groups"});
     EXPECT_TRUE(Shows("Window Vinyls"));
+}
+
+TEST_F(VinylEditorTest, AShapedVinylSurvivesItsStoredAndItsSentForm) {
+    StartGame();
+    ASSERT_TRUE(Play("load VinylEditor\n until-text \"Click on the car\" 10\n tap 640 370\n wait 0.2"));
+    VinylsEditor& editor = *V::exteriorTuning->vinylsEditor;
+    VinylStickerItem& row = *editor.list.Rows().at(0);
+    const Object& vinyl = row.ThisVinyl->GetObject();
+    const Vec3 place = vinyl.LocalPosition();
+    const float size = vinyl.LocalScale().y;
+    const Quat turn = vinyl.LocalRotation();
+    // The scale handle, the rotation handle and the joystick.
+    ASSERT_TRUE(Play("drag 716 446 740 470\n drag 640 280 730 330\n drag 1072 420 1072 370"));
+    EXPECT_GT(vinyl.LocalScale().y, size * 1.1f);
+    EXPECT_NE(vinyl.LocalRotation(), turn);
+    EXPECT_NE(vinyl.LocalPosition(), place);
+    Tap({"FlipX", "Done"});
+
+    using namespace VinylsUtility;
+    const VinylData stored = VinylDataFromStickerItem(row, false);
+    Saves().Save("vinyl", stored);
+    InstantiationData sent;
+    PopulateVinylInstantiationData("vinyl", Saves(), sent);
+    EXPECT_EQ(UnpackVinylInstantiationData(sent), stored);
+    row.flipX = 0;
+    row.scale = {};
+    ParseVinylDataToStickerItem(stored, row, 0, *row.ThisVinyl);
+    EXPECT_EQ(row.flipX, 1);
+    EXPECT_EQ(row.scale.y, vinyl.LocalScale().y);
+
+    editor.CleanStuff(true);
+    EXPECT_EQ(editor.list.Count(), 0);
+    EXPECT_FALSE(editor.vinylDrawer->DoesContextExist(VinylsType::CarVinyls));
+}
+
+TEST_F(VinylEditorTest, CarsTakeTurnsAtTheDrawerAndIconsFadeBothWays) {
+    struct Performer : IVinylDrawPerformer {
+        Ref<Component> ComponentToCheck() const override { return V::exteriorTuning; }
+        int GetVinylsCount(VinylsType type, bool) const override { return type == VinylsType::WindowVinyls; }
+        void RenderVinyls(VinylsType type, bool) override {
+            ++renders;
+            V::exteriorTuning->vinylDrawer->CreateVinylContext(type);
+            V::exteriorTuning->vinylDrawer->DeleteVinylContext(type, 0.5f);
+        }
+        int renders = 0;
+    };
+    StartGame();
+    ASSERT_TRUE(Play("load VinylEditor\n until-text \"Click on the car\" 10"));
+    ExteriorTuning& screen = *V::exteriorTuning;
+    screen.vinylsEditor->CleanStuff(true);
+    Wait(0.1f);
+
+    DrawQueue queue(*screen.vinylDrawer);
+    const auto first = std::make_shared<Performer>(), second = std::make_shared<Performer>();
+    queue.Enqueue(first);
+    queue.Enqueue(second);
+    Wait(0.3f);
+    EXPECT_EQ(std::pair(first->renders, second->renders), std::pair(1, 0));
+    Wait(1.2f);
+    EXPECT_EQ(std::pair(first->renders, second->renders), std::pair(1, 1));
+    EXPECT_TRUE(queue.IsEmpty());
+
+    const MaterialPtr icon = Material::Lit(kWhite, 0, 1);
+    screen.iconMeshRender = {AddMesh(screen.GetObject(), "Icon", nullptr, icon)};
+    screen.StartFade();
+    Wait(3);
+    EXPECT_EQ(icon->MainColor().a, 0);
+    screen.StartUnFade();
+    Wait(3);
+    EXPECT_EQ(icon->MainColor().a, 1);
 }
 
 TEST_F(VinylEditorTest, TheDemoScenesPanelsSlideAllTheWayAndBack) {

@@ -32,7 +32,6 @@ protected:
         const Vec2 point = bounds.min + bounds.Size() * share;
         return fmt::format("{} {}", RoundToInt(point.x), Screen::size.y - RoundToInt(point.y));
     }
-
 };
 
 TEST_F(Tools, ATabShowsItsPageAloneAndTheCursorFollowsThePointer) {
@@ -46,7 +45,9 @@ TEST_F(Tools, ATabShowsItsPageAloneAndTheCursorFollowsThePointer) {
             button.pressTabAtAwake = index == 0;
         });
     };
-    const auto page = [&](int index) { return Body().Literal(fmt::format("Page {}", index)).Into(group.objectsToSwap); };
+    const auto page = [&](int index) {
+        return Body().Literal(fmt::format("Page {}", index)).Into(group.objectsToSwap);
+    };
     Show(Overlap(Column(Row(Times(3, tab)), Times(3, page)).At(Corner::Middle),
                  Overlap().Size(8).At(Corner::TopLeft).With<CursorController>().Into(cursor)));
     EXPECT_TRUE(Shows("Page 0") && !Shows("Page 2"));

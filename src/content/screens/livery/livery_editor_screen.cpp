@@ -35,7 +35,8 @@ Piece PlacedStickers(Editor& editor) {
                      IconButton("arrow-down").Named("LayerDown").OnClick(list, &LiverySaverUI::LayerDown))
                      .Gap(kTightGap),
                  VerticalScroll(OrEmpty(Column().Gap(kTightGap).Into(list.contend), "livery.empty")).Grow(),
-                 Row(Caption("livery.placed").Grow(), Figure(kBodySize).Into(total.totalText), DollarsFigure(kBodySize).Into(total.totalMoneyText)),
+                 Row(Caption("livery.placed").Grow(), Figure(kBodySize).Into(total.totalText),
+                     DollarsFigure(kBodySize).Into(total.totalMoneyText)),
                  ProgressBar().Into(total.slider),
                  QuietButton("livery.leave", "exit-to-app").OnClick(editor, &Editor::BuyBtnAction))
         .Gap(kSmallGap)

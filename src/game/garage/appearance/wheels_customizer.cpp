@@ -15,7 +15,7 @@ Slider& Ranged(Slider& slider, float minValue, float maxValue) {
 
 }  // namespace
 
-Event<float>& WheelPanel::Bind(Slider& slider, float VehicleWheelsData::*field) {
+Event<float>& WheelPanel::Bind(Slider& slider, float VehicleWheelsData::* field) {
     bound_.emplace_back(slider, field);
     slider.onReleased.AddListener(&*appearanceManager, &CostumizeAppearanceManager::SaveRecord);
     return slider.onValueChanged;

@@ -17,7 +17,7 @@ protected:
     [[nodiscard]] VehicleWheelsData& Wheels() const { return appearanceManager->Record().wheelData; }
 
     /// The slider shows that field of the record, which is saved when the slider is let go. Gives its change event.
-    Event<float>& Bind(Slider& slider, float VehicleWheelsData::*field);
+    Event<float>& Bind(Slider& slider, float VehicleWheelsData::* field);
     void ShowRecord() const;
     /// Sets the sliders, in the order bound, and saves.
     void SetAll(std::span<const float> values) const;

@@ -17,10 +17,8 @@ void CostumizePerformanceUIManager::OnEnable() {
 }
 
 void CostumizePerformanceUIManager::CreateDevisionBtns() {
-    performanceManager->Table().ForEachLevel(
-        [this](VehicleDivision division, VehicleParts part, int level, const LevelItem&) {
-            CreatePartBtn({division, part, level});
-        });
+    performanceManager->Table().ForEachLevel([this](VehicleDivision division, VehicleParts part, int level,
+                                                    const LevelItem&) { CreatePartBtn({division, part, level}); });
 }
 
 void CostumizePerformanceUIManager::ClearAllBtns() {

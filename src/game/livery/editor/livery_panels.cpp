@@ -32,8 +32,8 @@ void LiveryInputUIPanel::Awake() {
 }
 
 void TotalVinylBarController::Awake() {
-totalMoneyText->SetText("0");
-SetCurrentTotalSticker(0);
+    totalMoneyText->SetText("0");
+    SetCurrentTotalSticker(0);
 }
 
 void TotalVinylBarController::SetCurrentTotalSticker(int count) {

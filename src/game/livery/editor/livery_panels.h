@@ -48,8 +48,8 @@ class TotalVinylBarController : public Component {
 public:
     Ref<Image> slider;
     Ref<Label> totalText;
-/// What the stickers cost, which is nothing.
-Ref<Label> totalMoneyText;
+    /// What the stickers cost, which is nothing.
+    Ref<Label> totalMoneyText;
     /// Only shown, never enforced.
     int maximumStickers = 50;
 

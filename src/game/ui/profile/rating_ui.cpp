@@ -7,8 +7,8 @@ namespace oncoming {
 namespace {
 
 void ShowPlayer(RatingUiRow& row, int place, int rating) {
-const auto& player = DataBase::playerMainData;
-row.SetInfo(place, player.playerName.Value(), rating, player.avatarIndex.Value(), true);
+    const auto& player = DataBase::playerMainData;
+    row.SetInfo(place, player.playerName.Value(), rating, player.avatarIndex.Value(), true);
 }
 
 }  // namespace
@@ -37,10 +37,10 @@ void RatingUi::Show(const std::vector<RatingEntry>& ratingEntries) {
     for (int place = 1; place <= std::ssize(ratingEntries) && place < std::ssize(ratingRows); ++place) {
         const RatingEntry& entry = ratingEntries[ratingEntries.size() - place];
         if (entry.userId == CloudManager::instance->UserId()) {
-ShowPlayer(*ratingRows[place], place, entry.value);
-} else {
-ratingRows[place]->SetInfo(place, entry.nickname, entry.value, entry.avatarId, false);
-}
+            ShowPlayer(*ratingRows[place], place, entry.value);
+        } else {
+            ratingRows[place]->SetInfo(place, entry.nickname, entry.value, entry.avatarId, false);
+        }
     }
 }
 
