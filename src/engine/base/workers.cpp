@@ -87,7 +87,10 @@ void Deliver(bool wait) {
 void Abandon() {
     if (pending.empty()) return;
     ThePool().DropQueued();
-    for (const Pending& item : std::exchange(pending, {})) item.outcome.wait();
+    for (const Pending& item : std::exchange(pending, {})) {
+        item.outcome.wait();
+        item.done(std::make_exception_ptr(TaskCancelled()));
+    }
 }
 
 }  // namespace oncoming::Workers
