@@ -13,7 +13,7 @@ namespace oncoming {
 // clang-format off
 BOOST_DEFINE_ENUM_CLASS(Key,
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Left, Right, Up, Down, Space, Shift, Return, Escape, Tab, Backspace, Delete, Home, End)
+    Left, Right, Up, Down, Space, Shift, Return, Escape, Tab, Backspace, Delete, Home, End, F12)
 // clang-format on
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };

@@ -32,6 +32,7 @@ std::optional<Key> ToKey(SDL_Scancode code) {
         {SDL_SCANCODE_BACKSPACE, Key::Backspace},
         {SDL_SCANCODE_HOME, Key::Home},
         {SDL_SCANCODE_END, Key::End},
+        {SDL_SCANCODE_F12, Key::F12},
     };
     for (const auto& [other, key] : kOthers) {
         if (other == code) return key;

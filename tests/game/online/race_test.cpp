@@ -6,6 +6,7 @@
 #include "game/online/lossy_relay.h"
 #include "game/online/online_test.h"
 #include "game/race/rating/rating_system.h"
+#include "game/race/scoring/gamescore.h"
 #include "game/race/setup/initialize_level.h"
 #include "game/race/traffic/traffic_vehicle_ai_controller.h"
 #include "support/room_peer.h"
@@ -122,6 +123,45 @@ TEST_F(OnlineRace, ASurvivalCrashGivesOneWinAndOneLoss) {
     ASSERT_TRUE(Play("tap \"Continue\""));
     EXPECT_TRUE(ReturnsToMenu());
     EXPECT_EQ(OwnRating(), 995);
+}
+
+TEST_F(OnlineRace, TheOlderAssemblyMessageDressesOnlyTheOtherCar) {
+    RemoteGame bob("Bob");
+    bob.Play(Search() + kUntilRace + "until-text \"GO\" 120\nwait 3");
+    ASSERT_TRUE(Play(Search() + kUntilRace));
+    ASSERT_TRUE(RaceStarts());
+
+    const VehicleAssemblyDataItem kit[] = {{ModelDetail::Hood, 1}};
+    const Color paint{1, 0, 1};
+    InitializeLevel::instance->SendVehicleDataAssembly(kit, paint, kBlack);
+    InitializeLevel::instance->ResiveVehicleDataAssembly(Extensions::AssemlyDataToByteArray(kit, paint, kBlack));
+    const auto& copy = OtherCar()->GetObject().Require<VehicleGarageBlank>();
+    ASSERT_TRUE(WaitUntil([&] { return copy.currentColor == paint; }, 5));
+    EXPECT_EQ(copy.createdDetail.at(ModelDetail::Hood).kitIndex, 1);
+    EXPECT_NE(OwnCar()->GetObject().Require<VehicleGarageBlank>().currentColor, paint);
+    EXPECT_TRUE(Finishes(bob));
+}
+
+TEST_F(OnlineRace, ARematchCanBeDeclinedAndARequestWithdrawn) {
+    RemoteGame bob("Bob");
+    bob.Play(Search("mode.survival") + kUntilRace + R"(
+        until-text "Accept" 120
+        wait 0.5
+        tap "Decline"
+        wait 0.5
+        tap "Rematch"
+        wait 2
+        tap "Withdraw"
+        wait 200
+    )");
+    ASSERT_TRUE(Play(Search("mode.survival") + kUntilRace));
+    ASSERT_TRUE(RaceStarts());
+    Gamescore::instance->Finish(0, MatchResult::lose);
+    OwnCar()->SendSecondPlayerWin();
+
+    ASSERT_TRUE(Play("wait 1\ntap \"Rematch\"\nuntil-text \"Withdraw\" 1\nuntil-text \"Accept\" 20"));
+    EXPECT_FALSE(Shows("Withdraw"));
+    EXPECT_TRUE(WaitUntil([] { return !Shows("Accept"); }));
 }
 
 TEST_F(OnlineRace, AnOpponentWhoDiesBeforeTheStartCostsNothing) {

@@ -1,3 +1,4 @@
+#include "game/core/global_events_manager.h"
 #include "game/online/lobby/lobby_manager.h"
 #include "game/race/cameras/change_camera.h"
 #include "game/race/legacy/bezier.h"
@@ -7,6 +8,7 @@
 #include "game/race/legacy/truck_trailer.h"
 #include "game/race/legacy/virtual_camera_controller.h"
 #include "game/race/race_fixture.h"
+#include "game/race/rating/rating_system.h"
 #include "game/ui/campaign/legacy/location_map_screen.h"
 
 namespace oncoming {
@@ -53,6 +55,40 @@ TEST_F(OlderRaceCode, AShakeEndsWhereItBegan) {
     EXPECT_NE(shake.GetObject().LocalPosition(), Vec3());
     Wait(0.3f);
     EXPECT_EQ(shake.GetObject().LocalPosition(), Vec3());
+}
+
+TEST_F(OlderRaceCode, TheOlderFinishScreenRevealsAWinStepByStep) {
+    StartRace();
+    Object& root = Scene::Root().AddChild("Older finish");
+    root.SetActive(false);
+    auto& screen = root.Add<GamescoreFinish>();
+    screen.panel = root.AddChild("Panel");
+    screen.background = screen.panel->Add<Image>();
+    for (Ref<Label>* label :
+         {&screen.title, &screen.firstPlayerName, &screen.secondPlayerName, &screen.dollarsByScoreText,
+          &screen.dollarsText, &screen.experienceText, &screen.ratingText, &screen.scoreTexts[TypeOfScore::result]}) {
+        *label = screen.panel->AddChild("Label").Add<Label>();
+    }
+    for (Ref<Image>& medal : screen.medals) medal = screen.panel->AddChild("Medal").Add<Image>();
+    screen.medalColors.fill(kBlack);
+    root.SetActive(true);
+    EXPECT_FALSE(screen.panel->ActiveSelf());
+
+    GlobalEventsManager::endPlayerLoadData.Invoke();
+    RatingSystem::instance->EndMatch(MatchResult::win);
+    EXPECT_EQ(screen.ratingText->Text(), "5");
+
+    RaceScore score;
+    score[TypeOfScore::result] = Truncate(GameManager::currentLocationData->GetEnemyCardItem().RegulaResult.result);
+    screen.FinishGames(score, MatchResult::win);
+    Wait(2);
+    EXPECT_EQ(screen.title->ShownText(), "Win");
+    EXPECT_NE(screen.medals[0]->color, kBlack);
+    EXPECT_EQ(screen.medals[1]->color, kBlack) << "a total equal to the threshold earns the medal";
+    EXPECT_EQ(screen.secondPlayerName->Text(), "");
+    Wait(4);
+    EXPECT_EQ(screen.secondPlayerName->Text(), "Milo");
+    EXPECT_EQ(screen.scoreTexts[TypeOfScore::result]->Text(), std::to_string(score[TypeOfScore::result]));
 }
 
 TEST(Bezier, AShortListOfControlPointsIsFilledUpWithItsLast) {

@@ -5,6 +5,7 @@
 #include "game/race/cameras/input_manager.h"
 #include "game/race/hud/horn_button.h"
 #include "game/race/minimap/mini_map.h"
+#include "game/race/minimap/mini_map_screenshot.h"
 #include "game/ui/settings/ui_settings_controller.h"
 #include "game/ui/shell/mobile_controll_auto_changer.h"
 #include "vehicle/camera/rear_mirror.h"
@@ -65,6 +66,7 @@ Piece Map(const Place& place) {
     const Rect area{{place.mapArea.min.x, place.mapArea.min.z}, {place.mapArea.max.x, place.mapArea.max.z}};
     const Vec2 size = area.Size() * kMapUnitsPerMetre;
     return Block(kGlass, kRound).Named("Minimap").Size(kMapSize).Clipping().Do([=, picture = place.map](Object& frame) {
+        frame.Add<MiniMapScreenshot>();
         auto& map = frame.Add<MiniMap>();
         map.cubeForMinimap = area;
         map.iconTemplate = MapIcon();

@@ -1,6 +1,7 @@
 #include "content/screens/driving/finish_screen.h"
 
 #include "content/screens/kit/kit.h"
+#include "game/race/scoring/gamescore.h"
 
 namespace oncoming {
 namespace {
@@ -13,7 +14,7 @@ constexpr float kRewardsWidth = 280;
 Piece Trophy(FinishUIController& screen) { return Icon("trophy", kLargeTarget).Into(screen.rewardImages); }
 
 Piece ScoreRow(FinishUIController& screen, TypeOfScore kind, std::string icon) {
-    return Row(Icon(std::move(icon)).Tint(kMutedText), Body("finish." + NameOf(kind)).Grow(),
+    return Row(Icon(std::move(icon)).Tint(kMutedText), Body(Gamescore::TypeOfScoreToString(kind)).Grow(),
                Figure().Into(screen.scoreTexts[kind]));
 }
 
@@ -53,6 +54,7 @@ FinishUIController& AddFinishScreen(Object& safeArea) {
                               .AlignChildren(Align::Center, Align::Center),
                           Row(ScoreCard(screen).Grow(), RewardCard(screen)).AlignChildren(Align::Start, Align::Stretch),
                           Row(QuietButton("finish.rematch", "refresh").Into(screen.rematchBtn).Grow(),
+                              QuietButton("finish.withdraw").Into(screen.withdrawBtn).Hidden(),
                               MainButton("finish.continue").Into(screen.contenueBtn).Width(kRewardsWidth)))
                         .Gap(kPadding)
                         .Pad(kWideGap)

@@ -76,13 +76,16 @@ ScoreDisplay& AddScore(const DrivingHud& driving) {
 /// It keeps clear of the map and the controls.
 Piece EdgeMarker() {
     return Overlap().Named("Opponent marker").Floating({{0.02f, 0.36f}, {0.85f, 0.58f}}).Do([](Object& area) {
-        auto& marker = area.Add<TargetOnUi>();
-        Column(Portrait(kTarget).Outline(kDanger, 2).Into(marker.imageAvatar),
-               Small().Shadowed().Centered().Into(marker.textDistance))
+        auto& target = area.Add<TargetOnUi>();
+        Column()
+            .With<TargetOnUiCanvasPart>([](TargetOnUiCanvasPart& marker) {
+                Portrait(kTarget).Outline(kDanger, 2).Into(marker.imageAvatar).AddTo(marker.GetObject());
+                Small().Shadowed().Centered().Into(marker.textDistance).AddTo(marker.GetObject());
+            })
             .Gap(0)
             .Width(kLargeTarget)
             .At(Corner::Middle)
-            .Into(marker.canvasPart)
+            .Into(target.canvasPart)
             .Hidden()
             .AddTo(area);
     });

@@ -9,6 +9,8 @@ namespace {
 
 constexpr float kGrowthPerMetre = 0.01f;
 constexpr float kSkyHeight = 500;
+/// Metres; a camera that has moved less stands still.
+constexpr float kLeastCameraMove = 1e-5f;
 
 void KeepIfBest(int score) {
     if (score <= DataBase::statsData.maxDriftScore.Value()) return;
@@ -27,11 +29,12 @@ void InGameScoreCanvas::Start() {
 
 void InGameScoreCanvas::FixedUpdate() {
     const Camera* camera = Camera::Main();
-    if (!camera) return;
+    if (!camera || glm::distance(camera->GetObject().Position(), prevPosOfMainCamera_) < kLeastCameraMove) return;
+    prevPosOfMainCamera_ = camera->GetObject().Position();
     const bool belongsTo1stPlayer = car_ == CarController::activePlayerVehicle;
     KeepIfBest(counter_.Step(belongsTo1stPlayer && car_->DriftingNow()));
     if (belongsTo1stPlayer) scoreOfMainPlayer.SetValue(counter_.Score());
-    Show(camera->GetObject().Position());
+    Show(prevPosOfMainCamera_);
 }
 
 void InGameScoreCanvas::Show(Vec3 camera) {

@@ -9,7 +9,7 @@
 
 namespace oncoming {
 
-/// On a child of the car. It switches itself off outside free drive.
+/// On a child of the car. It switches itself off outside free drive, and counts only while the camera moves.
 class InGameScoreCanvas : public Component {
 public:
     static inline ReactiveField<int> scoreOfMainPlayer;
@@ -28,6 +28,7 @@ private:
 
     Ref<CarController> car_;
     DriftCounter counter_;
+    Vec3 prevPosOfMainCamera_;
 };
 
 class DriftScore : public Component {

@@ -33,6 +33,7 @@ Tween CountUp(const Ref<Label>& label, std::int64_t value) {
 void FinishUIController::Awake() {
     rematchBtn->onClick.AddListener(this, &FinishUIController::RevengeSend);
     contenueBtn->onClick.AddListener(this, &FinishUIController::Continue);
+    withdrawBtn->onClick.AddListener(this, &FinishUIController::RevengeUnSend);
     PlayerLevelManager::setExperienceChangeEvent.AddListener(this, [this](int paid) { experiencePaid_ = paid; });
     companySaveData->Load();
 
@@ -44,7 +45,7 @@ void FinishUIController::Awake() {
 }
 
 void FinishUIController::ShowFinishLabel(const RaceScore& score, MatchResult matchResult) {
-    Extensions::SetActiveAlpha(mainCanvasGroup, true);
+    Activate(true);
     ShowResultsWithAnimation(score);
     if (matchResult == MatchResult::lose) finishTitelText->SetKey("finish.lose");
     if (matchResult == MatchResult::win) {
@@ -55,6 +56,8 @@ void FinishUIController::ShowFinishLabel(const RaceScore& score, MatchResult mat
     CalcPlace(score.at(TypeOfScore::result));
     ShowRewardValue(score.at(TypeOfScore::result));
 }
+
+void FinishUIController::Activate(bool condition) { Extensions::SetActiveAlpha(mainCanvasGroup, condition); }
 
 void FinishUIController::ShowResultsWithAnimation(const RaceScore& score) {
     float delay = 0;
@@ -97,6 +100,7 @@ void FinishUIController::RevengeSend() {
     netView_->Send(kAskCall, Target::Others);
     ++revengeAttampt_;
     awaitsAnswer_ = true;
+    withdrawBtn->GetObject().SetActive(true);
     contenueBtn->interactable = false;
     Extensions::AdelayCall(*this, kContinueLock, [this] { contenueBtn->interactable = true; });
 }
@@ -125,10 +129,13 @@ void FinishUIController::RevengeCancel() {
 
 void FinishUIController::RevengeResiveCancel() {
     awaitsAnswer_ = false;
+    withdrawBtn->GetObject().SetActive(false);
     rematchBtn->interactable = true;
 }
 
+// An acceptance that is already on its way still counts, because its sender is reloading.
 void FinishUIController::RevengeUnSend() {
+    withdrawBtn->GetObject().SetActive(false);
     Log::Debug("Unsend, Game play type = {}", GameManager::GamePlayType);
     if (IsOnline()) netView_->Send(kWithdrawCall, Target::Others);
 }

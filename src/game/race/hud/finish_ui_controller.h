@@ -29,11 +29,15 @@ public:
     Ref<CanvasGroup> mainCanvasGroup;
     Ref<Button> rematchBtn;
     Ref<Button> contenueBtn;
+    /// Shown while a request for a rematch can be taken back.
+    Ref<Button> withdrawBtn;
     /// Shown to the player who is asked for a rematch.
     Ref<CanvasGroup> rematchPanel;
     Injected<CompanySaveDataBase> companySaveData{this};
 
     void ShowFinishLabel(const RaceScore& score, MatchResult matchResult);
+    /// Fades the screen in or out.
+    void Activate(bool condition);
 
     void Continue();
     /// Offline, races again at once; online, asks the opponent.

@@ -27,7 +27,7 @@ void DistanceToFinish::UpdateDistances() {
     lengthLabel->SetKey("race.length", {{"km", fmt::format("{}", length)}});
 }
 
-void DistanceViewController::Update() {
+void DistanceViewController::UpdateDisplay() {
     const RoadGraph* road = RoadRootManager::RacedRoad();
     const Ref<PlayerManager> first = GameManager::instance->firstPlayer.playerManager;
     const Ref<PlayerManager> second = GameManager::instance->secondPlayer.playerManager;

@@ -35,7 +35,8 @@ public:
     Ref<Label> playerDistanceText2;
 
 private:
-    void Update() override;
+    void Update() override { UpdateDisplay(); }
+    void UpdateDisplay();
 };
 
 }  // namespace oncoming

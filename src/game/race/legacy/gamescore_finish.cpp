@@ -18,13 +18,10 @@ constexpr float kRowPause = 0.3f;
 
 void GamescoreFinish::Awake() {
     companySaveData->Load();
-    const auto into = [](Ref<Label> label) {
-        return [label](std::int64_t value) { label->SetText(std::to_string(value)); };
-    };
-    MoneyManager::setDollarsByScoreChangeEvent.AddListener(this, into(dollarsByScoreText));
-    MoneyManager::setTotalDollarsChangeEvent.AddListener(this, into(dollarsText));
-    PlayerLevelManager::setExperienceChangeEvent.AddListener(this, into(experienceText));
-    setRatingChangeEvent.AddListener(this, into(ratingText));
+    MoneyManager::setDollarsByScoreChangeEvent.AddListener(this, &GamescoreFinish::SetDollarsByScore);
+    MoneyManager::setTotalDollarsChangeEvent.AddListener(this, &GamescoreFinish::SetDollarsChangeAtUi);
+    PlayerLevelManager::setExperienceChangeEvent.AddListener(this, &GamescoreFinish::SetExperienceChangeAtUi);
+    setRatingChangeEvent.AddListener(this, &GamescoreFinish::SetRatingChangeAtUi);
     panel->SetActive(false);
 }
 

@@ -11,6 +11,7 @@ namespace oncoming {
 
 class GamescoreFinish : public Component {
 public:
+    /// What the rated match that has just ended was worth.
     static inline Event<int> setRatingChangeEvent;
 
     Ref<Object> panel;
@@ -33,6 +34,10 @@ public:
 
 private:
     void Awake() override;
+    void SetDollarsByScore(std::int64_t value) { dollarsByScoreText->SetText(std::to_string(value)); }
+    void SetDollarsChangeAtUi(std::int64_t value) { dollarsText->SetText(std::to_string(value)); }
+    void SetExperienceChangeAtUi(int value) { experienceText->SetText(std::to_string(value)); }
+    void SetRatingChangeAtUi(int value) { ratingText->SetText(std::to_string(value)); }
     void RecordWin(std::int64_t total);
 };
 

@@ -27,9 +27,15 @@ float RoadAngle() {
 void MiniMap::Awake() { std::ignore = ClaimInstance(*this); }
 
 void MiniMap::Initialize() {
+    Trace("Initialize: begin");
     angle_ = RoadAngle();
     isInitialized_ = true;
     eventInitialized.Invoke();
+    Trace("Initialize: end");
+}
+
+void MiniMap::Trace(std::string_view message) const {
+    if (debugEnabled) Log::Debug("MiniMap: {}", message);
 }
 
 Vec2 MiniMap::ToMap(Vec3 offset) const {
@@ -57,21 +63,23 @@ void MiniMap::PlaceIcon(const Entry& entry, Vec3 centre) const {
     const float bearing = pinned ? std::atan2(place.x, place.y) * kRadToDeg : marked.GetObject().EulerAngles().y;
 
     widget.SetOffset(pinned ? Normalized(place) * rim : place);
-    entry.icon->image->icon = pinned ? marked.iconRemoteObject : marked.iconDefaultObject;
+    entry.icon->SetIcon(pinned ? marked.iconRemoteObject : marked.iconDefaultObject);
     entry.icon->image->GetObject().SetLocalEulerAngles({0, 0, -bearing});
 }
 
 void MiniMap::RegisterMiniMapWorldObject(MiniMapWorldObject& worldObject) {
+    Trace("RegisterMiniMapWorldObject: begin, worldObject's name = " + worldObject.GetObject().name);
     Object& object = contentRectTransform->GetObject().Instantiate(iconTemplate);
-    Widget::Of(object).layout.size = worldObject.iconSize * Canvas::kReferenceSize.y / kIconReferenceLines;
     auto& icon = object.Require<MiniMapIcon>();
-    icon.label->SetText(worldObject.text);
-    icon.label->fontSize = worldObject.textSize;
+    icon.SetIconSize(worldObject.iconSize * Canvas::kReferenceSize.y / kIconReferenceLines);
+    icon.SetText(worldObject.text);
+    icon.SetTextSize(worldObject.textSize);
     entries_.push_back({worldObject, icon});
 
     const Ref<PlayerManager> first = GameManager::instance->firstPlayer.playerManager;
+    if (!first) Trace("RegisterMiniMapWorldObject: GameManager.instance.firstPlayer.playerManager is null");
     const bool isFirstPlayer = first && &first->GetObject() == &worldObject.GetObject();
-    icon.image->color = worldObject.mainIcon || isFirstPlayer ? kOwnColor : worldObject.iconColor;
+    icon.SetColor(worldObject.mainIcon || isFirstPlayer ? kOwnColor : worldObject.iconColor);
     if (InFreeDrive() ? worldObject.mainIcon : isFirstPlayer) {
         mainPlayerWorldObject_ = worldObject;
     } else {
@@ -82,9 +90,10 @@ void MiniMap::RegisterMiniMapWorldObject(MiniMapWorldObject& worldObject) {
 
 void MiniMap::DeregisterMiniMapWorldObject(const MiniMapWorldObject& worldObject) {
     const auto entry = std::ranges::find_if(entries_, [&](const Entry& known) { return known.object == &worldObject; });
-    if (entry == entries_.end()) return;
+    if (entry == entries_.end()) return Trace("DeregisterMiniMapWorldObject: world object was not found");
     if (entry->icon) entry->icon->GetObject().Destroy();
     entries_.erase(entry);
+    Trace("DeregisterMiniMapWorldObject: world object was destroyed");
 }
 
 void MiniMapWorldObject::Start() {
@@ -96,7 +105,12 @@ void MiniMapWorldObject::Start() {
     MiniMap::eventInitialized.AddListener(this, &MiniMapWorldObject::RegisterMyself);
 }
 
-void MiniMapWorldObject::OnDestroy() {
+void MiniMapWorldObject::RegisterMyself() {
+    MiniMap::instance->RegisterMiniMapWorldObject(*this);
+    Log::Debug("MiniMapWorldObject: RegisterMyself(): end");
+}
+
+void MiniMapWorldObject::DeregisterMyself() {
     if (MiniMap::instance) MiniMap::instance->DeregisterMiniMapWorldObject(*this);
 }
 

@@ -14,6 +14,12 @@ public:
     /// The picture, which turns.
     Ref<Image> image;
     Ref<Label> label;
+
+    void SetIcon(const std::string& picture) { image->icon = picture; }
+    void SetText(const std::string& text) { label->SetText(text); }
+    void SetTextSize(float size) { label->fontSize = size; }
+    void SetIconSize(Vec2 size) { Widget::Of(GetObject()).layout.size = size; }
+    void SetColor(Color color) { image->color = color; }
 };
 
 class MiniMap : public Component {
@@ -30,6 +36,7 @@ public:
     Template iconTemplate;
     /// The share of the remaining turn that is taken twenty times a second.
     float rotationSpeed = 0.008f;
+    bool debugEnabled = false;
 
     [[nodiscard]] bool IsInitialized() const { return isInitialized_; }
     void RegisterMiniMapWorldObject(MiniMapWorldObject& worldObject);
@@ -44,6 +51,7 @@ private:
     void Awake() override;
     void LateUpdate() override;
     void Initialize();
+    void Trace(std::string_view message) const;
     void PlaceIcon(const Entry& entry, Vec3 centre) const;
     /// In canvas units, on the content.
     [[nodiscard]] Vec2 ToMap(Vec3 offset) const;
@@ -73,8 +81,9 @@ public:
 
 private:
     void Start() override;
-    void OnDestroy() override;
-    void RegisterMyself() { MiniMap::instance->RegisterMiniMapWorldObject(*this); }
+    void OnDestroy() override { DeregisterMyself(); }
+    void RegisterMyself();
+    void DeregisterMyself();
 };
 
 }  // namespace oncoming

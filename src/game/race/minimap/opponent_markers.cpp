@@ -15,6 +15,8 @@ namespace {
 
 /// The badge grows by this share of its size for each metre from the camera, which keeps it readable.
 constexpr float kGrowthPerMetre = 0.09f;
+constexpr float kFullSizeMetres = 50;
+constexpr float kSmallestMarker = 0.25f;
 
 Sprite OpponentAvatar(const UIARTBase& art) {
     const int index = GameManager::instance->secondPlayer.playerAvatarIndex;
@@ -29,8 +31,16 @@ void InGameAvatarCanvas::Awake() {
 }
 
 void InGameAvatarCanvas::Initialize() {
-    if (GameManager::GameRaceMode == RaceMode::freeDrive || GetObject().GetInParent<PlayerManager>()->IsLocalPlayer())
-        return;
+    Log::Debug("InGameAvatarCanvas: Initialize: begin");
+    if (GameManager::GameRaceMode != RaceMode::freeDrive) InitForRace();
+}
+
+void InGameAvatarCanvas::InitForRace() {
+    const PlayerManager& car = *GetObject().GetInParent<PlayerManager>();
+    Log::Debug("InGameAvatarCanvas: InitForRace: vehicleAI.enabled={} GamePlayType={} belongsTo1stPlayer={}",
+               car.IsBot(), GameManager::GamePlayType, car.IsLocalPlayer());
+    if (car.IsLocalPlayer()) return;
+    Log::Debug("InGameAvatarCanvas: InitForRace: activating UI");
     badge->SetActive(true);
     InitializeAvatar();
 }
@@ -43,15 +53,27 @@ void InGameAvatarCanvas::InitializeAvatar() {
 void InGameAvatarCanvas::LateUpdate() {
     const Ref<PlayerManager> player = GameManager::instance->firstPlayer.playerManager;
     if (!badge->ActiveSelf() || !player || !Camera::Main()) return;
-
-    const int metres = Truncate(glm::distance(GetObject().Parent()->Position(), player->GetObject().Position()));
-    const std::string distance = Localization::Get("race.distance", {{"m", metres}});
-    distanceLabel->SetText(distance);
-    eventNewDistance.Invoke(distance);
+    UpdateDistance(player->GetObject());
 
     const Vec3 fromCamera = GetObject().Position() - Camera::Main()->GetObject().Position();
     GetObject().SetRotation(LookRotation(ProjectOnPlane(fromCamera, kUp)));
     GetObject().SetLocalScale(Vec3(1 + kGrowthPerMetre * glm::length(fromCamera)));
+}
+
+void InGameAvatarCanvas::UpdateDistance(const Object& player) {
+    const int metres = Truncate(glm::distance(GetObject().Parent()->Position(), player.Position()));
+    const std::string distance = Localization::Get("race.distance", {{"m", metres}});
+    distanceLabel->SetText(distance);
+    eventNewDistance.Invoke(distance);
+}
+
+void TargetOnUiCanvasPart::Activate(bool active) {
+    if (active != GetObject().ActiveSelf()) GetObject().SetActive(active);
+}
+
+void TargetOnUiCanvasPart::ChangeScale(float distance) {
+    const float scale = Lerp(kSmallestMarker, 1.0f, Clamp01(kFullSizeMetres / distance));
+    GetObject().SetLocalScale({scale, scale, 1});
 }
 
 void TargetOnUi::Start() {
@@ -61,26 +83,27 @@ void TargetOnUi::Start() {
 
 void TargetOnUi::Activate(bool active) {
     SetEnabled(active);
-    canvasPart->GetObject().SetActive(active);
+    canvasPart->Activate(active);
 }
 
 void TargetOnUi::UpdateCanvasPart(const std::string& distance) {
     const Ref<PlayerManager> opponent = GameManager::instance->secondPlayer.playerManager;
     if (!IsLive() || !opponent) return;
 
+    Widget& marker = Widget::Of(canvasPart->GetObject());
     const Rect area = Widget::Of(GetObject()).WorldBounds();
-    const Vec2 reach = glm::max(area.Size() - canvasPart->Size() * Canvas::ScreenScale(), Vec2()) / 2.0f;
+    const Vec2 reach = glm::max(area.Size() - marker.Size() * Canvas::ScreenScale(), Vec2()) / 2.0f;
     const Vec3 seen = Camera::Main()->WorldToScreenPoint(opponent->GetObject().Position());
     const bool onScreen = seen.z > 0 && Rect{{}, Screen::size}.Contains(seen);
-    if (onScreen == canvasPart->GetObject().ActiveSelf()) canvasPart->GetObject().SetActive(!onScreen);
+    canvasPart->Activate(!onScreen);
     if (onScreen) return;
 
     // What is behind the camera is projected upside down and on the wrong side.
-    const Vec2 point = (Vec2(seen) - area.Center()) * (seen.z > 0 ? 1.0f : -1.0f);
+    const Vec2 point = (Vec2(seen) - Vec2(Screen::size) / 2.0f) * (seen.z > 0 ? 1.0f : -1.0f);
     const Vec2 place{point.x < 0 ? -reach.x : reach.x, std::clamp(point.y, -reach.y, reach.y)};
-    if (IsFinite(Vec3(place, 0))) canvasPart->SetOffset(place / Canvas::ScreenScale());
-    imageAvatar->sprite = OpponentAvatar(*avatarsDataBase);
-    textDistance->SetText(distance);
+    if (IsFinite(Vec3(place, 0))) marker.SetOffset(place / Canvas::ScreenScale());
+    canvasPart->imageAvatar->sprite = OpponentAvatar(*avatarsDataBase);
+    canvasPart->textDistance->SetText(distance);
 }
 
 }  // namespace oncoming

@@ -27,15 +27,26 @@ private:
     void Awake() override;
     void LateUpdate() override;
     void Initialize();
+    void InitForRace();
     void InitializeAvatar();
+    void UpdateDistance(const Object& player);
+};
+
+/// The marker itself: the opponent's avatar, and how far away it is.
+class TargetOnUiCanvasPart : public Component {
+public:
+    Ref<Image> imageAvatar;
+    Ref<Label> textDistance;
+
+    void Activate(bool active);
+    /// Full size up to 50 m; further away it shrinks towards a quarter.
+    void ChangeScale(float distance);
 };
 
 /// Its widget is centred in a parent that covers the area to whose edges it keeps.
 class TargetOnUi : public Component {
 public:
-    Ref<Widget> canvasPart;
-    Ref<Image> imageAvatar;
-    Ref<Label> textDistance;
+    Ref<TargetOnUiCanvasPart> canvasPart;
     Injected<UIARTBase> avatarsDataBase{this};
 
     void Activate(bool active);

@@ -5,6 +5,7 @@
 #include "game/core/global_events_manager.h"
 #include "game/core/player/data_base.h"
 #include "game/core/single_instance.h"
+#include "game/race/legacy/gamescore_finish.h"
 #include "game/race/scoring/gamescore.h"
 #include "game/race/setup/initialize_level.h"
 
@@ -70,7 +71,7 @@ void RatingSystem::EndMatch(MatchResult matchResult) {
     const int change = matchResult == MatchResult::win ? ratingChangeWin_ : ratingChangeDefeat_;
     entryP1_.value = std::max(SaturatingAdd(oldRating, change), 1);
     CancelMatch();
-    setRatingChangeEvent.Invoke(change);
+    GamescoreFinish::setRatingChangeEvent.Invoke(change);
 
     if (!CloudManager::instance) return;
     CloudManager::instance->ChangeExestingRatingValues(oldRating, -1);

@@ -13,8 +13,6 @@ namespace oncoming {
 class RatingSystem : public Component {
 public:
     static inline Ref<RatingSystem> instance;
-    /// What the match that has just ended was worth.
-    static inline Event<int> setRatingChangeEvent;
 
     /// Does nothing unless a match is running.
     void EndMatch(MatchResult matchResult);

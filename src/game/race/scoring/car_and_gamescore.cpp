@@ -14,7 +14,7 @@ namespace oncoming {
 namespace {
 
 // Seconds.
-constexpr float kMeasureEvery = 0.1f;
+constexpr float kTimerForCalcDirOfRoad = 0.1f;
 constexpr float kOnePassPerSeconds = 5;
 constexpr Vec2 kRushDelay{0.1f, 1};
 
@@ -37,7 +37,7 @@ Routine CarAndGamescore::KeepMeasuring() {
     while (!timeFinish_) {
         CalculateDirectionOfRoad();
         DistanceToFinish::eventUpdateDistances.Invoke();
-        co_await Delay(kMeasureEvery);
+        co_await Delay(kTimerForCalcDirOfRoad);
     }
 }
 
@@ -56,8 +56,9 @@ void CarAndGamescore::CalculateDirectionOfRoad() {
     if (point.oneWayRoad) {
         carInOncomingLane = (card.roadIndexes.at(0) == 1) == card.direction;
     } else if (Gamescore::instance) {
-        const float rightOfLine = glm::cross(directionOfRoad, car - point.coordinates).y;
-        carInOncomingLane = rightOfLine < -Gamescore::instance->gsettings.distanceForOncomingLane;
+        const Vec3 directionFromMiddleOfRoadToCar = car - point.coordinates;
+        const float crossProduct = glm::cross(directionOfRoad, directionFromMiddleOfRoadToCar).y;
+        carInOncomingLane = crossProduct < -Gamescore::instance->gsettings.distanceForOncomingLane;
     }
 }
 
@@ -94,7 +95,9 @@ Routine CarAndGamescore::CreateSoundForOvertaking(Ref<Object> passed, float clos
     const Vec3 beside = GetObject().InverseTransformPoint(passed->Position());
     co_await Delay(std::clamp(kRushDelayScale / playerManager_->carController->Speed(), kRushDelay.x, kRushDelay.y));
     overtakingSource->GetObject().SetLocalPosition(kRight * beside.x - kForward * overtakingSource->minDistance);
-    overtakingSource->PlayOneShot(Random().Pick(overtakingClips), Lerp(kRushVolume.x, kRushVolume.y, closeness));
+    const float volume = Lerp(kRushVolume.x, kRushVolume.y, closeness);
+    overtakingSource->PlayOneShot(Random().Pick(overtakingClips), volume);
+    Log::Debug("CreateSoundForOvertaking: end, volume={}", volume);
 }
 
 }  // namespace oncoming

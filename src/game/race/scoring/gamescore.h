@@ -26,6 +26,9 @@ public:
     /// The driving interface.
     Ref<Object> panelBeforeFinish;
 
+    /// The key of the text that names a kind of score.
+    [[nodiscard]] static std::string TypeOfScoreToString(TypeOfScore kind) { return "finish." + NameOf(kind); }
+
     void AddScore(int value, TypeOfScore typeOfScore);
     /// For each physics step spent there.
     void CarInOncomingLane();

@@ -23,7 +23,7 @@ Routine CounterControllerManager::Begin() {
     count->SetKey("race.go");
     count->color = goColor;
     Flash(goClip);
-    go.Invoke();
+    CallEvent();
     co_await Delay(kBeat);
     panelGo->SetActive(false);
 }

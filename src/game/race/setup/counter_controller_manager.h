@@ -20,6 +20,8 @@ public:
 
     /// Shows the panel and counts down from three.
     Routine Begin();
+    /// Ends the countdown.
+    void CallEvent() { go.Invoke(); }
 
 private:
     void Flash(const SharedClip& sound);

@@ -22,8 +22,9 @@ namespace {
 
 constexpr RemoteCall<std::string, std::uint8_t, std::string> kIdentityCall{"ResiveSeconPlayerName"};
 constexpr RemoteCall<float> kStartTimeCall{"InitializeDoneResive"};
+constexpr RemoteCall<std::vector<std::uint8_t>> kAssemblyCall{"ResiveVehicleDataAssembly"};
 
-constexpr int kPlayersInARace = 2;
+constexpr int kRequiredNumberOfReadyPlayers = 2;
 /// Metres to the right of the start point.
 constexpr float kRightPlace = 1.8f;
 constexpr float kLeftPlace = -1.4f;
@@ -53,6 +54,7 @@ void InitializeLevel::Awake() {
     netView_ = GetObject().Require<NetworkView>();
     netView_->Handle(kIdentityCall, this, &InitializeLevel::ResiveSeconPlayerName);
     netView_->Handle(kStartTimeCall, this, &InitializeLevel::InitializeDoneResive);
+    netView_->Handle(kAssemblyCall, this, &InitializeLevel::ResiveVehicleDataAssembly);
     PlayerManager::eventSetForSecondPlayer.AddListener(this, &InitializeLevel::IncreaseNumberOfReadyPlayers);
     GlobalEventsManager::endTrafficLoadMulty.AddListener(this, &InitializeLevel::SendInitializeDone);
     GlobalEventsManager::startRace.AddListener(this, [] { Vehicles_CanMove = true; });
@@ -71,7 +73,8 @@ void InitializeLevel::OnDestroy() { Vehicles_CanMove = true; }
 Task<> InitializeLevel::SetUp() {
     // The cars look for the rest of the scene when they wake.
     co_await NextFrame();
-    if (IsOnline() && (!Network::InRoom() || std::ssize(Network::Client().Room()->players) < kPlayersInARace)) {
+    if (IsOnline() &&
+        (!Network::InRoom() || std::ssize(Network::Client().Room()->players) < kRequiredNumberOfReadyPlayers)) {
         Log::Warning("There is no opponent to race");
         co_return Abandon();
     }
@@ -86,9 +89,12 @@ Task<> InitializeLevel::SetUp() {
     GlobalEventsManager::avatarLoad.Invoke();
 }
 
+std::array<Vec3, 2> InitializeLevel::CreatePos() const {
+    return {instPoint->TransformPoint(kRight * kRightPlace), instPoint->TransformPoint(kRight * kLeftPlace)};
+}
+
 Task<> InitializeLevel::CreatePlayersLogic() {
-    const Vec3 right = instPoint->TransformPoint(kRight * kRightPlace);
-    const Vec3 left = instPoint->TransformPoint(kRight * kLeftPlace);
+    const auto [right, left] = CreatePos();
     switch (GameManager::GamePlayType) {
         case GameType::multyplayer:
             co_await CreatePlayer(Network::IsMaster() ? left : right, true);
@@ -147,7 +153,7 @@ void InitializeLevel::SetMyFirstPlayerData(PlayerManager& playerManager) {
 }
 
 void InitializeLevel::IncreaseNumberOfReadyPlayers() {
-    if (++numberOfReadyPlayers_ != kPlayersInARace) return;
+    if (++numberOfReadyPlayers_ != kRequiredNumberOfReadyPlayers) return;
     allPlayersAreReady = true;
     eventAllPlayersAreReady.Invoke();
 }
@@ -165,6 +171,24 @@ void InitializeLevel::ResiveSeconPlayerName(std::string playerName, std::uint8_t
     opponent.playerAvatarIndex = avatarIndex;
     opponent.userId = std::move(userId);
     GlobalEventsManager::endPlayerLoadData.Invoke();
+}
+
+void InitializeLevel::SendVehicleDataAssembly(std::span<const VehicleAssemblyDataItem> assemblyData, Color bodyColor,
+                                              Color wheelColor) {
+    netView_->Send(kAssemblyCall, Target::Others,
+                   Extensions::AssemlyDataToByteArray(assemblyData, bodyColor, wheelColor));
+}
+
+Task<> InitializeLevel::ResiveVehicleDataAssembly(std::vector<std::uint8_t> assembly) {
+    const Ref<PlayerManager> opponent = GameManager::instance->secondPlayer.playerManager;
+    if (!IsOnline() || !opponent) co_return;
+    const DecodedAssembly look = Extensions::ByteArrayToAssemblyData(assembly);
+    const Ref<VehicleGarageBlank> car = opponent->GetObject().Require<VehicleGarageBlank>();
+    const AssetHandle<VehicleArtData> art = co_await LoadManager::LoadVehicleArtData(car->vehicleName);
+    if (!car) co_return;
+    car->CreateMyAssemly(look.items, *art);
+    car->PaintThisVehicle(look.bodyColor);
+    car->PaintWheels(look.wheelColor);
 }
 
 void InitializeLevel::SendInitializeDone() {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/scene/behaviour.h"
-#include "game/core/cars/vehicle_enums.h"
+#include "game/core/cars/vehicle_data.h"
 #include "services/rooms/scene/network_behaviour.h"
 #include "services/rooms/scene/network_view.h"
 #include "vehicle/vehicle_settings.h"
@@ -37,6 +37,11 @@ public:
     void LeaveRoom();
     void Abandon();
 
+    /// The older way to show the others one's body kit and colours; the car's own stream now carries them.
+    void SendVehicleDataAssembly(std::span<const VehicleAssemblyDataItem> assemblyData, Color bodyColor,
+                                 Color wheelColor);
+    Task<> ResiveVehicleDataAssembly(std::vector<std::uint8_t> assembly);
+
     void OnLeftRoom() override { countdownOpened_ ? LoadMenu() : Abandon(); }
     void OnDisconnected() override { LoadMenu(); }
     void OnPlayerLeftRoom(const RoomPlayer& player) override;
@@ -47,6 +52,8 @@ private:
     void OnDestroy() override;
 
     Task<> SetUp();
+    /// The places on the grid: right, then left.
+    [[nodiscard]] std::array<Vec3, 2> CreatePos() const;
     Task<> CreatePlayersLogic();
     Task<> CreatePlayer(Vec3 position, bool networkCreate);
     Task<> CreateBot(Vec3 position);

@@ -9,7 +9,7 @@ void LocationPreparation::Choose(LocationData& location) {
     if (!location.GetCurrentEnemy()) GameManager::currentEnemyName = location.enemyData.begin()->first;
 }
 
-void LocationPreparation::Awake() {
+void LocationPreparation::LocationPreparationLogic() {
     if (!GameManager::currentLocationData) return;
     const EnemyCardItem& card = GameManager::currentLocationData->GetEnemyCardItem();
     for (int road = 0; road < std::ssize(roadsPointlinks); ++road) {

@@ -29,7 +29,8 @@ public:
     static void RoadSettings(const RoadPointLinkItem& item, bool condition);
 
 private:
-    void Awake() override;
+    void Awake() override { LocationPreparationLogic(); }
+    void LocationPreparationLogic();
 };
 
 }  // namespace oncoming
