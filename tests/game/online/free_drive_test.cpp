@@ -2,7 +2,7 @@
 #include "game/online/legacy/enter_exit_network.h"
 #include "game/online/legacy/net_friend_list.h"
 #include "game/online/online_test.h"
-#include "game/race/drift/drift_counter.h"
+#include "game/race/drift/in_game_score_canvas.h"
 #include "support/room_peer.h"
 #include "vehicle/on_foot/enter_exit.h"
 
@@ -50,6 +50,16 @@ TEST_F(FreeDrive, ARegionChosenByHandIsReachedAndLeftForGood) {
     EXPECT_THAT(Network::Client().Room()->name, testing::StartsWith("RoomForMap0_Server_1_"));
     Network::Disconnect();
     EXPECT_TRUE(ReturnsToMenu());
+}
+
+TEST_F(FreeDrive, ADriftScoresAndItsEndSetsTheRecord) {
+    ASSERT_TRUE(Play(kToTheCity));
+    const Ref<CarController> car = CarController::activePlayerVehicle;
+    car->Body().velocity = (car->GetObject().Forward() + car->GetObject().Right()) * 14.0f;
+    ASSERT_TRUE(WaitUntil([] { return InGameScoreCanvas::scoreOfMainPlayer.Value() > 0; }, 2));
+    EXPECT_EQ(DataBase::statsData.maxDriftScore.Value(), 0);
+    EXPECT_TRUE(WaitUntil([] { return DataBase::statsData.maxDriftScore.Value() > 0; }, 5));
+    EXPECT_EQ(InGameScoreCanvas::scoreOfMainPlayer.Value(), 0);
 }
 
 TEST_F(FreeDrive, ALateJoinerSeesWhoSitsInWhichCar) {
