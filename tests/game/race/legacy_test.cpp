@@ -1,4 +1,5 @@
 #include "game/core/global_events_manager.h"
+#include "game/online/cars/smoothstep_car_sync.h"
 #include "game/online/lobby/lobby_manager.h"
 #include "game/race/cameras/change_camera.h"
 #include "game/race/legacy/bezier.h"
@@ -43,6 +44,40 @@ TEST_F(OlderRaceCode, VirtualCamerasSwitchAndComeBackFromTheFixedView) {
     EXPECT_EQ(active().name, "Cam3rdPerson");
     ChangeCamera::TriggerButtonDownEvent();
     EXPECT_EQ(active().name, "Cam1stPerson");
+}
+
+TEST_F(OlderRaceCode, TheSimpleCamerasKeepUpWithTheCars) {
+    StartRace();
+    Object& follower = Scene::Root().AddChild("Follower");
+    follower.Add<CameraContrroller>().target = Player().GetObject();
+    Object& overhead = Scene::Root().AddChild("Overhead");
+    Object& rival = Scene::Root().AddChild("Rival's icon");
+    overhead.Add<MinimapCamera>().icons = {Scene::Root().AddChild("Own icon"), rival};
+    Wait(3);
+
+    const Vec3 car = Player().GetObject().Position();
+    EXPECT_LT(glm::distance(follower.Position(), car), 6);
+    EXPECT_LT(glm::distance(overhead.Position(), {car.x, 100, car.z}), 1);
+    const Vec3 bot = GameManager::instance->secondPlayer.playerManager->GetObject().Position();
+    EXPECT_LT(glm::distance(rival.Position(), {bot.x, 50, bot.z}), 1);
+}
+
+TEST_F(OlderRaceCode, ASmoothedCopyReachesTheStreamedPoseWithoutOvershooting) {
+    StartGame();
+    Object& original = Scene::Root().AddChild("Original");
+    original.SetPosition({10, 0, 0});
+    original.Add<NetworkView>();
+    StreamWriter sent;
+    original.Add<SmoothstepCarSync>().WriteStream(sent);
+
+    Object& copy = Scene::Root().AddChild("Copy");
+    copy.Add<NetworkView>().SetMineOffline(false);
+    StreamReader received(sent.values);
+    copy.Add<SmoothstepCarSync>().ReadStream(received);
+    Wait(0.1f);
+    EXPECT_THAT(copy.Position().x, testing::AllOf(testing::Gt(3), testing::Lt(9)));
+    Wait(1);
+    EXPECT_NEAR(copy.Position().x, 10, 0.001f);
 }
 
 TEST_F(OlderRaceCode, AShakeEndsWhereItBegan) {

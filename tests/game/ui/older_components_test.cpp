@@ -1,6 +1,7 @@
 #include "content/screens/kit/kit.h"
 #include "content/sounds/car_sounds.h"
 #include "engine/physics/rigid_body.h"
+#include "game/cloud/accounts/authentication.h"
 #include "game/core/legacy/audio_manager.h"
 #include "game/core/legacy/leftovers.h"
 #include "game/core/legacy/movers.h"
@@ -9,6 +10,7 @@
 #include "game/ui/legacy/dialogue_manager.h"
 #include "game/ui/legacy/lootbox_zone.h"
 #include "game/ui/legacy/small_controls.h"
+#include "game/ui/shell/sounds_manager.h"
 
 namespace oncoming {
 namespace {
@@ -58,6 +60,35 @@ TEST_F(OlderComponents, IgnoredLayersFallThroughEachOther) {
     Wait(2);
     EXPECT_LT(ghost.Position().y, -2);
     EXPECT_GT(solid.Position().y, 0);
+}
+
+TEST_F(OlderComponents, SmallControlsActOnTheMenuAndACrashIsOnlyLogged) {
+    StartGame();
+    Object& prop = Scene::Root().AddChild("Prop");
+    prop.Add<LookAtCam>();
+    Object& lamp = prop.AddChild("Lamp");
+    auto& toggle = prop.Add<EnableDisableObject>();
+    toggle.targetObject = lamp;
+    toggle.EnableDisable();
+    EXPECT_FALSE(lamp.ActiveSelf());
+
+    const std::size_t sounds = Scene::FindAll<SoundExecutorUI>(Inactive::Include).size();
+    prop.Add<TestAddExecutor>().AddExecutrosButton();
+    Wait(0.1f);
+    EXPECT_LT(Scene::FindAll<SoundExecutorUI>(Inactive::Include).size(), sounds);
+    EXPECT_GT(glm::dot(prop.Forward(), glm::normalize(Camera::Main()->GetObject().Position())), 0.99f);
+
+    Scene::Root().Instantiate([](Object& object) {
+        MainButton("livery.done")
+            .Named("Crash")
+            .OnClick(object.Add<CrashReportInit>(), &CrashReportInit::Crash)
+            .AddTo(AddScreenCanvas(object, "Crash test", 1000));
+    });
+    Tap({"Crash"});
+    expectedErrors = 1;
+
+    prop.Add<Returntolauncher>().Return("LootBox");
+    EXPECT_TRUE(Play("until-scene LootBox"));
 }
 
 TEST_F(OlderComponents, MoveSoundAndChangeTheScene) {
