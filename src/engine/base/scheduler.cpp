@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/failure.h"
+#include "engine/base/task_frames.h"
 #include "engine/base/time.h"
 
 namespace oncoming {
@@ -82,10 +83,14 @@ void Scheduler::RunTimedWaits() {
 void Scheduler::RunEndOfFrameWaits() { ResumeAll(TheQueues().endOfFrame); }
 
 void Scheduler::CancelAll() {
+    Tasks waiting;
+    for (TaskState* task : TasksWithFrames()) waiting.push_back(task->shared_from_this());
+    for (const auto& task : waiting) task->Cancel();
+
     Queues& queues = TheQueues();
-    for (const TimedWait& wait : std::exchange(queues.timed, {})) wait.task->Cancel();
-    for (const auto& task : std::exchange(queues.endOfFrame, {})) task->Cancel();
-    for (const auto& task : std::exchange(queues.fixedStep, {})) task->Cancel();
+    queues.timed.clear();
+    queues.endOfFrame.clear();
+    queues.fixedStep.clear();
     TakePosted();
 }
 

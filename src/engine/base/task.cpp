@@ -4,6 +4,7 @@
 
 #include "engine/base/failure.h"
 #include "engine/base/scheduler.h"
+#include "engine/base/task_frames.h"
 
 namespace oncoming {
 
@@ -14,6 +15,7 @@ TaskState::~TaskState() {
 void TaskState::Begin(std::coroutine_handle<> frame, const char* name) {
     frame_ = frame;
     name_ = name;
+    TasksWithFrames().insert(this);
     onStack_ = true;
 }
 
@@ -54,7 +56,9 @@ void TaskState::ThrowIfFaulted() {
 }
 
 void TaskState::Unwind() {
-    if (frame_) std::exchange(frame_, nullptr).destroy();
+    if (!frame_) return;
+    TasksWithFrames().erase(this);
+    std::exchange(frame_, nullptr).destroy();
 }
 
 }  // namespace oncoming

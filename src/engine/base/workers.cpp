@@ -87,10 +87,7 @@ void Deliver(bool wait) {
 void Abandon() {
     if (pending.empty()) return;
     ThePool().DropQueued();
-    for (const Pending& item : std::exchange(pending, {})) {
-        item.outcome.wait();
-        item.done(std::make_exception_ptr(TaskCancelled()));
-    }
+    for (const Pending& item : std::exchange(pending, {})) item.outcome.wait();
 }
 
 }  // namespace oncoming::Workers

@@ -16,7 +16,7 @@ void Submit(std::function<void()> work, std::function<void(std::exception_ptr)> 
 /// far is finished first, which makes a run repeatable.
 void Deliver(bool wait);
 
-/// Waits for running work and drops the rest. Whoever awaits either is cancelled.
+/// Waits for running work and forgets the rest.
 void Abandon();
 
 }  // namespace Workers

@@ -45,8 +45,8 @@ Engine::Engine(const EngineOptions& options)
     : modules_(std::make_unique<Modules>(options)), repeatable_(options.repeatable) {}
 
 Engine::~Engine() {
-    Scene::Shutdown();
     Workers::Abandon();
+    Scene::Shutdown();
     Assets::Shutdown();
     Scheduler::CancelAll();
     Tween::AdvanceAll(0);

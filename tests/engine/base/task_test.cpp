@@ -84,6 +84,18 @@ TEST_F(Tasks, AFailureReachesTheWaiterAndIsLoggedOnlyWithoutOne) {
     expectedErrors = 1;
 }
 
+TEST_F(Tasks, TheEndOfTheGameUnwindsAnOwnerlessTaskThatNothingWillResume) {
+    const auto hold = [](std::shared_ptr<int> held) -> Task<> {
+        co_await Completion<>().GetTask();
+        ++*held;
+    };
+    const auto resource = std::make_shared<int>();
+    hold(resource);
+    EXPECT_EQ(resource.use_count(), 2);
+    Scheduler::CancelAll();
+    EXPECT_EQ(resource.use_count(), 1);
+}
+
 TEST_F(Tasks, ATweenLandsExactlyAndACancelledOneNeverCompletes) {
     Object& kept = Scene::Root().AddChild("kept");
     Object& doomed = Scene::Root().AddChild("doomed");
