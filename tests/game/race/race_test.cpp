@@ -4,11 +4,13 @@
 #include "game/core/economy/money_manager.h"
 #include "game/core/player/data_base.h"
 #include "game/core/settings/game_settings.h"
+#include "game/race/cars/loss_manager.h"
 #include "game/race/cars/vehicle_beep_manager.h"
 #include "game/race/race_fixture.h"
 #include "game/race/roads/road_root_manager.h"
 #include "game/race/traffic/spawn_list.h"
 #include "game/race/traffic/traffic_move_manager.h"
+#include "game/race/traffic/traffic_net_worck.h"
 #include "game/race/traffic/traffic_vehicle_manager.h"
 #include "vehicle/camera/chase_camera.h"
 #include "vehicle/controls/player_controls.h"
@@ -81,6 +83,57 @@ TEST_F(Race, TrafficGivesWayToACarThatStandsInItsLane) {
     EXPECT_TRUE(WaitUntil([&] { return stopLights.ActiveSelf(); }, 2));
     Wait(6);
     EXPECT_EQ(Score(TypeOfScore::collisions), 0);
+}
+
+TEST_F(Race, TheFollowRuleBrakesBehindASlowerRecordAndSpeedsUpOnceItIsGone) {
+    const Object& stopLights = *ComeUpBehindTraffic(0).GetObject().Find("Stop lights");
+    TrafficMoveManager& movement = *TrafficMoveManager::instance;
+    const VehicleMoveItem& follower = movement.Vehicles().back();
+    movement.AddVehicle(RecordOf({.index = follower.TargetWaypoint, .currentSpeed = 40}));
+    movement.VehicleAI(follower);
+    EXPECT_EQ(follower.currentSpeed, 40);
+    EXPECT_TRUE(stopLights.ActiveSelf());
+
+    movement.GetObject().Require<TrafficLinksManager>().waypoints.at(movement.Vehicles().back().CurrentWayPoint).VehicleFromMe = nullptr;
+    movement.VehicleAI(follower);
+    EXPECT_EQ(follower.currentSpeed, 80);
+    EXPECT_FALSE(stopLights.ActiveSelf());
+}
+
+TEST_F(Race, APeerCanNameOnlyAFreePoolCarForARecord) {
+    ComeUpBehindTraffic(0);
+    TrafficMoveManager& movement = *TrafficMoveManager::instance;
+    const VehicleMoveItem& shown = movement.Vehicles().back();
+    movement.AddVehicle(RecordOf({.index = shown.TargetWaypoint}));
+    const VehicleMoveItem& record = movement.Vehicles().back();
+    const auto name = [&](int car) {
+        TrafficNetWorck::instance->ResiveActivateVehicle(static_cast<std::uint8_t>(car), static_cast<std::uint8_t>(record.ListIndex));
+        return record.CreatedVehicleIndex == car;
+    };
+    EXPECT_FALSE(name(200));
+    EXPECT_FALSE(name(shown.CreatedVehicleIndex));
+    EXPECT_TRUE(name(shown.CreatedVehicleIndex == 0 ? 1 : 0));
+}
+
+TEST_F(Race, TheStopWatchOffersTheWayBackToACarThatStandsOrFacesBackwards) {
+    ComeUpBehindTraffic(60);
+    LossManager& loss = *LossManager::Instance;
+    Object& car = Player().GetObject();
+    const auto offered = [&] {
+        loss.PlayerStopSearch();
+        return loss.backToRoadBtn->GetObject().ActiveSelf();
+    };
+    Wait(0.1f);
+    EXPECT_FALSE(offered());
+    car.Rotate({0, 180, 0});
+    EXPECT_TRUE(offered());
+    loss.PlayerRebirth(car.Position(), Player());
+    EXPECT_FALSE(offered());
+
+    Player().carController->Body().velocity = {};
+    Wait(0.1f);
+    EXPECT_FALSE(WaitUntil(offered, 1.5f));
+    EXPECT_TRUE(WaitUntil(offered, 1));
 }
 
 TEST_F(Race, CrossingTheLineTwicePaysOnceAndARematchPaysNoSecondFirstWin) {

@@ -74,6 +74,15 @@ TEST(SpawnList, FollowsTheWorkloadAndKeepsTheStartClear) {
     EXPECT_THAT(taken, testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 24, 25, 26, 27, 28, 29));
 }
 
+TEST(SpawnList, TheOlderDrawFillsEveryLaneThatItReachesLayerByLayer) {
+    const Waypoints waypoints = TwoLanes(3);
+    RandomSource random(1);
+    EXPECT_TRUE(SetSidData(waypoints, {0, 4}, 0, random).empty());
+    std::vector<int> taken;
+    for (const SidItem& item : SetSidData(waypoints, {0, 4}, 100, random)) taken.push_back(item.index);
+    EXPECT_THAT(taken, testing::ElementsAre(0, 4, 1, 5, 2));
+}
+
 TEST(SpawnList, SurvivesTheWireAndIsRejectedWholeForOneBadRecord) {
     const Waypoints waypoints = TwoLanes(5);
     const SpawnList list{{.vehicleType = 1, .index = 3, .trailerCondition = true}, {.index = 9}};
@@ -84,12 +93,22 @@ TEST(SpawnList, SurvivesTheWireAndIsRejectedWholeForOneBadRecord) {
     }
 }
 
+TEST(TrafficMovement, LookingAheadReachesThreeWaypointsAndEndsWithTheLane) {
+    Waypoints waypoints = TwoLanes(6);
+    const VehicleMoveItem leader;
+    waypoints[4].VehicleFromMe = &leader;
+    EXPECT_EQ(FindForwardVehicle(waypoints, 1), &leader);
+    for (const int from : {0, 4}) EXPECT_EQ(FindForwardVehicle(waypoints, from), nullptr);
+    EXPECT_EQ(FindVhPos(waypoints, 1, 50), Vec3(0, 0, 15));
+    EXPECT_FALSE(FindVhPos(waypoints, 5, 50));
+}
+
 TEST(TrafficMovement, ARecordKeepsItsSpeedChangesLaneOnlyWhereFreeAndStopsAtTheEnd) {
     Waypoints waypoints = TwoLanes(12);
     VehicleMoveItem record = RecordOf({.index = 0});
     Reshaflelinkwaypoint(waypoints, record);
     const auto run = [&](float seconds) {
-        for (int step = 0; step < RoundToInt(seconds * 50); ++step) AdvanceRecord(waypoints, record);
+        for (int step = 0; step < RoundToInt(seconds * 50); ++step) VehicleMoveCalc(waypoints, record);
     };
     run(1.2f);
     EXPECT_NEAR(PlaceOf(waypoints, record)->origin.z, 34, 0.01f);

@@ -6,6 +6,7 @@
 #include "game/core/global_events_manager.h"
 #include "game/race/cars/player_manager.h"
 #include "game/race/cars/player_vehicel_movement_controller.h"
+#include "game/race/scoring/car_and_gamescore.h"
 #include "game/race/traffic/traffic_move_manager.h"
 #include "vehicle/camera/chase_camera.h"
 
@@ -20,6 +21,7 @@ constexpr float kPauseAfterLurch = 0.05f;
 constexpr float kLurchPerKmh = 0.3f;  ///< Metres.
 constexpr float kDropHeight = 0.5f;   ///< Metres.
 constexpr float kGrey = -100;
+constexpr float kCrawlKmh = 10;
 
 constexpr float kStrayCheckSeconds = 0.5f;
 // Metres from the nearest waypoint, and below it.
@@ -101,6 +103,27 @@ void LossManager::BackOnRoad(Ref<PlayerManager> playerManager) {
     ghostTimer.Cancel();
     ghostTimer = HauntFor(playerManager, kGhostTime);
     if (backToRoadBtn) HideBackButton();
+}
+
+void LossManager::PlayerRebirth(Vec3 position, PlayerManager& playerManager) {
+    playerManager.GetObject().SetPosition(position + kUp * kDropHeight);
+    playerManager.playerVehicelMovementController->ReturnOriginalRot();
+    if (ChaseCamera::active) ChaseCamera::active->SetEnabled(true);
+    GlobalEventsManager::player_Rebirth.Invoke();
+}
+
+void LossManager::PlayerStopSearch() {
+    const Ref<PlayerManager> player = GameManager::instance->firstPlayer.playerManager;
+    if (!player || !backToRoadBtn) return;
+    if (player->carController->Speed() < kCrawlKmh) {
+        stopTimer_ += Time::DeltaTime();
+        if (stopTimer_ >= timeUntilActivateBackBtn) backToRoadBtn->GetObject().SetActive(true);
+        return;
+    }
+    stopTimer_ = 0;
+    const Vec3 road = player->carAndGamescore->directionOfRoad;
+    const float offCourse = DeltaAngle(player->GetObject().EulerAngles().y, std::atan2(road.x, road.z) * kRadToDeg);
+    backToRoadBtn->GetObject().SetActive(std::abs(offCourse) > chechBackAngle);
 }
 
 Routine LossManager::HauntFor(Ref<PlayerManager> playerManager, float seconds) {

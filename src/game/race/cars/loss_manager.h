@@ -22,6 +22,7 @@ public:
     // Seconds.
     float timeUntilRebirth = 0.3f;
     float timeUntilActivateBackBtn = 2;
+    float chechBackAngle = 70;  ///< Degrees off the road's direction beyond which a car is going the wrong way.
     Ref<Button> backToRoadBtn;
 
     [[nodiscard]] HitKind Classify(float impulse) const;
@@ -32,6 +33,10 @@ public:
     Routine PlayerFindwaypointToRebrith(Ref<PlayerManager> playerManager);
     /// Puts the car on the nearest waypoint, as a ghost. A second call starts the ghost's time afresh.
     void BackOnRoad(Ref<PlayerManager> playerManager);
+    /// Puts the car at a chosen place at once, along the road and solid.
+    void PlayerRebirth(Vec3 position, PlayerManager& playerManager);
+    /// One frame of offering the back-to-road button only to a player who is stuck or going the wrong way.
+    void PlayerStopSearch();
 
 private:
     void Awake() override;
@@ -44,6 +49,7 @@ private:
     Routine FetchStrays();
 
     std::map<const PlayerManager*, Routine> ghostTimers_;
+    float stopTimer_ = 0;  ///< Seconds for which the player has been at a crawl.
 };
 
 }  // namespace oncoming

@@ -1,7 +1,5 @@
 #include "game/race/traffic/spawn_list.h"
 
-#include <queue>
-
 #include "engine/base/json.h"
 
 namespace oncoming {
@@ -23,36 +21,54 @@ SidItem DrawCar(int waypoint, RandomSource& random) {
             .trailerCondition = random.Range(0, kOneTrailerIn) == 0};
 }
 
+struct GridStep {
+    int waypoint;
+    std::optional<int> parent;  ///< The waypoint from which it was first reached; a root has none.
+};
+
+/// Every waypoint that can be reached from `roots`, breadth first.
+std::vector<GridStep> BuildGrid(const Waypoints& waypoints, const std::vector<int>& roots) {
+    std::vector<GridStep> grid;
+    std::vector<bool> visited(waypoints.size());
+    const auto visit = [&](int index, std::optional<int> parent) {
+        if (!visited.at(index)) grid.push_back({index, parent});
+        visited[index] = true;
+    };
+    for (const int root : roots) visit(root, std::nullopt);
+    for (std::size_t next = 0; next < grid.size(); ++next) {
+        const int parent = grid[next].waypoint;
+        for (const int index : waypoints[parent].neighbors) visit(index, parent);
+    }
+    return grid;
+}
+
 }  // namespace
 
 SpawnList DrawSpawnList(const Waypoints& waypoints, const std::vector<int>& roots, TrafficDensity density, Vec3 start,
                         RandomSource& random) {
-    struct Visit {
-        int waypoint;
-        int chanceHandedOn;
-    };
-    std::queue<Visit> queue;
-    std::vector<bool> visited(waypoints.size());
-    const auto firstVisit = [&](int index) { return !visited.at(index) && (visited[index] = true); };
+    std::vector<int> chanceHandedOn(waypoints.size());
     for (std::size_t i = 0; i < roots.size(); ++i) {
-        const int chance = i % 2 == 0 ? density.workload : Truncate(density.workload * kOddRootShare);
-        if (firstVisit(roots[i])) queue.push({roots[i], chance});
+        chanceHandedOn.at(roots[i]) = i % 2 == 0 ? density.workload : Truncate(density.workload * kOddRootShare);
     }
 
     SpawnList list;
-    for (; !queue.empty(); queue.pop()) {
-        const auto [parent, chance] = queue.front();
-        for (const int index : waypoints[parent].neighbors) {
-            if (!firstVisit(index)) continue;
-            if (glm::distance(waypoints[index].position, start) <= kClearRadius) {
-                queue.push({index, 0});
-            } else if (random.Range(0, 100) < chance) {
-                list.push_back(DrawCar(index, random));
-                queue.push({index, Truncate(density.reduction / 100 * static_cast<float>(chance))});
-            } else {
-                queue.push({index, density.workload});
-            }
+    for (const auto& [index, parent] : BuildGrid(waypoints, roots)) {
+        if (!parent || glm::distance(waypoints[index].position, start) <= kClearRadius) continue;
+        const int chance = chanceHandedOn[*parent];
+        if (random.Range(0, 100) < chance) {
+            list.push_back(DrawCar(index, random));
+            chanceHandedOn[index] = Truncate(density.reduction / 100 * static_cast<float>(chance));
+        } else {
+            chanceHandedOn[index] = density.workload;
         }
+    }
+    return list;
+}
+
+SpawnList SetSidData(const Waypoints& waypoints, const std::vector<int>& roots, int workload, RandomSource& random) {
+    SpawnList list;
+    for (const GridStep& step : BuildGrid(waypoints, roots)) {
+        if (random.Range(0, 100) < workload) list.push_back({.index = step.waypoint});
     }
     return list;
 }

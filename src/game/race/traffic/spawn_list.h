@@ -32,6 +32,10 @@ struct TrafficDensity {
 [[nodiscard]] SpawnList DrawSpawnList(const Waypoints& waypoints, const std::vector<int>& roots, TrafficDensity density,
                                       Vec3 start, RandomSource& random);
 
+/// The older way to draw: the same chance, in percent, at every waypoint that can be reached from `roots`.
+[[nodiscard]] SpawnList SetSidData(const Waypoints& waypoints, const std::vector<int>& roots, int workload,
+                                   RandomSource& random);
+
 /// Throws `JsonError` unless the whole text is a list of records that fit these waypoints.
 [[nodiscard]] SpawnList ParseSpawnList(std::string_view text, const Waypoints& waypoints);
 

@@ -1,11 +1,17 @@
 #include "game/race/traffic/traffic_move_manager.h"
 
+#include "engine/base/random.h"
 #include "game/core/game_manager.h"
 #include "game/core/global_events_manager.h"
 #include "game/race/cars/player_manager.h"
 #include "game/race/traffic/traffic_vehicle_manager.h"
 
 namespace oncoming {
+namespace {
+
+constexpr int kOneOvertakingIn = 1000;
+
+}  // namespace
 
 void TrafficMoveManager::Awake() {
     instance = this;
@@ -24,11 +30,24 @@ void TrafficMoveManager::AddVehicle(const VehicleMoveItem& record) {
     Reshaflelinkwaypoint(linkItem_->waypoints, added);
 }
 
+void TrafficMoveManager::VehicleAI(const VehicleMoveItem& record) {
+    TrafficVehicleAIController* car = vehicleManager_->CarOf(record);
+    if (!car || record.viewObstacle) return;
+    const VehicleMoveItem* ahead = FindForwardVehicle(AllWaypoints(), record.CurrentWayPoint);
+    if (ahead && ahead->currentSpeed > record.currentSpeed) return;
+    if (ahead && Random().Range(0, kOneOvertakingIn) == 0) car->ChangeLane(record.currentSpeed);
+
+    const int speed = ahead ? std::min(record.MaxSpeed, ahead->currentSpeed) : record.MaxSpeed;
+    if (speed == record.currentSpeed) return;
+    car->SetStopLisht(ahead != nullptr);
+    car->ChangeSpeed(speed);
+}
+
 void TrafficMoveManager::FixedUpdate() {
     if (!VehicleSettings::mayMove) return;
     Waypoints& waypoints = linkItem_->waypoints;
     for (VehicleMoveItem& record : vehicles_) {
-        AdvanceRecord(waypoints, record);
+        VehicleMoveCalc(waypoints, record);
         if (!record.ActiveCondition) continue;
         if (auto* car = vehicleManager_->CarOf(record)) car->targetPos = PlaceOf(waypoints, record).value().origin;
     }

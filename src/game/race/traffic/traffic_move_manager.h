@@ -23,6 +23,8 @@ public:
     [[nodiscard]] VehicleMoveItem* GetVehicleData(int index);
     /// It starts on the segment after its waypoint.
     void AddVehicle(const VehicleMoveItem& record);
+    /// Matches the speed of a record that has a car to the one ahead of it. Races leave that to the cars' sensors.
+    void VehicleAI(const VehicleMoveItem& record);
 
 private:
     void Awake() override;

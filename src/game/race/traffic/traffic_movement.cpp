@@ -5,7 +5,10 @@
 namespace oncoming {
 namespace {
 
-constexpr int kFreeWaypointsForLaneChange = 3;
+/// Waypoints that must be free for a change of lane.
+constexpr int kChechWaypointCount = 3;
+/// Waypoints over which a record looks for another to follow.
+constexpr int kForwardCheckCount = 3;
 constexpr float kWholeSegment = 100;
 
 bool HasSegment(const Waypoints& waypoints, const VehicleMoveItem& record) {
@@ -38,7 +41,7 @@ void Reshaflelinkwaypoint(Waypoints& waypoints, VehicleMoveItem& record) {
     }
 }
 
-void AdvanceRecord(Waypoints& waypoints, VehicleMoveItem& record) {
+void VehicleMoveCalc(Waypoints& waypoints, VehicleMoveItem& record) {
     if (record.currentMoveProgress >= kWholeSegment) {
         record.currentMoveProgress -= kWholeSegment;
         Reshaflelinkwaypoint(waypoints, record);
@@ -54,11 +57,26 @@ void AdvanceRecord(Waypoints& waypoints, VehicleMoveItem& record) {
 
 const Waypoint* CheckChangeLane(const Waypoints& waypoints, const Waypoint& from) {
     const std::vector<int>* ways = &from.otherLanes;
-    for (int free = 0; free < kFreeWaypointsForLaneChange; ++free) {
+    for (int free = 0; free < kChechWaypointCount; ++free) {
         if (ways->empty() || waypoints.at(ways->front()).VehicleFromMe) return nullptr;
         ways = &waypoints[ways->front()].prev;
     }
     return &waypoints[from.otherLanes.front()];
+}
+
+const VehicleMoveItem* FindForwardVehicle(const Waypoints& waypoints, int from) {
+    const Waypoint* ahead = &waypoints.at(from);
+    for (int step = 0; step < kForwardCheckCount && !ahead->neighbors.empty(); ++step) {
+        ahead = &waypoints.at(ahead->neighbors.front());
+        if (ahead->VehicleFromMe) return ahead->VehicleFromMe;
+    }
+    return nullptr;
+}
+
+std::optional<Vec3> FindVhPos(const Waypoints& waypoints, int currentIndex, float progress) {
+    const Waypoint& current = waypoints.at(currentIndex);
+    if (current.neighbors.empty()) return std::nullopt;
+    return Extensions::CalculateVmsCurrentPos(current.position, waypoints.at(current.neighbors.front()).position, progress);
 }
 
 std::optional<Ray> PlaceOf(const Waypoints& waypoints, const VehicleMoveItem& record) {

@@ -12,10 +12,16 @@ namespace oncoming {
 void Reshaflelinkwaypoint(Waypoints& waypoints, VehicleMoveItem& record);
 
 /// One physics step. The progress past a waypoint is carried into the next segment.
-void AdvanceRecord(Waypoints& waypoints, VehicleMoveItem& record);
+void VehicleMoveCalc(Waypoints& waypoints, VehicleMoveItem& record);
 
 /// The waypoint beside `from`, if it and the two behind it are free.
 [[nodiscard]] const Waypoint* CheckChangeLane(const Waypoints& waypoints, const Waypoint& from);
+
+/// The nearest record on the three waypoints after `from`, if there is one.
+[[nodiscard]] const VehicleMoveItem* FindForwardVehicle(const Waypoints& waypoints, int from);
+
+/// The point `progress` percent of the way to the next waypoint; nothing at the end of a lane.
+[[nodiscard]] std::optional<Vec3> FindVhPos(const Waypoints& waypoints, int currentIndex, float progress);
 
 /// Where a record is, and the way that it is going; nothing once it has no segment.
 [[nodiscard]] std::optional<Ray> PlaceOf(const Waypoints& waypoints, const VehicleMoveItem& record);

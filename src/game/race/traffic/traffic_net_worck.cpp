@@ -11,6 +11,7 @@ constexpr RemoteCall<std::uint8_t> kCreatedCall{"ResiveCreatedVehicle"};
 constexpr RemoteCall<std::uint8_t, std::uint8_t> kSpeedCall{"ResiveCurrentSpeed"};
 constexpr RemoteCall<std::int16_t> kChangeLaneCall{"ResiveChangeLaneVehicle"};
 constexpr RemoteCall<std::int16_t, float, float, float> kCrashCall{"ResiveCrashImpulse"};
+constexpr RemoteCall<std::uint8_t, std::uint8_t> kActivateCall{"ResiveActivateVehicle"};
 constexpr RemoteCall<std::uint8_t, bool> kTrailerCall{"ResiveActivateVehicleTrailer"};
 
 }  // namespace
@@ -24,6 +25,7 @@ void TrafficNetWorck::Awake() {
     netView_->Handle(kSpeedCall, this, &TrafficNetWorck::ResiveCurrentSpeed);
     netView_->Handle(kChangeLaneCall, this, &TrafficNetWorck::ResiveChangeLaneVehicle);
     netView_->Handle(kCrashCall, this, &TrafficNetWorck::ResiveCrashImpulse);
+    netView_->Handle(kActivateCall, this, &TrafficNetWorck::ResiveActivateVehicle);
     netView_->Handle(kTrailerCall, this, &TrafficNetWorck::ResiveActivateVehicleTrailer);
 }
 
@@ -48,6 +50,16 @@ void TrafficNetWorck::SendTrafficVehicleCrash(int index, Vec3 impulse) {
     Send(kCrashCall, static_cast<std::int16_t>(index), impulse.x, impulse.y, impulse.z);
 }
 
+void TrafficNetWorck::SendActivateVehicle(int index) {
+    const VehicleMoveItem* record = trafficMoveManager_->GetVehicleData(index);
+    if (!record || !std::in_range<std::uint8_t>(index) || !std::in_range<std::uint8_t>(record->CreatedVehicleIndex)) return;
+    Send(kActivateCall, static_cast<std::uint8_t>(record->CreatedVehicleIndex), static_cast<std::uint8_t>(index));
+}
+
+void TrafficNetWorck::SendActivateVehicleTrailer(int index, bool condition) {
+    if (std::in_range<std::uint8_t>(index)) Send(kTrailerCall, static_cast<std::uint8_t>(index), condition);
+}
+
 void TrafficNetWorck::ResiveCreatedVehicle(std::uint8_t type) {
     const auto known = EnumFromNumber<VehicleType>(type);
     // No honest peer needs more cars than there are records.
@@ -63,6 +75,7 @@ void TrafficNetWorck::ResiveCurrentSpeed(std::uint8_t currentSpeed, std::uint8_t
 }
 
 void TrafficNetWorck::ResiveChangeLaneVehicle(std::int16_t index) {
+    Log::Debug("Я-----------");
     Log::Debug("╰(*°▽°*)╯ индекс данных транспорта = {}", index);
     if (VehicleMoveItem* record = trafficMoveManager_->GetVehicleData(index)) record->WillChangeLane = true;
 }
@@ -72,8 +85,20 @@ void TrafficNetWorck::ResiveCrashImpulse(std::int16_t index, float, float, float
     if (auto* car = record ? trafficVehicleManager_->CarOf(*record) : nullptr) car->ResiveImpulse();
 }
 
+void TrafficNetWorck::ResiveActivateVehicle(std::uint8_t vehicleIndex, std::uint8_t vehicleDataIndex) {
+    VehicleMoveItem* record = trafficMoveManager_->GetVehicleData(vehicleDataIndex);
+    if (!record || record->HasCar() || record->TrafficCrashed) return;
+    if (const std::optional<Ray> place = PlaceOf(trafficMoveManager_->AllWaypoints(), *record)) {
+        trafficVehicleManager_->ActivateVehicleToPos(vehicleIndex, place->origin, LookRotation(place->direction), *record);
+    }
+}
+
 void TrafficNetWorck::ResiveActivateVehicleTrailer(std::uint8_t index, bool condition) {
-    if (VehicleMoveItem* record = trafficMoveManager_->GetVehicleData(index)) record->trailerActivate = condition;
+    VehicleMoveItem* record = trafficMoveManager_->GetVehicleData(index);
+    if (!record) return;
+    record->trailerActivate = condition;
+    const auto* car = trafficVehicleManager_->CarOf(*record);
+    if (car && car->trailer) car->trailer->SetActive(condition);
 }
 
 }  // namespace oncoming

@@ -19,15 +19,20 @@ public:
     void SendCurrentSpeed(int currentSpeed, int index);
     void SendChangeLane(int index);
     void SendTrafficVehicleCrash(int index, Vec3 impulse);
-
-private:
-    void Awake() override;
+    /// Names the pool car that the record holds. Races leave each peer to choose its own.
+    void SendActivateVehicle(int index);
+    void SendActivateVehicleTrailer(int index, bool condition);
 
     void ResiveCreatedVehicle(std::uint8_t type);
     void ResiveCurrentSpeed(std::uint8_t currentSpeed, std::uint8_t vehicleIndex);
     void ResiveChangeLaneVehicle(std::int16_t index);
     void ResiveCrashImpulse(std::int16_t index, float x, float y, float z);
+    /// Ignored unless the record could be lent that car here.
+    void ResiveActivateVehicle(std::uint8_t vehicleIndex, std::uint8_t vehicleDataIndex);
     void ResiveActivateVehicleTrailer(std::uint8_t index, bool condition);
+
+private:
+    void Awake() override;
 
     template <class... Arguments>
     void Send(const RemoteCall<Arguments...>& call, const std::type_identity_t<Arguments>&... arguments) const;

@@ -31,13 +31,16 @@ Task<> TrafficRandomManager::Init() {
     if (hasList_ || (GameManager::GamePlayType == GameType::multyplayer && !Network::IsMaster())) co_return;
 
     const LocationData& location = *GameManager::currentLocationData;
-    const std::string text =
-        Adopt(DrawSpawnList(linksManager_->waypoints, FindFirstwaypoints(location.GetRoadIndexes()),
+    const SpawnList list = DrawSpawnList(linksManager_->waypoints, FindFirstwaypoints(location.GetRoadIndexes()),
                             {location.GetTrafficWorkload(), location.GetTrafficReduction()},
-                            InitializeLevel::instance->instPoint->Position(), Random()));
-    if (GameManager::GamePlayType != GameType::multyplayer) co_return;
+                            InitializeLevel::instance->instPoint->Position(), Random());
+    PrepareAndSendData(Adopt(list));
+}
+
+void TrafficRandomManager::PrepareAndSendData(const std::string& data) {
+    if (GameManager::GamePlayType != GameType::multyplayer) return;
     Log::Debug("Отправил Данные Сид траффик!");
-    netView_->Send(kSpawnListCall, Target::Others, Bytes(text.begin(), text.end()));
+    netView_->Send(kSpawnListCall, Target::Others, Bytes(data.begin(), data.end()));
 }
 
 std::vector<int> TrafficRandomManager::FindFirstwaypoints(const std::vector<int>& wayIndexes) const {

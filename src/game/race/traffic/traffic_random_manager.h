@@ -25,6 +25,7 @@ public:
 private:
     void Awake() override;
     Task<> Init();
+    void PrepareAndSendData(const std::string& data);
     void TrafficSidDataResive(const Bytes& data);
     /// Starts the records and writes the list to the data folder; gives the list's text.
     std::string Adopt(const SpawnList& list);

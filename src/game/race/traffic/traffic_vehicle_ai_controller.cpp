@@ -53,10 +53,9 @@ void TrafficVehicleAIController::Show(VehicleMoveItem& record, Vec3 position, Qu
     targetPos = position;
     presence_ = 0;
     vanishing_ = false;
-    const Color color = bodyColors.empty() ? kWhite : Random().Pick(bodyColors);
-    for (const Ref<Renderer>& renderer : bodyRenderers) renderer->tint = color;
+    UpdateColor();
     if (trailer) trailer->SetActive(record.trailerActivate);
-    Switch(lights.stop, false);
+    SetStopLisht(false);
     StopBlinking();
     SetLoose(false);
     GetObject().SetPose(position, rotation);
@@ -72,12 +71,28 @@ void TrafficVehicleAIController::Release() {
     GetObject().SetActive(false);
 }
 
+void TrafficVehicleAIController::UpdateColor() {
+    if (bodyColors.empty()) return;
+    const Color color = Random().Pick(bodyColors);
+    for (const Ref<Renderer>& renderer : bodyRenderers) renderer->tint = color;
+}
+
+void TrafficVehicleAIController::SetStopLisht(bool condition) { Switch(lights.stop, condition); }
+
+void TrafficVehicleAIController::VehicleCondition(bool condition) {
+    activeCondition_ = condition;
+    moveItem_->Casualty = !condition;
+}
+
 void TrafficVehicleAIController::FixedUpdate() {
     if (!activeCondition_) return;
     Object& car = GetObject();
     if (!moveItem_ || !moveItem_->ActiveCondition) return car.SetActive(false);
     vanishing_ = TrafficMoveManager::instance->AllWaypoints().at(moveItem_->TargetWaypoint).neighbors.empty();
 
+    if (!std::isfinite(glm::length(targetPos))) {
+        return Log::Error("Target position is not valid: ({}, {}, {})", targetPos.x, targetPos.y, targetPos.z);
+    }
     const Vec3 lead = targetPos - car.Position();
     if (moveItem_->currentSpeed != 0 && glm::length(lead) > kShortestLead) {
         car.SetRotation(Slerp(car.Rotation(), LookRotation(lead), kTurnRate * Time::DeltaTime()));
@@ -107,8 +122,8 @@ void TrafficVehicleAIController::SetOpacity(float opacity) {
 void TrafficVehicleAIController::ViewPlayer(bool enter) {
     if (!moveItem_) return;
     ChangeSpeed(enter ? 0 : moveItem_->MaxSpeed);
-    if (enter) ChangeLane();
-    Switch(lights.stop, enter);
+    if (enter) ChangeLane(moveItem_->MidSpeed());
+    SetStopLisht(enter);
     moveItem_->viewObstacle = enter;
 }
 
@@ -118,16 +133,16 @@ void TrafficVehicleAIController::ChangeSpeed(int value) {
     TrafficNetWorck::instance->SendCurrentSpeed(value, moveItem_->ListIndex);
 }
 
-void TrafficVehicleAIController::ChangeLane() {
+void TrafficVehicleAIController::ChangeLane(int speed) {
     if (moveItem_->WillChangeLane || moveItem_->ChangeLane) return;
     const Waypoints& waypoints = TrafficMoveManager::instance->AllWaypoints();
     const Waypoint* beside = CheckChangeLane(waypoints, waypoints.at(moveItem_->CurrentWayPoint));
     if (!beside) return;
 
     moveItem_->WillChangeLane = true;
-    ChangeSpeed(moveItem_->MidSpeed());
+    ChangeSpeed(speed);
     StopBlinking();
-    blinker_ = ActivateBlinker(beside->position);
+    blinkerActivate_ = ActivateBlinker(beside->position);
     TrafficNetWorck::instance->SendChangeLane(moveItem_->ListIndex);
 }
 
@@ -142,7 +157,7 @@ Routine TrafficVehicleAIController::ActivateBlinker(Vec3 towards) {
 }
 
 void TrafficVehicleAIController::StopBlinking() {
-    blinker_.Cancel();
+    blinkerActivate_.Cancel();
     Switch(lights.leftBlinker, false);
     Switch(lights.rightBlinker, false);
 }
@@ -179,7 +194,6 @@ void TrafficVehicleAIController::ResiveImpulse() {
 
 /// The wreck slides on until it is removed: stopped dead, it would be a wall in front of the car that bumped it.
 Routine TrafficVehicleAIController::LeaveTraffic() {
-    moveItem_->Casualty = true;
     SetLoose(true);
     co_await Delay(kWreckTime - kFadeTime);
     vanishing_ = true;
@@ -190,7 +204,7 @@ Routine TrafficVehicleAIController::LeaveTraffic() {
 }
 
 void TrafficVehicleAIController::SetLoose(bool loose) {
-    activeCondition_ = !loose;
+    VehicleCondition(!loose);
     auto& body = GetObject().Require<RigidBody>();
     body.isKinematic = !loose;
     body.angularVelocity = {};

@@ -34,6 +34,14 @@ public:
     void Show(VehicleMoveItem& record, Vec3 position, Quat rotation);
     void Release();
 
+    void UpdateColor();
+    void SetStopLisht(bool condition);
+    /// Whether it follows its record; one that does not counts as a casualty.
+    void VehicleCondition(bool condition);
+    void ChangeSpeed(int value);
+    /// If the lane beside is free: signals, and goes on at `speed` to change at the next waypoint.
+    void ChangeLane(int speed);
+
     /// Something has entered or left the front sensor.
     void ViewPlayer(bool enter);
     void ResiveCollisionEnterPlayer(PlayerManager& playerManager, Vec3 impulse);
@@ -45,8 +53,6 @@ private:
     void FixedUpdate() override;
     void Update() override;
 
-    void ChangeSpeed(int value);
-    void ChangeLane();
     Routine ActivateBlinker(Vec3 towards);
     void StopBlinking();
     void DetermineTypeOfCollision(PlayerManager& playerManager, float colideMagnitude);
@@ -58,7 +64,7 @@ private:
     VehicleMoveItem* moveItem_ = nullptr;
     /// It follows its record; false after a hard hit.
     bool activeCondition_ = true;
-    Routine blinker_;
+    Routine blinkerActivate_;
     std::vector<Renderer*> renderers_;
     float presence_ = 0;  ///< Rises to 1 when it is shown, and falls before its lane or its wreck ends.
     bool vanishing_ = false;

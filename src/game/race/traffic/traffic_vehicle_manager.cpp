@@ -28,7 +28,7 @@ void TrafficVehicleManager::CreateVehcie(VehicleType type, const Template& sourc
         source(object);
         object.SetActive(false);
     });
-    ClassPool& pool = pools_[type];
+    ClassPool& pool = poolVehicle_[type];
     pool.idle.push_back(static_cast<int>(pool.cars.size()));
     pool.cars.emplace_back(car.Require<TrafficVehicleAIController>());
 }
@@ -40,24 +40,32 @@ bool TrafficVehicleManager::CreateNewVehicle(VehicleType type) {
 }
 
 TrafficVehicleAIController* TrafficVehicleManager::CarOf(const VehicleMoveItem& record) {
-    return record.HasCar() ? pools_[record.vehicleType].cars.at(record.CreatedVehicleIndex).Get() : nullptr;
+    return record.HasCar() ? poolVehicle_[record.vehicleType].cars.at(record.CreatedVehicleIndex).Get() : nullptr;
+}
+
+int TrafficVehicleManager::GetIdleVehicle(VehicleType type) {
+    const std::vector<int>& idle = poolVehicle_[type].idle;
+    if (idle.empty()) {
+        if (!CreateNewVehicle(type)) return GlobalNull::NullInt;
+        TrafficNetWorck::instance->SendCreatedVehicle(type);
+    }
+    return Random().Pick(idle);
 }
 
 void TrafficVehicleManager::ActivateVehicleToPos(Vec3 position, Quat rotation, VehicleMoveItem& record) {
-    std::vector<int>& idle = pools_[record.vehicleType].idle;
-    if (idle.empty()) {
-        if (!CreateNewVehicle(record.vehicleType)) return;
-        TrafficNetWorck::instance->SendCreatedVehicle(record.vehicleType);
-    }
-    record.CreatedVehicleIndex = Random().Pick(idle);
+    ActivateVehicleToPos(GetIdleVehicle(record.vehicleType), position, rotation, record);
+}
+
+void TrafficVehicleManager::ActivateVehicleToPos(int index, Vec3 position, Quat rotation, VehicleMoveItem& record) {
+    if (std::erase(poolVehicle_[record.vehicleType].idle, index) == 0) return;
+    record.CreatedVehicleIndex = index;
     record.ActiveCondition = true;
-    std::erase(idle, record.CreatedVehicleIndex);
     CarOf(record)->Show(record, position, rotation);
 }
 
 void TrafficVehicleManager::TakeBack(VehicleMoveItem& record) {
     CarOf(record)->Release();
-    pools_[record.vehicleType].idle.push_back(std::exchange(record.CreatedVehicleIndex, GlobalNull::NullInt));
+    poolVehicle_[record.vehicleType].idle.push_back(std::exchange(record.CreatedVehicleIndex, GlobalNull::NullInt));
     record.ActiveCondition = false;
 }
 

@@ -29,6 +29,8 @@ public:
     [[nodiscard]] TrafficVehicleAIController* CarOf(const VehicleMoveItem& record);
     /// Lends the record a free car of its class, which is made if need be.
     void ActivateVehicleToPos(Vec3 position, Quat rotation, VehicleMoveItem& record);
+    /// Lends it the car with that pool index; does nothing unless that car is free.
+    void ActivateVehicleToPos(int index, Vec3 position, Quat rotation, VehicleMoveItem& record);
     void TakeBack(VehicleMoveItem& record);
 
 private:
@@ -38,11 +40,13 @@ private:
     };
 
     void Awake() override;
+    /// The pool index of a free car, which is made if need be; `NullInt` when the class has no templates.
+    int GetIdleVehicle(VehicleType type);
     void Fill(VehicleType type, const std::vector<VehiclePool::Entry>& entries);
     void CreateVehcie(VehicleType type, const Template& source);
 
     Ref<Object> parent_;
-    std::map<VehicleType, ClassPool> pools_;
+    std::map<VehicleType, ClassPool> poolVehicle_;
 };
 
 }  // namespace oncoming
