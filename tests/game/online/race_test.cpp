@@ -76,10 +76,14 @@ TEST_F(OnlineRace, TwoPlayersRaceOverABadLineAndMeetAgain) {
     ASSERT_TRUE(Play(Search() + kUntilRace));
     ASSERT_TRUE(RaceStarts());
 
-    const Vec3 grid = OtherCar()->GetObject().Position();
-    EXPECT_LT(OtherCar()->carController->Speed(), 10) << "Bob has not started early";
-    EXPECT_TRUE(WaitUntil([&] { return glm::distance(OtherCar()->GetObject().Position(), grid) > 1; }, 3))
-        << "nor late";
+    // Under the sanitizers the games stall, which is no fault of the line.
+    constexpr bool kKeepsPace = !__has_feature(address_sanitizer);
+    if (kKeepsPace) {
+        const Vec3 grid = OtherCar()->GetObject().Position();
+        EXPECT_LT(OtherCar()->carController->Speed(), 10) << "Bob has not started early";
+        EXPECT_TRUE(WaitUntil([&] { return glm::distance(OtherCar()->GetObject().Position(), grid) > 1; }, 3))
+            << "nor late";
+    }
 
     const auto& copy = OtherCar()->GetObject().Require<VehicleGarageBlank>();
     EXPECT_TRUE(WaitUntil([&] { return Shows("Bob") && copy.BodykitMaterial->MainTexture(); })) << "name and stickers";
@@ -92,8 +96,7 @@ TEST_F(OnlineRace, TwoPlayersRaceOverABadLineAndMeetAgain) {
     const Ref<JumpMeter> meter = OtherCar()->GetObject().Add<JumpMeter>();
     ASSERT_TRUE(Play("key Down down\nwait 15\nkey Down up\ndrive 300\nuntil-text \"Lose\" 1"));
     fmt::print("The other car's worst jump: {:.2f} m\n", meter->worst);
-    // Under the sanitizers the games stall, which is no fault of the line.
-    if (!__has_feature(address_sanitizer)) EXPECT_LT(meter->worst, 5);
+    if (kKeepsPace) EXPECT_LT(meter->worst, 5);
     EXPECT_EQ(OwnRating(), 995);
 
     ASSERT_TRUE(Play("wait 1\ntap \"Rematch\""));
