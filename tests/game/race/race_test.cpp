@@ -85,6 +85,16 @@ TEST_F(Race, TrafficGivesWayToACarThatStandsInItsLane) {
     EXPECT_EQ(Score(TypeOfScore::collisions), 0);
 }
 
+TEST_F(Race, TheTrafficOfARaceCanBeReadBackFromItsFile) {
+    StartRace();
+    const TrafficMoveManager& movement = *TrafficMoveManager::instance;
+    TrafficSidItem kept;
+    kept.Load(movement.AllWaypoints());
+    EXPECT_FALSE(kept.item.empty());
+    EXPECT_TRUE(std::ranges::equal(kept.item, movement.Vehicles(), {}, &SidItem::trailerCondition,
+                                   &VehicleMoveItem::trailerActivate));
+}
+
 TEST_F(Race, TheFollowRuleBrakesBehindASlowerRecordAndSpeedsUpOnceItIsGone) {
     const Object& stopLights = *ComeUpBehindTraffic(0).GetObject().Find("Stop lights");
     TrafficMoveManager& movement = *TrafficMoveManager::instance;
@@ -94,7 +104,10 @@ TEST_F(Race, TheFollowRuleBrakesBehindASlowerRecordAndSpeedsUpOnceItIsGone) {
     EXPECT_EQ(follower.currentSpeed, 40);
     EXPECT_TRUE(stopLights.ActiveSelf());
 
-    movement.GetObject().Require<TrafficLinksManager>().waypoints.at(movement.Vehicles().back().CurrentWayPoint).VehicleFromMe = nullptr;
+    movement.GetObject()
+        .Require<TrafficLinksManager>()
+        .waypoints.at(movement.Vehicles().back().CurrentWayPoint)
+        .VehicleFromMe = nullptr;
     movement.VehicleAI(follower);
     EXPECT_EQ(follower.currentSpeed, 80);
     EXPECT_FALSE(stopLights.ActiveSelf());
@@ -107,7 +120,8 @@ TEST_F(Race, APeerCanNameOnlyAFreePoolCarForARecord) {
     movement.AddVehicle(RecordOf({.index = shown.TargetWaypoint}));
     const VehicleMoveItem& record = movement.Vehicles().back();
     const auto name = [&](int car) {
-        TrafficNetWorck::instance->ResiveActivateVehicle(static_cast<std::uint8_t>(car), static_cast<std::uint8_t>(record.ListIndex));
+        TrafficNetWorck::instance->ResiveActivateVehicle(static_cast<std::uint8_t>(car),
+                                                         static_cast<std::uint8_t>(record.ListIndex));
         return record.CreatedVehicleIndex == car;
     };
     EXPECT_FALSE(name(200));

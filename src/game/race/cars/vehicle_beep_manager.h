@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "game/core/extensions.h"
 #include "game/race/cameras/input_manager.h"
+#include "vehicle/car/car_controller.h"
 
 namespace oncoming {
 
@@ -14,7 +15,8 @@ public:
     bool signalState = false;
 
     void SetSignalState(bool condition) {
-        condition ? m_AudioSource->Play() : m_AudioSource->Stop();
+        if (!m_AudioSource) FindAudioSource();
+        if (m_AudioSource) condition ? m_AudioSource->Play() : m_AudioSource->Stop();
         SetLightCondition(condition);
         signalState = condition;
     }
@@ -32,6 +34,13 @@ public:
 
 private:
     void Awake() override { InputManager::Beep.OnValueChange(this, &VehicleBeepManager::SetSignalState); }
+
+    void FindAudioSource() {
+        if (const Ref<CarController> car = CarController::activePlayerVehicle)
+            m_AudioSource = car->GetObject().Get<AudioSource>();
+        if (m_AudioSource) return Log::Debug("VehicleBeepManager: Got audio source after awake (in SetSignalState)");
+        Log::Debug("Warning: component VehicleBeepManager can't get audioSource");
+    }
 };
 
 }  // namespace oncoming

@@ -1,5 +1,6 @@
 #include "game/race/traffic/spawn_list.h"
 
+#include "engine/base/files.h"
 #include "engine/base/json.h"
 
 namespace oncoming {
@@ -12,6 +13,8 @@ constexpr int kSlowestCruise = 10;
 /// What a change of speed can carry to the other peer.
 constexpr int kFastestSpeed = 255;
 constexpr int kOneTrailerIn = 3;
+
+std::filesystem::path ListFile() { return DataFolder() / "SidData.json"; }
 
 SidItem DrawCar(int waypoint, RandomSource& random) {
     using enum VehicleType;
@@ -84,6 +87,15 @@ SpawnList ParseSpawnList(std::string_view text, const Waypoints& waypoints) {
             throw JsonError("is out of range", "currentSpeed");
     }
     return list;
+}
+
+void TrafficSidItem::Save() {
+    jsonData = JsonText(ToJson(item), true);
+    Guarded("keeping the traffic list", [&] { WriteFile(ListFile(), jsonData); });
+}
+
+void TrafficSidItem::Load(const Waypoints& waypoints) {
+    if (std::filesystem::exists(ListFile())) Load(ReadFile(ListFile()), waypoints);
 }
 
 VehicleMoveItem RecordOf(const SidItem& item) {

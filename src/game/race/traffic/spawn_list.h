@@ -39,6 +39,19 @@ struct TrafficDensity {
 /// Throws `JsonError` unless the whole text is a list of records that fit these waypoints.
 [[nodiscard]] SpawnList ParseSpawnList(std::string_view text, const Waypoints& waypoints);
 
+/// A race's spawn list, with its text and its file in the data folder.
+struct TrafficSidItem {
+    SpawnList item;
+    std::string jsonData;  ///< The text that was last saved.
+
+    /// A file that cannot be written is only logged: the race does not need it.
+    void Save();
+    /// Throws as `ParseSpawnList` does, and then changes nothing.
+    void Load(std::string_view data, const Waypoints& waypoints) { item = ParseSpawnList(data, waypoints); }
+    /// From the file, if there is one.
+    void Load(const Waypoints& waypoints);
+};
+
 [[nodiscard]] VehicleMoveItem RecordOf(const SidItem& item);
 
 }  // namespace oncoming

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "engine/base/files.h"
+#include "engine/base/json.h"
 #include "game/core/campaign/location_data.h"
 #include "game/core/game_manager.h"
 #include "game/core/global_events_manager.h"
@@ -31,10 +31,12 @@ Task<> TrafficRandomManager::Init() {
     if (hasList_ || (GameManager::GamePlayType == GameType::multyplayer && !Network::IsMaster())) co_return;
 
     const LocationData& location = *GameManager::currentLocationData;
-    const SpawnList list = DrawSpawnList(linksManager_->waypoints, FindFirstwaypoints(location.GetRoadIndexes()),
-                            {location.GetTrafficWorkload(), location.GetTrafficReduction()},
-                            InitializeLevel::instance->instPoint->Position(), Random());
-    PrepareAndSendData(Adopt(list));
+    trafficSidItem_.item = DrawSpawnList(linksManager_->waypoints, FindFirstwaypoints(location.GetRoadIndexes()),
+                                         {location.GetTrafficWorkload(), location.GetTrafficReduction()},
+                                         InitializeLevel::instance->instPoint->Position(), Random());
+    ReadSidData();
+    trafficSidItem_.Save();
+    PrepareAndSendData(trafficSidItem_.jsonData);
 }
 
 void TrafficRandomManager::PrepareAndSendData(const std::string& data) {
@@ -64,24 +66,21 @@ void TrafficRandomManager::TrafficSidDataResive(const Bytes& data) {
     if (hasList_) return;
     Log::Debug("Получил Данные Сид Траффик!");
     try {
-        Adopt(ParseSpawnList(std::string(data.begin(), data.end()), linksManager_->waypoints));
+        trafficSidItem_.Load(std::string(data.begin(), data.end()), linksManager_->waypoints);
     } catch (const JsonError& error) {
         Log::Error("The traffic list was rejected: {}", error.what());
         return InitializeLevel::instance->Abandon();
     }
+    trafficSidItem_.Save();
+    ReadSidData();
     Log::Debug("Подгрузка Сид завершена !");
     GlobalEventsManager::endTrafficLoadMulty.Invoke();
 }
 
-std::string TrafficRandomManager::Adopt(const SpawnList& list) {
+void TrafficRandomManager::ReadSidData() {
     hasList_ = true;
     auto& movement = GetObject().Require<TrafficMoveManager>();
-    for (const SidItem& item : list) movement.AddVehicle(RecordOf(item));
-
-    // Nothing reads the file back, so the race goes on without it.
-    std::string text = JsonText(ToJson(list), true);
-    Guarded("keeping the traffic list", [&] { WriteFile(DataFolder() / "SidData.json", text); });
-    return text;
+    for (const SidItem& item : trafficSidItem_.item) movement.AddVehicle(RecordOf(item));
 }
 
 }  // namespace oncoming

@@ -27,11 +27,12 @@ private:
     Task<> Init();
     void PrepareAndSendData(const std::string& data);
     void TrafficSidDataResive(const Bytes& data);
-    /// Starts the records and writes the list to the data folder; gives the list's text.
-    std::string Adopt(const SpawnList& list);
+    /// Starts a traffic record for each entry of the list.
+    void ReadSidData();
 
     Ref<TrafficLinksManager> linksManager_;
     Ref<NetworkView> netView_;
+    TrafficSidItem trafficSidItem_;
     bool hasList_ = false;
 };
 
