@@ -108,7 +108,7 @@ Object& AddWheel(Object& car, const CarModel& model, Vec3 hub, VehicleWheelsInfo
     return *wheel.wheelObject;
 }
 
-void AddTuningPoints(const BodyShape& body, VehicleGarageBlank& blank) {
+void CreateTuningPoints(const BodyShape& body, VehicleGarageBlank& blank) {
     Object& markers = blank.detailParent->AddChild("Tuning points");
     for (const ModelDetail slot : EnumValues<ModelDetail>()) {
         if (slot == ModelDetail::None) continue;
@@ -131,7 +131,7 @@ void BuildCar(Object& car, const CarModel& model) {
     RunningGear gear = RunningGearOf(model.name);
     AddBody(car, model, gear.lamps, blank);
     AddCockpit(car, model);
-    AddTuningPoints(model.body, blank);
+    CreateTuningPoints(model.body, blank);
     std::ranges::transform(model.body.Hubs(), gear.wheelModels.begin(),
                            [&](Vec3 hub) { return Ref<Object>(AddWheel(car, model, hub, wheels)); });
     AddRunningGear(car, gear);

@@ -1,6 +1,7 @@
 #include "game/core/cars/vehicle_data_pool.h"
 
 #include "engine/storage/storage.h"
+#include "game/core/cars/vehicle_defaults.h"
 
 namespace oncoming {
 namespace {
@@ -9,24 +10,6 @@ namespace {
 constexpr VehicleName kUnsavedCar = VehicleName::Mustang;
 
 std::string SaveKey(VehicleName vehicleName) { return "DataPool" + NameOf(vehicleName); }
-
-TypeOfCar DefaultTypeOfCar(VehicleName vehicleName) {
-    using enum VehicleName;
-    switch (vehicleName) {
-        case Viper:
-        case Chevrolet:
-        case McLaren720s:
-        case LamborginiGallardo:
-        case Ferrari250:
-            return TypeOfCar::SPORTCAR;
-        case Hummer:
-        case Ram:
-        case BMWX6:
-            return TypeOfCar::CROSSOVER;
-        default:
-            return TypeOfCar::SEDAN;
-    }
-}
 
 }  // namespace
 
@@ -58,14 +41,13 @@ void VehicleDataPool::SetDefaultData(VehicleName vehicleName) {
 }
 
 VehicleData VehicleDataPool::DefaultData(VehicleName vehicleName) {
-    VehicleData data{.stickerSlots = {LiverySlotItem()},
-                     .currentColor = kWhite,
-                     .vehicleDataKey = vehicleName,
-                     .typeOfCar = DefaultTypeOfCar(vehicleName)};
-    data.SetPaintType(PaintType::METALLIC);
-    for (const VehicleParts part : EnumValues<VehicleParts>()) data.vehicleData[DivisionOf(part)].dataItem[part] = {};
-    using enum ModelDetail;
-    for (const ModelDetail slot : {Lattice, FrontBumper, RearBumper, Hood, Skirt, Fender, Disks}) data.Fit(slot, 0);
+    VehicleData data;
+    SetDefMaterial(data);
+    SetDefColor(data);
+    SetDefApperiance(data);
+    SetDefPerformance(data);
+    SetDefAssemblyData(data);
+    SetDefTypeOfCar(data, vehicleName);
     return data;
 }
 

@@ -11,18 +11,29 @@ void AchievmntsManager::Awake() {
 }
 
 void AchievmntsManager::Initialize() {
-    const auto watch = [this](auto& counter, AchievementId begin, AchievementId end) {
-        counter.OnValueChange(this, [=, this](std::int64_t value) { Check(value, begin, end); });
-        Check(counter.Value(), begin, end);
+    const auto watch = [this](auto& counter, auto check) {
+        counter.OnValueChange(this, [this, check](auto value) { (this->*check)(value); });
+        (this->*check)(counter.Value());
     };
-    using enum AchievementId;
-    watch(DataBase::playerLevelData.level, playerLevel_BEGIN, playerLevel_END);
-    watch(DataBase::statsData.countOfRaces, countOfRaces_BEGIN, countOfRaces_END);
-    watch(DataBase::statsData.score.at(TypeOfScore::collisions), scoreCollisions_BEGIN, scoreCollisions_END);
+    watch(DataBase::playerLevelData.level, &AchievmntsManager::CheckForLevel);
+    watch(DataBase::statsData.countOfRaces, &AchievmntsManager::CheckForCountOfRaces);
+    watch(DataBase::statsData.score.at(TypeOfScore::collisions), &AchievmntsManager::CheckForCollisionsScore);
 
     // What was reached before this run is paid, but not announced.
     queueForShowingAchs_.clear();
     HandleQueueForShowingAchs();
+}
+
+void AchievmntsManager::CheckForLevel(int level) {
+    Check(level, AchievementId::playerLevel_BEGIN, AchievementId::playerLevel_END);
+}
+
+void AchievmntsManager::CheckForCountOfRaces(int count) {
+    Check(count, AchievementId::countOfRaces_BEGIN, AchievementId::countOfRaces_END);
+}
+
+void AchievmntsManager::CheckForCollisionsScore(std::int64_t score) {
+    Check(score, AchievementId::scoreCollisions_BEGIN, AchievementId::scoreCollisions_END);
 }
 
 void AchievmntsManager::Check(std::int64_t counter, AchievementId aIdBegin, AchievementId aIdEnd) {

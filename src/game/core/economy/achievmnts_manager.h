@@ -40,6 +40,9 @@ public:
 private:
     void Awake() override;
     void Initialize();
+    void CheckForLevel(int level);
+    void CheckForCountOfRaces(int count);
+    void CheckForCollisionsScore(std::int64_t score);
     /// Grants every achievement between the two bounds that `counter` reaches.
     void Check(std::int64_t counter, AchievementId aIdBegin, AchievementId aIdEnd);
     Routine HandleQueueForShowingAchs();

@@ -14,7 +14,7 @@ namespace {
 constexpr float kPopUpDelay = 1;
 
 /// Level 1 is first.
-constexpr auto kLevels = [] {
+constexpr auto dictLevelInfo = [] {
     std::array<PlayerLevelInfo, PlayerLevelManager::maxLevel> levels{{{0, 0, 0}, {30, 10'000, 3}}};
     for (int n = 3; n <= PlayerLevelManager::maxLevel; ++n) {
         const PlayerLevelInfo& below = levels[n - 2];
@@ -27,7 +27,7 @@ constexpr auto kLevels = [] {
 }  // namespace
 
 const PlayerLevelInfo& PlayerLevelManager::LevelInfo(int level) {
-    return kLevels.at(static_cast<std::size_t>(level) - 1);
+    return dictLevelInfo.at(static_cast<std::size_t>(level) - 1);
 }
 
 void PlayerLevelManager::Awake() {

@@ -1,5 +1,6 @@
 #include "game/core/player/statistics_data.h"
 
+#include "engine/base/log.h"
 #include "game/core/player/data_base.h"
 
 namespace oncoming {
@@ -29,7 +30,11 @@ StatisticsData::StatisticsData() {
 
 Task<> StatisticsData::LoadAll() {
     if (DataBase::verification == deviceStore || DataBase::verification == cloudDocsAndDeviceStore) LoadFromDevice();
-    if (const Ref<PlayerMirror> mirror = DataBase::Mirror()) co_await LoadFromCloud(mirror);
+    if (const Ref<PlayerMirror> mirror = DataBase::Mirror()) {
+        co_await LoadFromCloud(mirror);
+    } else if (DataBase::verification == cloudDatabase) {
+        Log::Error("LoadGamescore: can't find NimbraManager");
+    }
     loaded_ = true;
 }
 
