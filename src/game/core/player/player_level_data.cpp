@@ -16,6 +16,8 @@ Task<> PlayerLevelData::LoadPlayerLevel() {
         LoadIfStored(es_experience, experience);
     } else if (const Ref<PlayerMirror> mirror = DataBase::Mirror()) {
         experience.SetValue((co_await mirror->RetrievePlayerExperience()).value_or(0));
+    } else if (DataBase::verification == DataBase::VerificationOption::cloudDatabase) {
+        co_return;
     }
     loaded_ = true;
     if (experience.Value() < 0) experience.Clear();

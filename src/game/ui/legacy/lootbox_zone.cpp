@@ -82,7 +82,7 @@ void LootboxZone::ShowLootCards() {
     for (Object* card : cardsParent->GetObject().Children())
         ScaleTo(*card, {0.5f, 0.5f, 1}, 0.3f).SetDelay(0.2f).SetEase(Ease::OutSine);
 
-    cardsParent->layout.gap = kStackedGapACard * static_cast<float>(lootBoxLoot.size());
+    UpdateLayoutSpacing();
     const auto spread = [this](float gap) {
         cardsParent->layout.gap = gap;
         particlesOnOpen->SetActive(false);
@@ -90,6 +90,10 @@ void LootboxZone::ShowLootCards() {
         readyForOpenCards_ = true;
     };
     Tween::Value(*this, cardsParent->layout.gap, kSpreadGap, 0.5f, spread).SetDelay(0.1f).SetEase(Ease::OutBack);
+}
+
+void LootboxZone::UpdateLayoutSpacing() {
+    cardsParent->layout.gap = kStackedGapACard * static_cast<float>(lootBoxLoot.size());
 }
 
 void LootboxZone::OpenCard() {

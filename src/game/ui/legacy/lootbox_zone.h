@@ -58,6 +58,8 @@ private:
     void Awake() override;
     void Update() override;
     void ShowLootCards();
+    /// Stacks the cards.
+    void UpdateLayoutSpacing();
 
     std::vector<Ref<LootCard>> currentLootCards_;
     std::vector<Ref<LootCard>> currentOpenedCards_;
