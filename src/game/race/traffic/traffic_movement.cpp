@@ -76,7 +76,8 @@ const VehicleMoveItem* FindForwardVehicle(const Waypoints& waypoints, int from) 
 std::optional<Vec3> FindVhPos(const Waypoints& waypoints, int currentIndex, float progress) {
     const Waypoint& current = waypoints.at(currentIndex);
     if (current.neighbors.empty()) return std::nullopt;
-    return Extensions::CalculateVmsCurrentPos(current.position, waypoints.at(current.neighbors.front()).position, progress);
+    return Extensions::CalculateVmsCurrentPos(current.position, waypoints.at(current.neighbors.front()).position,
+                                              progress);
 }
 
 std::optional<Ray> PlaceOf(const Waypoints& waypoints, const VehicleMoveItem& record) {

@@ -52,7 +52,8 @@ void TrafficNetWorck::SendTrafficVehicleCrash(int index, Vec3 impulse) {
 
 void TrafficNetWorck::SendActivateVehicle(int index) {
     const VehicleMoveItem* record = trafficMoveManager_->GetVehicleData(index);
-    if (!record || !std::in_range<std::uint8_t>(index) || !std::in_range<std::uint8_t>(record->CreatedVehicleIndex)) return;
+    if (!record || !std::in_range<std::uint8_t>(index) || !std::in_range<std::uint8_t>(record->CreatedVehicleIndex))
+        return;
     Send(kActivateCall, static_cast<std::uint8_t>(record->CreatedVehicleIndex), static_cast<std::uint8_t>(index));
 }
 
@@ -89,7 +90,8 @@ void TrafficNetWorck::ResiveActivateVehicle(std::uint8_t vehicleIndex, std::uint
     VehicleMoveItem* record = trafficMoveManager_->GetVehicleData(vehicleDataIndex);
     if (!record || record->HasCar() || record->TrafficCrashed) return;
     if (const std::optional<Ray> place = PlaceOf(trafficMoveManager_->AllWaypoints(), *record)) {
-        trafficVehicleManager_->ActivateVehicleToPos(vehicleIndex, place->origin, LookRotation(place->direction), *record);
+        trafficVehicleManager_->ActivateVehicleToPos(vehicleIndex, place->origin, LookRotation(place->direction),
+                                                     *record);
     }
 }
 
