@@ -11,7 +11,7 @@ inline constexpr Color kScrim = Color::Hex(0x05070B, 0.72f);
 inline constexpr Color kPanel = Color::Hex(0x11151D, 0.9f);
 inline constexpr Color kSolidPanel = Color::Hex(0x151A23);
 /// Behind the instruments, over the road.
-inline constexpr Color kGlass = Color::Hex(0x0B0E14, 0.5f);
+inline constexpr Color kGlass = Color::Hex(0x0B0E14, 0.7f);
 inline constexpr Color kCard = Color::Hex(0x1F2632, 0.94f);
 inline constexpr Color kControl = Color::Hex(0x2E3747);
 /// Sunk into a panel: a text field, the track of a bar.
