@@ -77,6 +77,8 @@ void FeedInput(const SDL_Event& event, Vec2 windowSize) {
             const float* force = event.sensor.data;
             return InputFeed::Tilt(Vec3(force[1], -force[0], -force[2]) / SDL_STANDARD_GRAVITY);
         }
+        default:
+            return;
     }
 }
 

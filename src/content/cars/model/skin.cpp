@@ -39,7 +39,7 @@ struct Tiling {
 };
 
 void AddFace(MeshData& mesh, std::span<const Vec3> positions, std::array<std::uint32_t, 3> corners) {
-    const Vec3 a = positions[corners[0]];
+    const Vec3& a = positions[corners[0]];
     const Vec3 twiceArea = glm::cross(positions[corners[1]] - a, positions[corners[2]] - a);
     if (glm::dot(twiceArea, twiceArea) > 1e-13f)
         mesh.indices.insert(mesh.indices.end(), corners.begin(), corners.end());
