@@ -32,7 +32,8 @@ Piece PlacedStickers(Editor& editor) {
     TotalVinylBarController& total = *editor.totalVinylBar;
     return Panel(Row(Heading("livery.layers").Grow(),
                      IconButton("arrow-up").Named("LayerUp").OnClick(list, &LiverySaverUI::LayerUp),
-                     IconButton("arrow-down").Named("LayerDown").OnClick(list, &LiverySaverUI::LayerDown))
+                     IconButton("arrow-down").Named("LayerDown").OnClick(list, &LiverySaverUI::LayerDown),
+                     IconButton("close").Named("CloseLivery").OnClick(editor, &Editor::ClosePanel))
                      .Gap(kTightGap),
                  VerticalScroll(OrEmpty(Column().Gap(kTightGap).Into(list.contend), "livery.empty")).Grow(),
                  Row(Caption("livery.placed").Grow(), Figure(kBodySize).Into(total.totalText),

@@ -42,4 +42,9 @@ void TotalVinylBarController::SetCurrentTotalSticker(int count) {
     slider->fillAmount = static_cast<float>(count) / static_cast<float>(maximumStickers);
 }
 
+void TotalVinylBarController::SetCurrentTotalMoney(int money) {
+    currentTotalMoney_ = money;
+    totalMoneyText->SetText(std::to_string(money));
+}
+
 }  // namespace oncoming

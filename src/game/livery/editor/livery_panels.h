@@ -48,7 +48,7 @@ class TotalVinylBarController : public Component {
 public:
     Ref<Image> slider;
     Ref<Label> totalText;
-    /// What the stickers cost, which is nothing.
+    /// What the stickers cost, which is nothing: it keeps showing 0 unless `SetCurrentTotalMoney` is called.
     Ref<Label> totalMoneyText;
     /// Only shown, never enforced.
     int maximumStickers = 50;
@@ -58,10 +58,19 @@ public:
     void AddNewStickerTotal() { SetCurrentTotalSticker(currentTotalSticker_ + 1); }
     void RemoveStickerTotal() { SetCurrentTotalSticker(currentTotalSticker_ - 1); }
 
+    /// In dollars.
+    [[nodiscard]] int CurrentTotalMoney() const { return currentTotalMoney_; }
+    /// Also shows it.
+    void SetCurrentTotalMoney(int money);
+    /// These two leave the label as it is.
+    void SetTotalMoney(int value) { currentTotalMoney_ = value; }
+    void AddTotalMoney(int value) { currentTotalMoney_ += value; }
+
 private:
     void Awake() override;
 
     int currentTotalSticker_ = 0;
+    int currentTotalMoney_ = 0;
 };
 
 }  // namespace oncoming

@@ -73,11 +73,11 @@ void LiverySaverUI::Place(CreatedStickerItemUI& row, const StickerItem& stickerI
     if (entry.fontAsset) row.text->SetFont(*entry.fontAsset);
 }
 
-bool LiverySaverUI::AddNewSticker(const StickerItem& stickerItem) {
+CreatedStickerItemUI* LiverySaverUI::AddNewSticker(const StickerItem& stickerItem) {
     FollowRecords();
-    if (!CreateUISticker(stickerItem)) return false;
+    if (!CreateUISticker(stickerItem)) return nullptr;
     Save();
-    return true;
+    return createdUIdecals_.back().Get();
 }
 
 void LiverySaverUI::ChooseSticker(CreatedStickerItemUI& row) {

@@ -40,8 +40,8 @@ public:
 
     /// A record that the catalogue cannot show gets no row, and stays in the data.
     void LoadStickers(VehicleName currentVehicle);
-    /// On top of the others. False for a record that the catalogue cannot show.
-    bool AddNewSticker(const StickerItem& stickerItem);
+    /// On top of the others. Null for a record that the catalogue cannot show.
+    CreatedStickerItemUI* AddNewSticker(const StickerItem& stickerItem);
     /// Puts back a sticker that is being edited, unchanged, before it takes this one.
     void ChooseSticker(CreatedStickerItemUI& row);
     /// Ends the edit with a new record, or with the old one. A change of layer stays either way.

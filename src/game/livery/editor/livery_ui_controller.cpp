@@ -18,6 +18,7 @@ bool PointerIsOnScene() {
 
 void LiveryUIController::Awake() {
     LiveryCreator::PaintCondition = false;
+    startCursorePos = Cursore->Position();
     saverUI->editBegan.AddListener(this, &LiveryUIController::BeginEdit);
     saverUI->interrupted.AddListener(this, [this] { SetBrushLive(false); });
 }
@@ -132,11 +133,13 @@ void LiveryUIController::Done() {
 
 void LiveryUIController::PasteDecal(bool saveAsNew) {
     const StickerItem sticker = liveryCreator->DescribeBrush();
-    if (!saveAsNew) {
-        saverUI->FinishEdit(sticker);
-    } else if (saverUI->AddNewSticker(sticker)) {
-        totalVinylBar->AddNewStickerTotal();
-    }
+    if (!saveAsNew) return saverUI->FinishEdit(sticker);
+    CreatedStickerItemUI* row = saverUI->AddNewSticker(sticker);
+    if (!row) return;
+    boughtOneSeansStickers.push_back(sticker);
+    boughtRows_.emplace_back(row);
+    totalVinylBar->AddTotalMoney(0);
+    totalVinylBar->AddNewStickerTotal();
 }
 
 void LiveryUIController::Cancel() {
@@ -148,6 +151,19 @@ void LiveryUIController::Cancel() {
 void LiveryUIController::Dublicate() {
     Done();
     SetBrushLive(true);
+}
+
+void LiveryUIController::ClosePanel() {
+    // Forgetting the edited row while the edit went on would leave the edit with no sticker to end; it ends here.
+    saverUI->EditMode() ? Cancel() : MainBackBTNController::CloseLast();
+    costumizeAppearanceUIManager->Closelast();
+}
+
+void LiveryUIController::ClearBought() {
+    for (const Ref<CreatedStickerItemUI>& row : std::exchange(boughtRows_, {})) {
+        if (row) saverUI->DelteSticker(*row);
+    }
+    totalVinylBar->SetCurrentTotalSticker(0);
 }
 
 void LiveryUIController::BuyBtnAction() {

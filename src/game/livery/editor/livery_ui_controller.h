@@ -42,6 +42,17 @@ public:
     void Dublicate();
     /// The leave button: asks first if stickers have been placed.
     void BuyBtnAction();
+    /// The close button: leaves at once, or ends an edit as `Cancel` does. Nothing is chosen afterwards.
+    void ClosePanel();
+    /// Puts the gizmo back where it stood when the editor woke.
+    void SetCursoreDefPos() { Cursore->SetPosition(startCursorePos); }
+    /// Takes off the car every sticker placed since the game started that is still on it.
+    void ClearBought();
+
+    /// Every record placed since the game started, in order; it only grows.
+    std::vector<StickerItem> boughtOneSeansStickers;
+    /// Where the gizmo stood when the editor woke.
+    Vec3 startCursorePos;
 
 private:
     void Awake() override;
@@ -61,6 +72,8 @@ private:
     void SetVinylMode(bool on);
     [[nodiscard]] PaintPanelController& PaintPanel() const { return *costumizeAppearanceUIManager->paintPanel; }
 
+    /// The rows of `boughtOneSeansStickers`; they go empty when their stickers are deleted or reloaded.
+    std::vector<Ref<CreatedStickerItemUI>> boughtRows_;
     bool firstTouch_ = false;
     bool open_ = false;
     bool vinylMode_ = false;
