@@ -64,7 +64,8 @@ void VinylGestures::Drag(Vec2 screenPosition) {
 void VinylGestures::Rotating() {
     const Vec3 handle = gizmo_.editPlane->InverseTransformPoint(draggingEditCollider_->Position());
     const float angle = std::atan2(handle.x, handle.y) * kRadToDeg;
-    group_.Edited().SetLocalEulerAngles({0, 0, angle});
+    Object& edited = group_.Edited();
+    edited.SetLocalEulerAngles({Vec2(edited.LocalEulerAngles()), angle});
     gizmo_.visualIcons->SetEulerAngles({Vec2(gizmo_.visualIcons->LocalEulerAngles()), -angle});
     Vec3 quad = scaleQuad->EulerAngles();
     (onTop_ ? quad.y : quad.z) = -angle;

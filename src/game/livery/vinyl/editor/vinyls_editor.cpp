@@ -130,6 +130,7 @@ void VinylsEditor::EditStickerVinyl(VinylStickerItem& sticker) {
 
     const Color color = placer.startingVinylColor = sticker.color;
     controls.joystickSpriteHolder->sprite = sticker.sprite->sprite;
+    controls.joystickSpriteHolder->color.a = 1;
     V::mainColorPicker->SetColor(color);
     V::mainScrollBarColor->SetValueWithoutNotify(1 - color.a);
     StartBlinking(sticker.ThisVinyl->GetObject());
@@ -278,6 +279,7 @@ Routine VinylsEditor::BlinkRoutine() {
         blinkingVinyl_->SetActive(!blinkingVinyl_->ActiveSelf());
         co_await Delay(kBlinkDelay);
     }
+    if (blinkingVinyl_) blinkingVinyl_->SetActive(true);
 }
 
 }  // namespace oncoming

@@ -58,14 +58,16 @@ Object& VinylsEditorUI::MakeLine() const {
 void VinylsEditorUI::UpdateEditControl() {
     if (!editPlane) return;
     const Vec3 middle = editPlane->Position();
+    // The lines start where the gizmo stood before this frame's move.
+    const Vec3 before = visualIcons->Position();
     visualIcons->SetPosition(middle);
     const float distance = glm::distance(Camera::Main()->GetObject().Position(), middle);
     const float size = std::clamp(distance * SCALE_BY_DIST, kSmallestGizmo, kLargestGizmo);
     for (const Ref<Object>& part : {posCollider, rotCollider, scaleCollider, visualIcons})
         part->SetLocalScale(Vec3(size));
     editPlane->SetLocalScale({size, size, -size});
-    DrawLine(middle, scaleIcon->Position(), *editLine1_);
-    DrawLine(middle, rotIcon->Position(), *editLine2_);
+    DrawLine(before, scaleIcon->Position(), *editLine1_);
+    DrawLine(before, rotIcon->Position(), *editLine2_);
 }
 
 void VinylsEditorUI::DrawLine(Vec3 start, Vec3 end, Object& line) {
