@@ -80,10 +80,12 @@ VinylDrawer& AddDrawer(Object& scene) {
     return drawer;
 }
 
+const VehicleName kShownCar = EnumValues<VehicleName>()[2];
+
 Object& AddCar(Object& scene, VinylContainer& container) {
     const MaterialPtr paint = container.surfaceMaterials[VinylsType::CarVinyls] = CarMaterials::Paint()->Clone();
     paint->SetMainColor(Color::Hex(0x1F5FB8));
-    const DisplayCar car = AddDisplayCar(scene, EnumValues<VehicleName>()[2], paint);
+    const DisplayCar car = AddDisplayCar(scene, kShownCar, paint);
     car.object.SetLocalEulerAngles({0, -90, 0});
     car.body.GetObject().SetLayer(VinylLayers::Body);
     car.body.GetObject().Add<MeshCollider>(car.body.mesh);
@@ -227,7 +229,7 @@ void BuildVinylEditorScene(Object& scene) {
     VinylDrawer& drawer = AddDrawer(scene);
     V::car = AddCar(scene, *drawer.container);
 
-    ExteriorTuning& screen = AddVinylEditorScreen(AddScreenCanvas(scene, "VinylCanvas"), turntable);
+    ExteriorTuning& screen = AddVinylEditorScreen(AddScreenCanvas(scene, "VinylCanvas"), turntable, kShownCar);
     VinylsEditor& editor = *screen.vinylsEditor;
     screen.vinylDrawer = editor.vinylDrawer = drawer;
     screen.templateFactory = editor.templateFactory = std::make_shared<TemplateFactory>();

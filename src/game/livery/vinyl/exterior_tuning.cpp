@@ -215,11 +215,12 @@ void ExteriorTuning::ChangeTemplateSlotTex(int slot) {
     parentOfTemplates->Child(slot).Child(kSlotMarkChild).Require<Image>().sprite = occupiedTemplateSlotTex;
 }
 
-void ExteriorTuning::SelectFontInList(int index) const {
+void ExteriorTuning::SelectFontInList(int index) {
+    lastFontTireSelected = index;
     if (tireFonts) tireFonts->Select(index);
 }
 
-void ExteriorTuning::SelectFontInList(const std::string& fontName) const {
+void ExteriorTuning::SelectFontInList(const std::string& fontName) {
     const auto found = std::ranges::find(fontNames, fontName);
     SelectFontInList(found == fontNames.end() ? 0 : static_cast<int>(found - fontNames.begin()));
 }

@@ -73,8 +73,9 @@ public:
     void ForceOpenTemplatesScroll();
     void ChangeTemplateSlotTex(int slot);
 
-    void SelectFontInList(int index) const;
-    void SelectFontInList(const std::string& fontName) const;
+    /// Also the font that the wheels row shows the next time it opens.
+    void SelectFontInList(int index);
+    void SelectFontInList(const std::string& fontName);
     void ShowFontList() const { tireFonts.value().Show(true); }
 
     void ShowEditButtons(bool show) const { Show(EdtiButtons[0], show); }
