@@ -114,6 +114,40 @@ TEST_F(LiveryEditorTest, ARestoredListIsSortedAndNothingOfItIsLostByEditing) {
     EXPECT_THAT(Records(), ElementsAre(Star(3, 0), Star(2, 1), withoutFont));
 }
 
+TEST_F(LiveryEditorTest, TheCloseButtonLeavesAtOnceAndThisGamesStickersCanBeTakenOff) {
+    OpenLiveryPage();
+    Records() = {Star(3, 0)};
+    Tap({"Sticker1"});
+    TouchTheCar();
+    auto& editor = *Scene::Find<LiveryUIController>();
+    const Vec3 gizmo = editor.Cursore->Position();
+    ASSERT_NE(gizmo, editor.startCursorePos) << "the gizmo is over the touched point";
+    editor.SetCursoreDefPos();
+    EXPECT_EQ(editor.Cursore->Position(), editor.startCursorePos);
+    Tap({"Done"});
+    ASSERT_EQ(Records().size(), 2);
+    EXPECT_EQ(editor.boughtOneSeansStickers.size(), 1);
+
+    TotalVinylBarController& total = *editor.totalVinylBar;
+    total.AddTotalMoney(250);
+    EXPECT_EQ(total.CurrentTotalMoney(), 250);
+    EXPECT_EQ(total.totalMoneyText->Text(), "0") << "nothing is charged";
+    total.SetCurrentTotalMoney(0);
+
+    editor.ClearBought();
+    EXPECT_THAT(Records(), ElementsAre(Star(3, 0))) << "what was there before stays";
+    EXPECT_TRUE(Shows("0/50"));
+
+    const std::size_t depth = MainBackBTNController::Depth();
+    Tap({"Layer0", "CloseLivery"});
+    EXPECT_EQ(MainBackBTNController::Depth(), depth) << "an edit ends, and the editor stays";
+    EXPECT_THAT(OnCanvas(), ElementsAre(3));
+    Tap({"CloseLivery"});
+    EXPECT_FALSE(Shows("Layers"));
+    EXPECT_EQ(MainBackBTNController::Depth(), depth - 1);
+    EXPECT_THAT(Records(), ElementsAre(Star(3, 0)));
+}
+
 TEST_F(LiveryEditorTest, LeavingThePageDisarmsTheFirstTouch) {
     OpenLiveryPage();
     const std::size_t depth = MainBackBTNController::Depth();

@@ -1,3 +1,4 @@
+#include "content/data/game_data.h"
 #include "engine/storage/storage.h"
 #include "game/core/legacy/v.h"
 #include "game/livery/legacy/canvas_animations.h"
@@ -93,6 +94,41 @@ TEST_F(VinylEditorTest, AShapedVinylSurvivesItsStoredAndItsSentForm) {
     editor.CleanStuff(true);
     EXPECT_EQ(editor.list.Count(), 0);
     EXPECT_FALSE(editor.vinylDrawer->DoesContextExist(VinylsType::CarVinyls));
+}
+
+TEST_F(VinylEditorTest, EachRowOpensFromItsTabWithItsOwnContent) {
+    StartGame();
+    ASSERT_TRUE(Play("load VinylEditor\n until-text \"Click on the car\" 10"));
+    ExteriorTuning& screen = *V::exteriorTuning;
+    const auto shown = [](const Ref<Object>& row) { return row->ActiveInHierarchy(); };
+
+    Tap({"Wheels"});
+    EXPECT_TRUE(shown(screen.ParentWheelsRow) && !shown(screen.ParentVinylsRow));
+    EXPECT_FALSE(shown(screen.vinylsEditor->editUI)) << "the vinyls' tools go with their row";
+    EXPECT_FALSE(Shows("Tyre text"));
+    const std::string& font = GameData::Get().stickers.TextStickers.at(2).name;
+    Tap({"3", "TyreFont", font});
+    EXPECT_EQ(screen.tireFonts->selectedFontLabel->Text(), font);
+    EXPECT_FALSE(shown(screen.tireFonts->fontsContainer));
+
+    Tap({"Accessories"});
+    const Object& accessories = *screen.parentOfAccessories;
+    ASSERT_GE(accessories.ChildCount(), 2);
+    Tap({"Light bar", "Fog lamps"});
+    EXPECT_EQ(accessories.Child(0).Child(0).Require<Image>().color, kWhite);
+    EXPECT_EQ(accessories.Child(1).Child(0).Require<Image>().color, VinylMarks::kSelected);
+
+    for (const auto& [tab, row] :
+         {std::pair{"Body kits", screen.ParentBodyKitsRow}, {"Flags", screen.ParentFlagsRow}}) {
+        Tap({tab});
+        EXPECT_TRUE(shown(row) && !shown(screen.parentAccessoriesRow)) << tab;
+        EXPECT_GT(row->GetAllInChildren<Image>().size(), 8) << tab;
+    }
+    Tap({"Wheels"});
+    EXPECT_EQ(screen.lastFontTireSelected, 2);
+    EXPECT_TRUE(Shows(font)) << "the wheels row keeps its font";
+    Tap({"Vinyls"});
+    EXPECT_TRUE(Shows("Click on the car"));
 }
 
 TEST_F(VinylEditorTest, CarsTakeTurnsAtTheDrawerAndIconsFadeBothWays) {
