@@ -51,6 +51,9 @@ TEST_F(CarAuthoring, ANewUpgradeLevelIsSplitPricedAndOpened) {
     EXPECT_EQ(editor.level, 0);
     editor.CloseToOpen();
     EXPECT_EQ(engine.progressCondition, ProgressCondition::Open);
+    const Json opened = ToJson(pool.Data);
+    editor.MaxToMin();
+    EXPECT_EQ(ToJson(pool.Data), opened);
 }
 
 TEST_F(CarAuthoring, LayingOutACatalogueReplacesRimsButNoPrice) {

@@ -41,6 +41,8 @@ TEST_F(OlderFiles, AreRecipheredWithoutLossAndDeletedOnSignOut) {
     EXPECT_EQ(Handler::GetValue<int>(path, "laps"), 42);
     EXPECT_EQ(ReadFile(Handler::BasePath() / "empty"), "");
 
+    Handler::ResetCombinedKey();
+    EXPECT_EQ(Handler::GetValue<int>(path, "laps"), 42);
     EXPECT_THROW(Handler::DeleteDirectory(".."), std::invalid_argument);
     SaveFileAuthorizationHandler::OnSignOut();
     EXPECT_FALSE(Handler::FileExists(path));

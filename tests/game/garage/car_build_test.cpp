@@ -57,6 +57,7 @@ TEST_F(CarBuild, SurvivesTheWireAndLeavesThePlayersOwnCarAlone) {
 
     VehicleGarageBlank& copy = Blank(VehicleName::R34);
     Finish(copy.ResiveAssembleData(AppearanceRecord::Of(sent)));
+    copy.CreateRandomAssembly();
 
     EXPECT_EQ(copy.createdDetail.at(ModelDetail::Spoiler).kitIndex, 2);
     EXPECT_EQ(copy.BodykitMaterial->MainColor(), sent.currentColor);

@@ -23,6 +23,8 @@ public:
     void SetToDefault();
     /// Every car owns and uses level 0, and is offered all the others.
     void CloseToOpen();
+    /// Kept for the inspector's button of that name; it changes nothing.
+    void MaxToMin() {}
     /// Moves on to the next level; after the last comes the first.
     void Addlevel();
     /// Prices the level of every part, and moves on.

@@ -67,6 +67,8 @@ public:
     static void DeleteDirectory(const Path& directoryPath);
     static void DeleteAll() { DeleteDirectory({}); }
 
+    /// The files share no key of their own to forget, so this does nothing.
+    static void ResetCombinedKey() {}
     /// One file a frame. Empty files are left as they are.
     static Task<> ReCipherAllFiles(EncryptionData oldData, EncryptionData newData);
     /// Signing in needs no other key, so this changes nothing.

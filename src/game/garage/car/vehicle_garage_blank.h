@@ -87,6 +87,8 @@ public:
     /// While stickers are edited, rays can hit the painted body.
     Routine StartVinylMode(bool condition);
     void SetMirrorState();
+    /// For a button of the car's inspector; the kit stays as it is.
+    void CreateRandomAssembly() {}
     void SetDefPos() { GetObject().SetLocalPosition(kUp * GetObject().LocalPosition().y); }
 
 private:
