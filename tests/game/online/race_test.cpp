@@ -5,9 +5,11 @@
 #include "game/online/lobby/lobby_manager.h"
 #include "game/online/lossy_relay.h"
 #include "game/online/online_test.h"
+#include "game/race/legacy/sync_traffic.h"
 #include "game/race/rating/rating_system.h"
 #include "game/race/scoring/gamescore.h"
 #include "game/race/setup/initialize_level.h"
+#include "game/race/traffic/traffic_net_worck.h"
 #include "game/race/traffic/traffic_vehicle_ai_controller.h"
 #include "support/room_peer.h"
 
@@ -113,6 +115,10 @@ TEST_F(OnlineRace, ASurvivalCrashGivesOneWinAndOneLoss) {
              "until-text \"Win\" 120\ntap \"Continue\"\nuntil-scene NetTest_Launcher 120");
     ASSERT_TRUE(Play(Search("mode.survival") + kUntilRace));
     ASSERT_TRUE(RaceStarts());
+    Object& traffic = Scene::Find<TrafficNetWorck>()->GetObject();
+    traffic.Add<SyncTraffic>();
+    TrafficNetWorck::SyncTraffic();
+    const RoomClient::TrafficStatistics before = Network::Client().Traffic();
 
     ASSERT_TRUE(Play("key Up down"));
     ASSERT_TRUE(WaitUntil([] { return Scene::Find<TrafficVehicleAIController>() != nullptr; }, kPatience));
@@ -120,6 +126,9 @@ TEST_F(OnlineRace, ASurvivalCrashGivesOneWinAndOneLoss) {
     OwnCar()->GetObject().SetPose(victim.Position() + victim.Forward() * 12.0f, LookRotation(-victim.Forward()));
     OwnCar()->carController->Body().velocity = victim.Forward() * -40.0f;
     ASSERT_TRUE(Play("until-text \"Lose\" 5"));
+    const RoomClient::TrafficStatistics& counted = Network::Client().Traffic();
+    EXPECT_GT(counted.messagesSent, before.messagesSent) << "the crash and the win";
+    EXPECT_GT(counted.bytesReceived, before.bytesReceived) << "the other car";
 
     EXPECT_TRUE(Finishes(bob));
     EXPECT_EQ(StoredRating(bob), 1005);

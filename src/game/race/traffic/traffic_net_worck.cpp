@@ -3,6 +3,7 @@
 #include "game/core/game_manager.h"
 #include "game/race/traffic/traffic_move_manager.h"
 #include "game/race/traffic/traffic_vehicle_manager.h"
+#include "services/rooms/scene/network.h"
 
 namespace oncoming {
 namespace {
@@ -60,6 +61,8 @@ void TrafficNetWorck::SendActivateVehicle(int index) {
 void TrafficNetWorck::SendActivateVehicleTrailer(int index, bool condition) {
     if (std::in_range<std::uint8_t>(index)) Send(kTrailerCall, static_cast<std::uint8_t>(index), condition);
 }
+
+void TrafficNetWorck::SyncTraffic() { Network::Client().trafficStatisticsEnabled = true; }
 
 void TrafficNetWorck::ResiveCreatedVehicle(std::uint8_t type) {
     const auto known = EnumFromNumber<VehicleType>(type);

@@ -22,6 +22,8 @@ public:
     /// Names the pool car that the record holds. Races leave each peer to choose its own.
     void SendActivateVehicle(int index);
     void SendActivateVehicleTrailer(int index, bool condition);
+    /// Has the room client count what it sends and receives, for a developer to read.
+    static void SyncTraffic();
 
     void ResiveCreatedVehicle(std::uint8_t type);
     void ResiveCurrentSpeed(std::uint8_t currentSpeed, std::uint8_t vehicleIndex);

@@ -1,6 +1,7 @@
 #include "services/rooms/client/room_client.h"
 
 #include "services/rooms/client/room_connection.h"
+#include "services/rooms/protocol/wire.h"
 
 namespace oncoming {
 
@@ -97,11 +98,22 @@ void RoomClient::SetRoomVisible(bool visible) {
 }
 
 void RoomClient::Send(const ToServer& message) {
-    if (IsReady()) connection_->Send(message);
+    if (!IsReady()) return;
+    connection_->Send(message);
+    if (!trafficStatisticsEnabled) return;
+    ++traffic_.messagesSent;
+    traffic_.bytesSent += Encode(message).size();
 }
 
 std::size_t RoomClient::Poll() {
+    const std::size_t waiting = inbox_.size();
     if (connection_) connection_->Collect(inbox_);
+    if (trafficStatisticsEnabled) {
+        for (auto arrived = inbox_.begin() + static_cast<std::ptrdiff_t>(waiting); arrived != inbox_.end(); ++arrived) {
+            ++traffic_.messagesReceived;
+            traffic_.bytesReceived += Encode(*arrived).size();
+        }
+    }
     return farewells_.size() + inbox_.size();
 }
 

@@ -68,6 +68,17 @@ public:
     void SetRoomOpen(bool open);
     void SetRoomVisible(bool visible);
 
+    /// What has gone through the connection while the counting was on. Bytes are those of the messages, as encoded.
+    struct TrafficStatistics {
+        std::uint64_t messagesSent = 0;
+        std::uint64_t messagesReceived = 0;
+        std::uint64_t bytesSent = 0;
+        std::uint64_t bytesReceived = 0;
+    };
+    /// Off at first, since it encodes every message once more.
+    bool trafficStatisticsEnabled = false;
+    [[nodiscard]] const TrafficStatistics& Traffic() const { return traffic_; }
+
     void Send(const RoomMessage::ToServer& message);
     /// Puts a message in line as if the server had sent it.
     void SendToSelf(RoomMessage::ToClient message) { inbox_.push_back(std::move(message)); }
@@ -103,6 +114,7 @@ private:
     int playersOnline_ = 0;
     std::optional<RoomState> room_;
     int seat_ = 0;
+    TrafficStatistics traffic_;
 };
 
 }  // namespace oncoming
