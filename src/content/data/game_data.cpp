@@ -52,6 +52,7 @@ GameData::GameData() {
     for (LocationData& location : campaign.locations) location.backGroundSprite = PaintPostcard(location.locationIndex);
     campaignProgress.locationsDataBase = campaign;
     achievements.entries = LoadAchievements();
+    forbiddenWords = LoadTable<ForbiddenWords>("tables/forbidden_words.json");
 
     art.PlayerAvatars = PaintPlayerAvatars();
     art.EnemyAvatars = PaintEnemyAvatars();
@@ -74,6 +75,7 @@ void DataPoolInstaller::InstallBindings(Bindings& bindings) {
     bindings.Bind(data.achievements);
     bindings.Bind(data.art);
     bindings.Bind(data.stickers);
+    bindings.Bind(data.forbiddenWords);
 }
 
 }  // namespace oncoming

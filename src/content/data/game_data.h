@@ -9,6 +9,7 @@
 #include "game/core/cars/vehicle_prices.h"
 #include "game/core/cars/vehicle_upgrade_pool.h"
 #include "game/core/economy/achievements.h"
+#include "game/core/player/forbidden_words.h"
 #include "game/core/ui_art_base.h"
 #include "game/livery/canvas/sticker_pool.h"
 
@@ -30,6 +31,7 @@ struct GameData final : Tracked {
     Achievements achievements;
     UIARTBase art;
     StickerPool stickers;
+    ForbiddenWords forbiddenWords;
 };
 
 /// Offers the game's data to the injected fields of its scene. Every scene has one.

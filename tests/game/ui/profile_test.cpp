@@ -13,6 +13,7 @@ TEST_F(Profile, OnlyAConfirmedNicknameOfAFitLengthAndItsAvatarAreKept) {
     const std::string edit = "tap \"Profile\"\nwait 0.3\ntap \"Edit profile\"\n";
     ASSERT_TRUE(Play(edit + "tap \"chevron-right\"\ntap \"Back\"\nwait 0.3\n" + edit));
     const PlayerProfilePanel& panel = *Scene::Find<PlayerProfilePanel>();
+    EXPECT_THAT(panel.forbiddenWords->words, testing::Contains("admin"));
     for (const auto [name, complaint] : {std::pair{"", "too short"}, {"Одиннадцать", "too long"}}) {
         panel.nameInputField->SetText(name);
         EXPECT_TRUE(Play(fmt::format("tap \"Confirm\"\nuntil-text \"{}\" 1", complaint)));

@@ -5,11 +5,6 @@
 
 namespace oncoming {
 
-struct ForbiddenWords {
-    std::vector<std::string> words;
-    std::string pathToFile;
-};
-
 class TrafficData : public Component {};
 class UnlockerFPS : public Component {};
 class TestNetSpawn : public Component {};

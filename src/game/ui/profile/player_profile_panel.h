@@ -2,8 +2,10 @@
 #pragma once
 
 #include "engine/scene/behaviour.h"
+#include "engine/scene/injection.h"
 #include "engine/widgets/controls/input_field.h"
 #include "engine/widgets/image.h"
+#include "game/core/player/forbidden_words.h"
 #include "game/core/ui_art_base.h"
 
 namespace oncoming {
@@ -14,6 +16,8 @@ public:
     /// The player has confirmed a nickname and an avatar.
     static inline Event<> eventPlayerInfoUpdate;
 
+    /// The confirm does not consult it.
+    Injected<ForbiddenWords> forbiddenWords{this};
     Ref<UIARTBase> artBase;
     Ref<Object> panelChange, panelInfo;
 
