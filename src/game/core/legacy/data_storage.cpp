@@ -8,7 +8,6 @@
 namespace oncoming {
 namespace {
 
-constexpr char nameForTimestampAndSaveFile[] = "TimeOfLastUpdateInScore";
 constexpr std::string_view kDefaultKey = "4817352906";
 
 std::string_view ScramblingKey() {
@@ -27,13 +26,19 @@ std::string DataStorage::EncryptDecrypt(std::string_view text) {
     return FromUtf16(units);
 }
 
-Json DataStorage::ReadScrambled(const std::string& name) {
+std::optional<std::string> DataStorage::ReadScrambled(const std::string& name) {
     try {
-        return ParseJson(EncryptDecrypt(ReadFile(DataFilePath(name))));
+        return EncryptDecrypt(ReadFile(DataFilePath(name)));
     } catch (const std::system_error&) {
         Log::Info("DataTransmission::LoadFromFile(): Can't open the file {}", name);
-        return {};
+        return std::nullopt;
     }
+}
+
+std::optional<OrderedMap<std::string, int>> DataStorage::LoadDictionaryStringIntFromFile(const std::string& name) {
+    const std::optional<std::string> text = ReadScrambled(name);
+    if (text) Log::Debug("_DEBUG_ LoadDictionaryStringIntFromFile: file = {}", *text);
+    return Parse<OrderedMap<std::string, int>>(text);
 }
 
 void DataStorage::SaveTimestampIntoFile(std::int64_t timestamp) {

@@ -14,6 +14,11 @@ BOOST_DEFINE_ENUM_CLASS(CarDetail, engine, turbocharger, airFilter, gearbox, clu
 class DataStorage : public Component {
 public:
     static inline Ref<DataStorage> instance;
+    static constexpr char nameForTimestampAndSaveFile[] = "TimeOfLastUpdateInScore";
+    /// Where an earlier version kept the timestamp; it is in the save file now.
+    static constexpr char filenameForTimestamp[] = "TimeOfLastUpdateInScore.json";
+    /// Set in scenes; it takes no part in the scrambling.
+    std::string keyWord;
 
     /// Scrambles and unscrambles. The key is ONCOMING_SCRAMBLING_KEY, if that is ten digits; it is part of the format.
     [[nodiscard]] static std::string EncryptDecrypt(std::string_view text);
@@ -27,9 +32,9 @@ public:
     [[nodiscard]] static std::int64_t LoadLongFromFile(const std::string& name) {
         return Load<std::int64_t>(name).value_or(-1);
     }
-    [[nodiscard]] static auto LoadDictionaryStringIntFromFile(const std::string& name) {
-        return Load<OrderedMap<std::string, int>>(name);
-    }
+    /// Also logs the plain text, for debugging.
+    [[nodiscard]] static std::optional<OrderedMap<std::string, int>> LoadDictionaryStringIntFromFile(
+        const std::string& name);
     [[nodiscard]] static auto LoadDictionaryCardetailIntFromFile(const std::string& name) {
         return Load<OrderedMap<CarDetail, int>>(name);
     }
@@ -42,11 +47,17 @@ private:
     [[nodiscard]] static std::filesystem::path DataFilePath(const std::string& name) {
         return DataFolder().string() + "/" + name;
     }
-    [[nodiscard]] static Json ReadScrambled(const std::string& name);
+    /// The plain text; nothing when the file cannot be read.
+    [[nodiscard]] static std::optional<std::string> ReadScrambled(const std::string& name);
+
+    template <class T>
+    [[nodiscard]] static std::optional<T> Parse(const std::optional<std::string>& text) {
+        return text ? FromJson<std::optional<T>>(ParseJson(*text)) : std::nullopt;
+    }
 
     template <class T>
     [[nodiscard]] static std::optional<T> Load(const std::string& name) {
-        return FromJson<std::optional<T>>(ReadScrambled(name));
+        return Parse<T>(ReadScrambled(name));
     }
 
     void Awake() override { instance = this; }

@@ -37,7 +37,9 @@ void AppearanceTuning::Initialize(CarController& playerVehicle) {
     SaveMaterialOfCarBody();
     if (auto stored = DataStorage::LoadDictionaryStringIntFromFile(filenameForDetails))
         indexInDict_ = std::move(*stored);
+    Log::Debug("AppearanceTuning: indexInDict = {}", JsonText(ToJson(indexInDict_)));
     for (const DetailObjects& part : changableObjects.detailObjects) {
+        Log::Debug("AppearanceTuning::Initialize(): key in dictionaty = {}", part.detailName);
         // The variants may have changed since the file was written.
         if (int& index = indexInDict_[part.detailName]; index < 0 || index >= std::ssize(part.objects)) index = 0;
         ReplaceDetail(part.detailName);
@@ -103,11 +105,15 @@ void AppearanceButton::Start() {
 }
 
 void AppearanceHelperForButton::OnEnable() {
-    if (const Ref<AppearanceTuning> tuner = FindTuner()) {
-        GetObject().Require<Button>().onClick.AddListener(this, [tuner] { tuner->SaveAppearance(); });
-    }
+    const Ref<AppearanceTuning> tuner = FindTuner();
+    Log::Debug("AppearanceHelperForButton: appearanceTuning = {}", tuner ? tuner->GetObject().name : "null");
+    Button* myButton = GetObject().Get<Button>();
+    Log::Debug("AppearanceHelperForButton: myButton = {}", myButton ? GetObject().name : "null");
+    if (tuner && myButton) myButton->onClick.AddListener(this, [tuner] { tuner->SaveAppearance(); });
 }
 
-void AppearanceHelperForButton::OnDisable() { GetObject().Require<Button>().onClick.RemoveListeners(this); }
+void AppearanceHelperForButton::OnDisable() {
+    if (Button* myButton = GetObject().Get<Button>()) myButton->onClick.RemoveListeners(this);
+}
 
 }  // namespace oncoming
