@@ -58,6 +58,11 @@ TEST(RoadGraph, ACarIsFollowedOverAJointAndDownTheBranchThatItTakes) {
     EXPECT_EQ(&NearestPointFrom(road.Root(), true, {9, 0, 10}), &road.Tail());
     EXPECT_EQ(RoadDirectionAt(road.Tail(), false, {}), Vec3(-10, 0, 0));
     EXPECT_FALSE(RoadDirectionAt(road.Root(), false, {}));
+
+    // A line without points ends the build where it stands.
+    const RoadGraph cut({.curve = {{0, 0, 0}, {0, 0, 10}}, .nextLines = {{}, {.curve = {{0, 0, 10}, {0, 0, 20}}}}});
+    EXPECT_EQ(cut.MaxDistance(), 10);
+    EXPECT_EQ(cut.Tail().coordinates, Vec3(0, 0, 10));
 }
 
 TEST(SpawnList, FollowsTheWorkloadAndKeepsTheStartClear) {

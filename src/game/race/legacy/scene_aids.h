@@ -22,6 +22,9 @@ private:
     }
 };
 
+/// Marks a place in a scene, and does nothing.
+class EmptyPoint : public Component {};
+
 /// Logs the name of whatever enters its trigger.
 class TriggerOnPlayerCar : public Component, public TriggerListener {
 public:

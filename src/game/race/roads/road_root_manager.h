@@ -36,7 +36,8 @@ public:
     [[nodiscard]] float MaxDistance() const { return maxDistance_; }
 
 private:
-    void AddPointsFromRoadLine(const RoadLine& line, RoadPoint* before);
+    /// False when a line without points stopped the build.
+    bool AddPointsFromRoadLine(const RoadLine& line, RoadPoint* before);
 
     std::deque<RoadPoint> points_;
     float maxDistance_ = 0;
