@@ -1,4 +1,5 @@
 #include "game/core/global_events_manager.h"
+#include "game/core/player/data_base.h"
 #include "game/online/cars/smoothstep_car_sync.h"
 #include "game/online/lobby/lobby_manager.h"
 #include "game/race/cameras/change_camera.h"
@@ -110,8 +111,15 @@ TEST_F(OlderRaceCode, TheOlderFinishScreenRevealsAWinStepByStep) {
     EXPECT_FALSE(screen.panel->ActiveSelf());
 
     GlobalEventsManager::endPlayerLoadData.Invoke();
+    const int before = DataBase::statsData.rating.Value();
+    std::optional<int> ratingWhenTold;
+    GamescoreFinish::setRatingChangeEvent.AddListener(
+        &screen, [&](int) { ratingWhenTold = DataBase::statsData.rating.Value(); });
     RatingSystem::instance->EndMatch(MatchResult::win);
+    RatingSystem::instance->EndMatch(MatchResult::lose);
     EXPECT_EQ(screen.ratingText->Text(), "5");
+    EXPECT_EQ(ratingWhenTold, before) << "the change is told before it is saved";
+    EXPECT_EQ(DataBase::statsData.rating.Value(), before + 5);
 
     RaceScore score;
     score[TypeOfScore::result] = Truncate(GameManager::currentLocationData->GetEnemyCardItem().RegulaResult.result);

@@ -67,7 +67,9 @@ public:
     Task<std::optional<int>> GetRatingValue(RatingEntry ratingEntry);
     Task<std::optional<int>> GetRatingValueOfThisPlayer() { return GetRatingValue({userId_}); }
     Task<std::optional<RatingEntry>> GetRatingEntryOfThisPlayer() { return Download<RatingEntry>("rating/" + userId_); }
-    void UpdateRatingEntry(const RatingEntry& ratingEntry) { UpdateData("rating/" + userId_, ToJson(ratingEntry)); }
+    void UpdateRatingEntry(const RatingEntry& ratingEntry) {
+        UpdateData("rating/" + userId_, ratingEntry.ConvertToDictionary());
+    }
     /// The game has no leaderboard to download, so this gives no list.
     Task<std::optional<std::vector<RatingEntry>>> DownloadRatingEntries() { co_return std::nullopt; }
 

@@ -20,8 +20,13 @@ struct RatingEntry {
     int value = 0;
     int additionalValue = 0;  ///< What a running match takes if it is abandoned; else 0.
     int avatarId = 0;
+
+    /// Its form in the cloud database.
+    [[nodiscard]] Json ConvertToDictionary() const;
 };
 BOOST_DESCRIBE_STRUCT(RatingEntry, (), (userId, nickname, value, additionalValue, avatarId))
+
+inline Json RatingEntry::ConvertToDictionary() const { return ToJson(*this); }
 
 /// 1 plus the players above, from the number of players at each rating. An unlisted rating comes after them all.
 [[nodiscard]] int PlaceInRating(const std::map<int, std::int64_t>& playersAtRating, int rating);

@@ -12,7 +12,6 @@
 namespace oncoming {
 namespace {
 
-constexpr float K = 10;
 /// A lead of so many points makes a win ten times as likely as a loss.
 constexpr float kTenfoldLead = 400;
 constexpr int kNotSet = -1;
@@ -30,7 +29,7 @@ int CalculateRatingChange(int ratingP1, int ratingP2, float matchResultForP1) {
     }
     const auto lead = static_cast<float>(std::int64_t{ratingP2} - ratingP1);
     const float expected = 1 / (1 + std::pow(10.0f, lead / kTenfoldLead));
-    const float change = (matchResultForP1 - expected) * K;
+    const float change = (matchResultForP1 - expected) * RatingSystem::K;
     return RoundToInt(change != 0 && std::abs(change) < 1 ? std::copysign(1.0f, change) : change);
 }
 
@@ -49,7 +48,7 @@ Task<> RatingSystem::StartMatch() {
                 .value = DataBase::statsData.rating.Value(),
                 .avatarId = DataBase::playerMainData.avatarIndex.Value()};
     // The match may end before the opponent's rating has been read.
-    ReckonAgainst(StatisticsData::kStartRating);
+    ReckonAgainst(startRating);
     const auto rating = co_await CloudManager::instance->GetRatingValue({GameManager::instance->secondPlayer.userId});
     if (match_ == Match::Running && rating > 0) ReckonAgainst(*rating);
 }
@@ -67,15 +66,22 @@ void RatingSystem::EndMatch(MatchResult matchResult) {
     if (matchResult != MatchResult::win && matchResult != MatchResult::lose) {
         return Log::Error("RatingSystem: EndMatch(): unexpected match result = {}", matchResult);
     }
+    // Before the notice, whose listeners might end the match again.
+    match_ = Match::Ended;
     const int oldRating = entryP1_.value;
-    const int change = matchResult == MatchResult::win ? ratingChangeWin_ : ratingChangeDefeat_;
-    entryP1_.value = std::max(SaturatingAdd(oldRating, change), 1);
-    CancelMatch();
+    const bool won = matchResult == MatchResult::win;
+    const int change = won ? ratingChangeWin_ : ratingChangeDefeat_;
+    // A win never lowers the rating, and a loss never raises it nor takes it below 1.
+    const int newRating = won ? std::max(SaturatingAdd(oldRating, change), oldRating)
+                              : std::clamp(SaturatingAdd(oldRating, change), 1, std::max(oldRating, 1));
     GamescoreFinish::setRatingChangeEvent.Invoke(change);
+    entryP1_.value = newRating;
+    entryP1_.additionalValue = 0;
+    DataBase::statsData.SaveRating(entryP1_);
 
     if (!CloudManager::instance) return;
     CloudManager::instance->ChangeExestingRatingValues(oldRating, -1);
-    CloudManager::instance->ChangeExestingRatingValues(entryP1_.value, 1);
+    CloudManager::instance->ChangeExestingRatingValues(newRating, 1);
 }
 
 void RatingSystem::CancelMatch() {

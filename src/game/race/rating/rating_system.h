@@ -13,12 +13,17 @@ namespace oncoming {
 class RatingSystem : public Component {
 public:
     static inline Ref<RatingSystem> instance;
+    /// The most that one match can move a rating.
+    static constexpr float K = 10;
+    /// What an opponent counts with whose rating cannot be read.
+    static constexpr int startRating = StatisticsData::kStartRating;
 
     /// Does nothing unless a match is running.
     void EndMatch(MatchResult matchResult);
     void Player1Leaving() { EndMatch(MatchResult::lose); }
     /// Ends the match with no change, for a race that never began.
     void CancelMatch();
+    void RatingValueLoaded(int value) { entryP1_.value = value; }
 
 private:
     void Awake() override;
