@@ -34,10 +34,13 @@ void LoadingScreenController::Activate(bool value, std::function<void()> enderEv
 }
 
 void LoadingScreenController::ShowHint() {
+    if (hints.entries.empty()) {
+        // Rather than the hint of an earlier show.
+        if (textHint) textHint->SetText("");
+        return Log::Warning("Data with hints not found");
+    }
     if (!textHint) return Log::Warning("The label for the hint was not found");
-    const Hint* hint = hints.Next();
-    if (!hint) return Log::Warning("Data with hints not found");
-    textHint->SetKey(hint->lsText);
+    textHint->SetKey(hints.Next()->lsText);
 }
 
 void SceneForLoadingManager::Start() { LoadingScreenController::activateEvent.Invoke(true, LoadMenuScene); }
