@@ -44,6 +44,9 @@ public:
     static inline Ref<MovementDirectionManager> instance;
 
     std::vector<Ref<Object>> controlPoints;
+    /// How finely the path through the control points is drawn in the editor, and in which colour.
+    int pointsPerSegment = 10;
+    Color curveColor{1, 0, 0, 1};
     std::vector<Vec3> waypoints;
 
 private:

@@ -20,6 +20,9 @@ public:
     /// The values of one file, by key.
     using File = std::shared_ptr<Json>;
 
+    /// Read by nothing.
+    static inline std::string path;
+
     [[nodiscard]] static Path BasePath() { return DataFolder() / "files"; }
     [[nodiscard]] static const Path& FullPath(const Path& filePath) { return filePath; }
     /// Three characters of the device's id and a fixed one.

@@ -12,6 +12,8 @@ public:
     /// False relays nothing.
     bool visible = true;
     std::vector<std::string> tags;
+    /// Its object's box, taken when it wakes.
+    Ref<BoxCollider> colider;
 
     Event<Object&> onTriggerEnter;
     Event<Object&> onTriggerStay;
@@ -28,6 +30,8 @@ public:
     void OnCollisionExit(const Collision& collision) override { Relay(onCollisionExit, collision); }
 
 private:
+    void Awake() override { colider = GetObject().Get<BoxCollider>(); }
+
     [[nodiscard]] bool Counts(const Object& other) const { return visible && std::ranges::count(tags, other.tag) > 0; }
 
     void Relay(const Event<Object&>& event, Object& other) const {

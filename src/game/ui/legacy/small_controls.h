@@ -53,6 +53,9 @@ private:
 /// Takes the click sound off every control of a kind.
 class TestAddExecutor : public Component {
 public:
+    /// Set in the scene; the removal does not need it.
+    std::string firstKey = "MainLauncher";
+
     void AddExecutrosButton();
     void AddExecutrosToggle();
 };
