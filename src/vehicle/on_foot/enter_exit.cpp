@@ -20,6 +20,7 @@ void Show(const Ref<Object>& object, bool shown) {
 void Kirv_EnterExitVehicle::LateUpdate() { Show(driverFigure, bool(driver)); }
 
 void Kirv_EnterExitPlayer::GetIn(Kirv_EnterExitVehicle& vehicle) {
+    Log::Debug("Попытка войти в машину )");
     if (inVehicle_ || vehicle.driver) return;
     SitIn(&vehicle);
     vehicle.Car().canControl = true;
@@ -73,6 +74,16 @@ void CharacterMobileMovementUI::SetActiveCharacterUI(bool active) {
 Kirv_EnterExitManager& Kirv_EnterExitManager::Instance() {
     auto* found = Scene::Find<Kirv_EnterExitManager>();
     return found ? *found : Scene::Root().AddChild("_KirvEnterExitManager").Add<Kirv_EnterExitManager>();
+}
+
+void Kirv_EnterExitManager::Awake() {
+    Kirv_EnterExitPlayer::enteredVehicle.AddListener(this, [](const Kirv_EnterExitPlayer& who, const auto& vehicle) {
+        Log::Debug("Player Named {} has entered a vehicle named {}", who.GetObject().name, vehicle.GetObject().name);
+    });
+    Kirv_EnterExitPlayer::exitedVehicle.AddListener(this, [](const Kirv_EnterExitPlayer& who, const auto& vehicle) {
+        Log::Debug("Player Named {} has exited from a vehicle named {}", who.GetObject().name,
+                   vehicle.GetObject().name);
+    });
 }
 
 void Kirv_EnterExitManager::GetInOrOut() {

@@ -77,6 +77,7 @@ public:
     void GetInOrOut();
 
 private:
+    void Awake() override;
     void Update() override;
     void HandOver(Kirv_EnterExitVehicle* vehicle) const;
     [[nodiscard]] Vec2 WalkingInput() const;

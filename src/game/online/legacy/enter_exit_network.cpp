@@ -35,6 +35,7 @@ void Kirv_NetPlayer::Awake() {
 }
 
 void Kirv_NetPlayer::Update() {
+    player_->canControl = view_->IsMine();
     if (view_->IsMine()) return;
     Object& person = GetObject();
     const float share = Approach(kFollowRate, Time::DeltaTime());

@@ -17,8 +17,14 @@ private:
     void Awake() override;
     void Update() override;
     void Announce(const RemoteCall<ViewId>& call, const Kirv_EnterExitPlayer& who) const;
-    void RecieiveTurnOff(ViewId viewId) { ShowCopy(viewId, false); }
-    void RecieiveTurnOn(ViewId viewId) { ShowCopy(viewId, true); }
+    void RecieiveTurnOff(ViewId viewId) {
+        Log::Debug("Пришел индекс {}", viewId);
+        ShowCopy(viewId, false);
+    }
+    void RecieiveTurnOn(ViewId viewId) {
+        Log::Debug("Пришел индекс {}", viewId);
+        ShowCopy(viewId, true);
+    }
     void ShowCopy(ViewId viewId, bool shown) const;
 
     Ref<Kirv_EnterExitPlayer> player_;
