@@ -71,6 +71,7 @@ void NetChatController::RPCChat(const std::string&, const std::string& text, con
     }
     chatLines_.emplace_back(made);
     ShowNewestLine();
+    Log::Debug("Resive message = {}", text);
 }
 
 Routine NetChatController::ShowNewestLine() {

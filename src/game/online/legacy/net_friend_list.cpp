@@ -10,6 +10,7 @@ namespace {
 
 constexpr char kApplicationId[] = "oncoming";
 constexpr char kIdSeparator = '|';
+constexpr float kFirstRequestDelay = 1;  ///< s
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
@@ -32,7 +33,9 @@ std::string StorageKey() { return fmt::format("{}.{}.{}", Network::LocalPlayer()
 
 RoomLock RoomLock::Of(std::string_view roomName) {
     const std::vector<std::string_view> pieces = Split(roomName, '_');
-    if (AsNumber(pieces.front()) != 1) return {};
+    const std::optional<int> kind = AsNumber(pieces.front());
+    if (kind && kind != 1) Log::Debug("The variable is an integer, but it doesn't equal 1.");
+    if (kind != 1) return {};
     return {true, pieces.size() > 2 ? AsNumber(pieces[2]) : std::nullopt};
 }
 
@@ -58,6 +61,7 @@ void NetFriendUI::Join() {
 void NetFriendList::Awake() {
     if (!Instance) Instance = this;
     Content->SetActive(false);
+    Log::Debug("FRIEND OFF");
     if (Network::Client().InLobby()) OnJoinedLobby();
 }
 
@@ -66,15 +70,18 @@ void NetFriendList::OnJoinedLobby() {
     StopAllRoutines();
     FindFriends();
     Content->SetActive(true);
+    Log::Debug("FRIEND ON");
 }
 
 void NetFriendList::OnJoinedRoom() {
     StopAllRoutines();
     ClearUI();
     Content->SetActive(false);
+    Log::Debug("FRIEND OFF");
 }
 
 Routine NetFriendList::FindFriends() {
+    co_await Delay(kFirstRequestDelay);
     for (;; co_await Delay(UpdateRate)) {
         if (!friendsArray_.empty() && Network::Client().InLobby()) Network::Client().FindFriends(Ids());
     }
@@ -126,6 +133,7 @@ void NetFriendList::LoadFriends() {
     for (const std::string_view id : Split(stored, kIdSeparator)) {
         if (!id.empty()) friendsArray_.push_back({{std::string(id)}});
     }
+    if (Network::Client().IsReady() && !friendsArray_.empty()) Network::Client().FindFriends(Ids());
     UpdateUIList();
 }
 
