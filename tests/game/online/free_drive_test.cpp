@@ -1,5 +1,6 @@
 #include "game/core/settings/game_settings.h"
 #include "game/online/legacy/enter_exit_network.h"
+#include "game/online/legacy/free_drive_lobby_manager.h"
 #include "game/online/legacy/net_friend_list.h"
 #include "game/online/online_test.h"
 #include "game/race/drift/in_game_score_canvas.h"
@@ -120,6 +121,13 @@ TEST_F(FreeDrive, AFriendJoinsALockedRoomThroughTheOlderLobby) {
     ASSERT_TRUE(Play("tap \"Message\" 120\ntype \"hello\"\nkey Return down"));
     EXPECT_TRUE(Finishes(bob));
     EXPECT_EQ(Preferences().Load<std::string>("Ann.oncoming.friends"), "Bob");
+}
+
+TEST_F(FreeDrive, TheOlderLobbyGivesUpOnAServerThatDoesNotAnswer) {
+    server.Stop();
+    ASSERT_TRUE(Play("load OlderLobby\nuntil-scene NetTest_Launcher 60"));
+    EXPECT_FALSE(FreeDriveLobbyManager::Instance);
+    EXPECT_FALSE(Network::IsConnected());
 }
 
 class OnOwnServers : public GameTest, public testing::WithParamInterface<const char*> {};

@@ -7,6 +7,7 @@
 #include "game/online/legacy/net_friend_list.h"
 #include "game/online/legacy/player_list_item.h"
 #include "services/backend/client/analytics.h"
+#include "vehicle/dashboard/info_label.h"
 
 namespace oncoming {
 namespace {
@@ -19,6 +20,7 @@ constexpr int kPlayersInRoom = 8;
 constexpr int kRoomNumbers = 999;
 constexpr std::size_t kChatLines = 10;
 constexpr Color kNameColor{0, 1, 0};
+constexpr float kConnectionPatience = 10;  ///< s
 
 }  // namespace
 
@@ -48,32 +50,62 @@ void FreeDriveLobbyManager::ConnectToServer(const std::string& regionCode) {
     if (NetFriendList::Instance) NetFriendList::Instance->ClearUI();
     modesChoose->SetActive(false);
     status->SetKey("older_lobby.connecting");
+    Log::Debug("Connecting to server");
+    InfoLabel::Show(Localization::Get("older_lobby.connecting"));
     RoomClient& client = Network::Client();
     client.Disconnect();
     client.wantedUserId = DataBase::playerMainData.playerName.Value();
     client.Connect(regionCode);
     client.wantedUserId.clear();
+    StopAllRoutines();
+    AwaitConnection();
+}
+
+Routine FreeDriveLobbyManager::AwaitConnection() {
+    co_await Delay(kConnectionPatience);
+    if (Network::Client().IsReady()) co_return;
+    Log::Warning("Connection attempt timed out.");
+    Leave();
 }
 
 void FreeDriveLobbyManager::OnConnectedToMaster() {
+    if (std::exchange(switchingRegion_, false)) Log::Debug("Connected to other server");
+    Log::Debug("Connected to server");
+    Log::Debug("Entering to lobby");
     status->SetKey("online.entering_lobby");
     Network::Client().JoinLobby(kBrowserLobby);
 }
 
 /// A change of region or nickname is connecting again by now.
 void FreeDriveLobbyManager::OnDisconnected() {
-    if (!Network::IsConnected()) ExitLobby();
+    if (!Network::IsConnected()) Leave();
 }
 
 void FreeDriveLobbyManager::OnJoinedLobby() {
     RoomClient& client = Network::Client();
     status->SetKey("older_lobby.entered");
+    Log::Debug("Entered to lobby");
     myNick->SetText(client.LocalPlayer().nickname);
     myLogin->SetText(DataBase::playerMainData.playerName.Value());
     if (const auto code = std::ranges::find(kRegions, client.Region()); code != kRegions.end()) {
         regionDrop->SetValueWithoutNotify(static_cast<int>(code - kRegions.begin()));
     }
-    client.LobbyName() == kMatchLobby ? client.JoinRandomRoom() : ShowLobby(true);
+    if (client.LobbyName() == kMatchLobby) return client.JoinRandomRoom();
+    ShowLobby(true);
+    Log::Debug("Joined TypeA lobby");
+}
+
+void FreeDriveLobbyManager::OnLeftLobby() {
+    Log::Debug("Exited to lobby");
+    ShowLobby(false);
+    chatLinesPanel->SetActive(false);
+    exitRoomButton->SetActive(false);
+    Log::Debug("lobby exit btn2");
+    Leave();
+}
+
+void FreeDriveLobbyManager::OnRoomListUpdate(const std::vector<RoomListing>& rooms) {
+    Log::Debug("Rooms found: {}", rooms.size());
 }
 
 void FreeDriveLobbyManager::ShowLobby(bool inLobby) {
@@ -94,9 +126,14 @@ void FreeDriveLobbyManager::JoinMatchMaking() {
 
 void FreeDriveLobbyManager::JoinServerBrowser() { Analytics::LogEvent("Start_Online_Browse"); }
 
-void FreeDriveLobbyManager::JoinRandomRoom() { Network::Client().JoinRandomRoom({{"map", mapNumber_}}); }
+void FreeDriveLobbyManager::JoinRandomRoom() {
+    Log::Debug("_MAPNUMBER: {}", mapNumber_);
+    Network::Client().JoinRandomRoom({{"map", mapNumber_}});
+}
 
 void FreeDriveLobbyManager::OnJoinRandomFailed(const std::string&) {
+    Log::Debug(" failed to join random game");
+    Log::Debug(" Create ROOM");
     Network::Client().JoinOrCreateRoom(RoomName(), MapRoom());
 }
 
@@ -133,10 +170,23 @@ RoomOptions FreeDriveLobbyManager::MapRoom() const {
             .listedKeys = {"map"}};
 }
 
+void FreeDriveLobbyManager::OnCreatedRoom() {
+    Log::Debug("Created room for {}", gameplaySceneName);
+    ShowLobby(false);
+}
+
 void FreeDriveLobbyManager::OnJoinedRoom() {
     status->SetKey("older_lobby.joined");
+    Log::Debug("Joined room");
+    // The way out of the room stays shown.
     ShowLobby(false);
+    if (Network::Client().LobbyName() != kMatchLobby) PlayerListUpdate();
     LoadLevel();
+}
+
+void FreeDriveLobbyManager::OnLeftRoom() {
+    Log::Debug("Exited room");
+    Leave();
 }
 
 void FreeDriveLobbyManager::LoadLevel() const {
@@ -152,6 +202,12 @@ void FreeDriveLobbyManager::LoadLevel() const {
 }
 
 void FreeDriveLobbyManager::ExitLobby() {
+    Log::Debug("lobby exit btn");
+    Log::Debug("lobby exit btn2");
+    Leave();
+}
+
+void FreeDriveLobbyManager::Leave() {
     SetEnabled(false);
     Network::Disconnect();
     GetObject().Destroy();
@@ -159,6 +215,7 @@ void FreeDriveLobbyManager::ExitLobby() {
 }
 
 void FreeDriveLobbyManager::SetRegion(int index) {
+    switchingRegion_ = true;
     ConnectToServer(index >= 0 && index < std::ssize(kRegions) ? kRegions[index] : "");
 }
 
@@ -189,11 +246,15 @@ void FreeDriveLobbyManager::RPCChat(const std::string& nickName, const std::stri
 }
 
 void FreeDriveLobbyManager::PlayerListOn() {
+    PlayerListUpdate();
+    PlayerList->SetActive(true);
+}
+
+void FreeDriveLobbyManager::PlayerListUpdate() {
     playerListContent->DestroyChildren();
     if (const RoomState* room = Network::Client().Room()) {
         for (const RoomPlayer& player : room->players) AddPlayerRow(player);
     }
-    PlayerList->SetActive(true);
 }
 
 void FreeDriveLobbyManager::AddPlayerRow(const RoomPlayer& player) {

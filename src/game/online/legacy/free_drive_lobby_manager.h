@@ -18,6 +18,9 @@ public:
 
     static inline Ref<FreeDriveLobbyManager> Instance;
 
+    /// Only named in the log, when a room is made.
+    std::string gameplaySceneName = "FreeDrive";
+
     Ref<Object> background, modesChoose, browseRoomsPanel, exitRoomButton, chatLinesPanel, PlayerList;
     Ref<Object> playerListContent, chatLinesContent;
     Ref<InputField> nickPanel, serverNameField, passwordField;
@@ -49,14 +52,20 @@ private:
     void OnConnectedToMaster() override;
     void OnDisconnected() override;
     void OnJoinedLobby() override;
-    void OnLeftLobby() override { ExitLobby(); }
+    void OnLeftLobby() override;
+    void OnRoomListUpdate(const std::vector<RoomListing>& rooms) override;
     void OnJoinRandomFailed(const std::string& reason) override;
     void OnJoinRoomFailed(const std::string&) override { status->SetKey("older_lobby.refused"); }
+    void OnCreatedRoom() override;
     void OnJoinedRoom() override;
-    void OnLeftRoom() override { ExitLobby(); }
+    void OnLeftRoom() override;
     void OnPlayerEnteredRoom(const RoomPlayer& player) override { AddPlayerRow(player); }
 
     void ConnectToServer(const std::string& regionCode);
+    /// Gives up after a while, and goes back to the garage.
+    Routine AwaitConnection();
+    void Leave();
+    void PlayerListUpdate();
     void JoinRandomRoom();
     void CreateRoomForFriends();
     void LoadLevel() const;
@@ -68,6 +77,7 @@ private:
 
     int mapNumber_ = 0;
     bool forFriends_ = false;
+    bool switchingRegion_ = false;
     std::deque<Ref<Object>> chatLines_;
 };
 
