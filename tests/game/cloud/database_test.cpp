@@ -65,6 +65,13 @@ TEST_F(CloudDatabase, TheStoresMakeTheRoundTripInTheCloudSaveMode) {
     const PlayerVehicleInfo starter = main.vehiclesInfo.Value().at(PlayerMainData::kStarterCar);
     ASSERT_TRUE(WaitUntil([] { return !RealTimeHold::Any(); }));
 
+    // What no car, slot or flag can be made of is passed over.
+    CloudManager& cloud = *CloudManager::instance;
+    cloud.UpdateData(cloud.UserPath("vehicles"), {{"NoSuchCar", {{"boughtDetails", Json::object()}}}});
+    cloud.UpdateData(cloud.UserPath("vehicles/" + NameOf(PlayerMainData::kStarterCar) + "/boughtDetails"),
+                     {{"Hood/7/established", "yes"}, {"NoSuchSlot/1/established", true}});
+    ASSERT_TRUE(WaitUntil([] { return !RealTimeHold::Any(); }));
+
     main.vehiclesInfo.Clear();
     DataBase::moneyData.dollars.Clear();
     DataBase::playerLevelData.experience.Clear();
@@ -78,8 +85,9 @@ TEST_F(CloudDatabase, TheStoresMakeTheRoundTripInTheCloudSaveMode) {
     EXPECT_EQ(DataBase::statsData.score.at(TypeOfScore::result).Value(), 2 * kHuge);
     EXPECT_EQ(DataBase::statsData.rating.Value(), 1000) << "an abandoned match is lost";
     EXPECT_EQ(main.availableCars.Value().size(), 1u);
-    EXPECT_THAT(main.vehiclesInfo.Value().at(PlayerMainData::kStarterCar).boughtUpgrades,
-                testing::UnorderedElementsAreArray(starter.boughtUpgrades));
+    const PlayerVehicleInfo& restored = main.vehiclesInfo.Value().at(PlayerMainData::kStarterCar);
+    EXPECT_THAT(restored.boughtUpgrades, testing::UnorderedElementsAreArray(starter.boughtUpgrades));
+    EXPECT_EQ(ToJson(restored.boughtDetails), ToJson(starter.boughtDetails));
 }
 
 }  // namespace

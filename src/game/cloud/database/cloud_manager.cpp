@@ -12,7 +12,11 @@ DatabaseClient& Database() { return Backend::Default().Database(); }
 
 /// A count that nobody has raised yet stays absent.
 Json ChangedCount(const Json& count, int summand) {
-    if (count.is_null() && summand <= 0) return count;
+    if (count.is_null() && summand <= 0) {
+        Log::Warning("Nimbramanager: ChangeExestingRatingValues(): failed parse countOfPlayers and summand={}",
+                     summand);
+        return count;
+    }
     return std::max(SaturatingAdd(FromJson<std::optional<int>>(count).value_or(0), summand), 0);
 }
 
@@ -63,8 +67,14 @@ void CloudManager::SaveData(const std::string& path, const std::string& json) {
     if (IsInitialized()) Watch(Database().Set(path, ParseJson(json)));
 }
 
-void CloudManager::DeleteDataByPath(const std::string& path) {
-    if (IsInitialized()) Watch(Database().Remove(path));
+Task<> CloudManager::DeleteDataByPath(std::string path) {
+    if (!IsInitialized()) co_return;
+    try {
+        co_await Database().Remove(std::move(path));
+        Log::Debug("NimbraManager: DeleteSomeoneElseData: Data deleted successfully.");
+    } catch (const BackendError& error) {
+        Log::Error("NimbraManager: DeleteSomeoneElseData: Error deleting data: {}", error.what());
+    }
 }
 
 Task<> CloudManager::Watch(Task<> write) {
@@ -129,6 +139,11 @@ void CloudManager::ChangeExestingRatingValues(int rating, int summand) {
 
 void CloudManager::ChangeExestingRatingValues1(int oldRating, int newRating, int change) {
     Transact(pathToExistingRatingValues, [=](Json counts) {
+        // Anything else than the counts is left as it is.
+        if (!counts.is_null() && !counts.is_object()) {
+            Log::Error("NimbraManager: ChangeExestingRatingValues(): dict is null");
+            return counts;
+        }
         for (const auto [rating, summand] : {std::pair(oldRating, -change), std::pair(newRating, change)}) {
             Json& count = counts[std::to_string(rating)];
             count = ChangedCount(count, summand);

@@ -39,7 +39,7 @@ public:
     void UpdateData(const std::string& path, Json children);
     void SaveData(const std::string& path, const std::string& json);
     void SaveDataInUser(const std::string& path, const std::string& json) { SaveData(UserPath(path), json); }
-    void DeleteDataByPath(const std::string& path);
+    Task<> DeleteDataByPath(std::string path);
     /// See `DatabaseClient::Transact`. Gives the node's new value, or nothing after a failure.
     Task<std::optional<Json>> Transact(std::string path, std::function<Json(Json)> change);
 

@@ -6,41 +6,74 @@
 namespace oncoming {
 namespace {
 
-/// Visits the children whose key names a `Key`: a member of that enumeration, or a whole number.
+/// Visits the children whose key names a `Key`: a member of that enumeration, or a whole number. Any other child is
+/// logged with `complaint`, followed by its key when `namingKey`.
 template <class Key>
-void ForEachChild(const Json& node, const std::function<void(Key, const Json&)>& visit) {
+void ForEachChild(const Json& node, std::string_view complaint, bool namingKey,
+                  const std::function<void(Key, const Json&)>& visit) {
     for (const auto& [key, child] : node.items()) {
+        std::optional<Key> parsed;
         try {
-            visit(FromJson<Key>(DescribedEnum<Key> ? Json(key) : ParseJson(key)), child);
+            parsed = FromJson<Key>(DescribedEnum<Key> ? Json(key) : ParseJson(key));
         } catch (const JsonError&) {
-            Log::Warning("NimbraManager: can't parse {}: {}", TypeName(typeid(Key)), key);
+            Log::Warning("{}{}", complaint, namingKey ? key : "");
+            continue;
         }
+        visit(*parsed, child);
     }
 }
 
 Json Child(const Json& node, const char* key) { return node.contains(key) ? node[key] : Json(); }
 
-bool IsEstablished(const Json& entry) { return FromJson<bool>(Child(entry, "established")); }
+/// Calls `add` with the flag of a piece or a level, or logs `complaint` when it has none.
+void WithEstablished(const Json& entry, std::string_view complaint, const std::function<void(bool)>& add) {
+    const Json established = Child(entry, "established");
+    if (!established.is_boolean()) return Log::Warning("{}", complaint);
+    add(established.get<bool>());
+}
 
 void HandleDataWithVehicleDetails(const Json& details, PlayerVehicleInfo& info) {
-    ForEachChild<ModelDetail>(details, [&](ModelDetail slot, const Json& pieces) {
-        ForEachChild<int>(pieces,
-                          [&](int index, const Json& piece) { info.AddDetail(slot, index, IsEstablished(piece)); });
-    });
+    if (details.is_null()) return Log::Debug("NimbraManager: HandleDataWithVehicleDetails: dsDetails.Value == null");
+    ForEachChild<ModelDetail>(
+        details, "NimbraManager: HandleDataWithVehicleDetails: can't parse ModelDetail", false,
+        [&](ModelDetail slot, const Json& pieces) {
+            ForEachChild<int>(pieces, "NimbraManager: HandleDataWithVehicleDetails: can't parse int (detail index)",
+                              false, [&](int index, const Json& piece) {
+                                  WithEstablished(piece,
+                                                  "NimbraManager: HandleDataWithVehicleDetails: dsEstablished.Value "
+                                                  "is not bool",
+                                                  [&](bool established) { info.AddDetail(slot, index, established); });
+                              });
+        });
 }
 
 void HandleDataWithVehicleUpgrades(const Json& upgrades, PlayerVehicleInfo& info) {
-    ForEachChild<VehicleDivision>(upgrades, [&](VehicleDivision division, const Json& parts) {
-        ForEachChild<VehicleParts>(parts, [&](VehicleParts part, const Json& levels) {
-            ForEachChild<int>(levels, [&](int index, const Json& level) {
-                info.AddUpgrade(division, part, index, IsEstablished(level));
-            });
+    if (upgrades.is_null()) return Log::Debug("NimbraManager: HandleDataWithVehicleUpgrades: dsUpgrades.Value == null");
+    constexpr std::string_view kNotBool =
+        "NimbraManager: HandleDataWithVehicleUpgrades: dsEstablished.Value is not bool";
+    ForEachChild<VehicleDivision>(
+        upgrades, "NimbraManager: HandleDataWithVehicleUpgrades: can't parse VehicleDivision", false,
+        [&](VehicleDivision division, const Json& parts) {
+            ForEachChild<VehicleParts>(
+                parts, "NimbraManager: HandleDataWithVehicleUpgrades: can't parse VehiclePart(s)", false,
+                [&](VehicleParts part, const Json& levels) {
+                    ForEachChild<int>(levels,
+                                      "NimbraManager: HandleDataWithVehicleUpgrades: can't parse int (upgrade index)",
+                                      false, [&](int index, const Json& level) {
+                                          WithEstablished(level, kNotBool, [&](bool established) {
+                                              info.AddUpgrade(division, part, index, established);
+                                          });
+                                      });
+                });
         });
-    });
 }
 
 PlayerVehicleInfo ReadVehicle(VehicleName vehicleName, const Json& node) {
     PlayerVehicleInfo info{vehicleName};
+    for (const auto& [key, child] : node.items()) {
+        if (key != "boughtDetails" && key != "boughtUpgrades")
+            Log::Warning("NimbraManager: GetAvailableVehicles: unexpected dsVehicleInfo.Key={}", key);
+    }
     HandleDataWithVehicleDetails(Child(node, "boughtDetails"), info);
     HandleDataWithVehicleUpgrades(Child(node, "boughtUpgrades"), info);
     return info;
@@ -71,9 +104,12 @@ void CloudMirror::Awake() {
 Task<bool> CloudMirror::GetVehiclesInfo() {
     const std::optional<Json> vehicles = co_await ReadNode("vehicles");
     if (!vehicles) co_return false;
-    ForEachChild<VehicleName>(*vehicles, [](VehicleName vehicleName, const Json& node) {
-        DataBase::playerMainData.AddVehicleInfo(vehicleName, ReadVehicle(vehicleName, node));
-    });
+    Log::Debug("NimbraManager: GetAvailableVehicles: snapshot.ChildrenCount={}", vehicles->size());
+    ForEachChild<VehicleName>(*vehicles, "NimbraManager: GetAvailableVehicles: can't parse VehicleName: ", true,
+                              [](VehicleName vehicleName, const Json& node) {
+                                  Log::Debug("NimbraManager: GetAvailableVehicles: parsed VehicleName={}", vehicleName);
+                                  DataBase::playerMainData.AddVehicleInfo(vehicleName, ReadVehicle(vehicleName, node));
+                              });
     co_return true;
 }
 
@@ -133,7 +169,10 @@ void CloudMirror::AddDataGamescore(const RaceScore& score) {
 }
 
 Task<> CloudMirror::UpdateGlobalScore(RaceScore newScore) {
-    for (int checksLeft = countOfRequests; !co_await UpdateGlobalScore_CheckTimestamp();) {
+    for (int checksLeft = countOfRequests;;) {
+        const bool timestampIsCorrect = co_await UpdateGlobalScore_CheckTimestamp();
+        Log::Debug("timestampIsCorrect is {}", timestampIsCorrect);
+        if (timestampIsCorrect) break;
         if (--checksLeft <= 0) co_return;
     }
     const auto add = [newScore](Json sums) {
@@ -149,7 +188,14 @@ Task<bool> CloudMirror::UpdateGlobalScore_CheckTimestamp() {
     const std::optional<Json> node = co_await ReadNode("score/timeOfLastUpdate");
     if (!node) co_return false;
     const std::int64_t cloudTime = FromJson<std::optional<std::int64_t>>(*node).value_or(0);
-    if (cloudTime != 0 && cloudTime < DataStorage::LoadTimestampFromFile()) co_return false;
+    if (const std::int64_t fileTime = DataStorage::LoadTimestampFromFile(); cloudTime != 0 && cloudTime < fileTime) {
+        Log::Debug(
+            "Timestamp from Nimbra is newer then previous timestamp we get. timestampFromNb=={} < "
+            "timestampFromFile=={}. "
+            "Let's try to get the data again",
+            cloudTime, fileTime);
+        co_return false;
+    }
     DataStorage::SaveTimestampIntoFile(cloudTime);
     co_return true;
 }
