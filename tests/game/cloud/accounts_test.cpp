@@ -167,5 +167,43 @@ TEST_F(CloudReplies, MalformedOnesBlankNothing) {
     EXPECT_TRUE(DataBase::playerMainData.Owns(VehicleName::Smart));
 }
 
+TEST(RequestResponses, AreReadFromTheReplysEnvelope) {
+    using Response = FunctionsApi::Response;
+    struct Case {
+        const char* reply;
+        bool faulted;
+        std::string message;
+        Json data;
+    };
+    const Case cases[] = {
+        {R"({"isFaulted":true,"error":"no account"})", true, "no account", {}},
+        {R"({"isFaulted":true})", true, "", {}},
+        {R"({"isFaulted":false,"data":7,"other":1})", false, "", 7},
+        {"{}", false, "", {}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.reply);
+        const Response response = Response::FromDictionary(ParseJson(row.reply));
+        EXPECT_EQ(response.isFaulted, row.faulted);
+        EXPECT_EQ(response.data, row.data);
+        if (!row.faulted) continue;
+        EXPECT_EQ(response.error->readableMessage, row.message);
+        EXPECT_EQ(response.error->errorType, RequestError::ErrorType::Message);
+        EXPECT_THROW(std::rethrow_exception(response.error->rawException), std::runtime_error);
+    }
+    for (const char* reply : {R"("text")", "[]", "null", R"({"isFaulted":null})", R"({"isFaulted":true,"error":5})"})
+        EXPECT_THROW((void)Response::FromDictionary(ParseJson(reply)), JsonError) << reply;
+
+    try {
+        try {
+            throw std::runtime_error("the socket closed");
+        } catch (...) {
+            std::throw_with_nested(std::runtime_error("the call failed"));
+        }
+    } catch (const std::exception& failure) {
+        EXPECT_EQ(FunctionsApi::InnermostMessage(failure), "the socket closed");
+    }
+}
+
 }  // namespace
 }  // namespace oncoming

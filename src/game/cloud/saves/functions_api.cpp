@@ -11,9 +11,19 @@ Task<FunctionsApi::Response> FunctionsApi::CallFunction(std::string name, Json d
     } catch (const TaskCancelled&) {
         co_return RequestExtensions::MakeFaulted(Response(), "Function call was canceled.");
     } catch (const std::exception& error) {
-        co_return RequestExtensions::MakeFaulted(Response(), error.what());
+        co_return RequestExtensions::MakeFaulted(Response(), InnermostMessage(error));
     }
     co_return Response::FromDictionary(reply);
+}
+
+std::string FunctionsApi::InnermostMessage(const std::exception& failure) {
+    try {
+        std::rethrow_if_nested(failure);
+    } catch (const std::exception& inner) {
+        return InnermostMessage(inner);
+    } catch (...) {
+    }
+    return failure.what();
 }
 
 Task<Json> FunctionsApi::CallLoadFunction(std::string name, Json data) {

@@ -8,8 +8,10 @@ namespace oncoming::FunctionsApi {
 
 using Response = RequestResponse<Json>;
 
-/// A call that fails gives a faulted response. Only a reply that is no envelope throws.
+/// A call that fails gives a faulted response, with the message of the failure that lies beneath all others. Only a
+/// reply that is no envelope throws.
 Task<Response> CallFunction(std::string name, Json data);
+[[nodiscard]] std::string InnermostMessage(const std::exception& failure);
 /// Gives the reply as it came, and throws when the call fails.
 Task<Json> CallLoadFunction(std::string name, Json data = {});
 
