@@ -17,6 +17,8 @@ public:
     static inline bool cloudLoaded = false;
     /// A path and a JSON text, for `SaveData`.
     static inline Event<const std::string&, const std::string&> SaveDataEvent;
+    /// For whoever would wait for `Initialize`. Nothing raises it.
+    static inline Event<> eventInitialized;
 
     /// Active while there is no connection.
     Ref<Object> panelNoInternet;

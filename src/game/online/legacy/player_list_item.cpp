@@ -24,6 +24,7 @@ void PlayerListItem::SetUp(const RoomPlayer& player) {
 
 void PlayerListItem::AddFriend() {
     if (!Network::Client().FindPlayer(player_.actorNumber)) return void(ShowInfoText("friends.player_left", kRed));
+    Log::Debug("{} {}", player_.userId, player_.nickname);
     using enum NetFriendList::AddResult;
     const auto result = NetFriendList::Instance->AddFriend(player_.userId);
     addFriend->SetActive(result == LimitReached);
