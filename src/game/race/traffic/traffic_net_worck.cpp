@@ -14,6 +14,8 @@ constexpr RemoteCall<std::int16_t> kChangeLaneCall{"ResiveChangeLaneVehicle"};
 constexpr RemoteCall<std::int16_t, float, float, float> kCrashCall{"ResiveCrashImpulse"};
 constexpr RemoteCall<std::uint8_t, std::uint8_t> kActivateCall{"ResiveActivateVehicle"};
 constexpr RemoteCall<std::uint8_t, bool> kTrailerCall{"ResiveActivateVehicleTrailer"};
+constexpr RemoteCall<> kPositionsCall{"ResiveTrafficPosData"};
+constexpr RemoteCall<Bytes, std::vector<float>, std::vector<float>> kCrashedCall{"ResiveCrashedTrafficData"};
 
 }  // namespace
 
@@ -28,6 +30,8 @@ void TrafficNetWorck::Awake() {
     netView_->Handle(kCrashCall, this, &TrafficNetWorck::ResiveCrashImpulse);
     netView_->Handle(kActivateCall, this, &TrafficNetWorck::ResiveActivateVehicle);
     netView_->Handle(kTrailerCall, this, &TrafficNetWorck::ResiveActivateVehicleTrailer);
+    netView_->Handle(kPositionsCall, this, &TrafficNetWorck::ResiveTrafficPosData);
+    netView_->Handle(kCrashedCall, this, &TrafficNetWorck::ResiveCrashedTrafficData);
 }
 
 template <class... Arguments>
@@ -101,6 +105,7 @@ void TrafficNetWorck::ResiveActivateVehicle(std::uint8_t vehicleIndex, std::uint
 void TrafficNetWorck::ResiveActivateVehicleTrailer(std::uint8_t index, bool condition) {
     VehicleMoveItem* record = trafficMoveManager_->GetVehicleData(index);
     if (!record) return;
+    Log::Warning("ResiveActivateVehicleTrailer: condition={} listIndex={}", condition, record->ListIndex);
     record->trailerActivate = condition;
     const auto* car = trafficVehicleManager_->CarOf(*record);
     if (car && car->trailer) car->trailer->SetActive(condition);

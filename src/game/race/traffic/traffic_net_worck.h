@@ -32,6 +32,10 @@ public:
     /// Ignored unless the record could be lent that car here.
     void ResiveActivateVehicle(std::uint8_t vehicleIndex, std::uint8_t vehicleDataIndex);
     void ResiveActivateVehicleTrailer(std::uint8_t index, bool condition);
+    /// Heard and passed over: no peer sends where its records are.
+    void ResiveTrafficPosData() {}
+    void ResiveCrashedTrafficData(const Bytes& /*typeIndex*/, const std::vector<float>& /*positions*/,
+                                  const std::vector<float>& /*rotation*/) {}
 
 private:
     void Awake() override;
