@@ -7,10 +7,12 @@
 #include "game/race/legacy/gamescore_finish.h"
 #include "game/race/legacy/scene_aids.h"
 #include "game/race/legacy/simple_cameras.h"
+#include "game/race/legacy/traffic_leftovers.h"
 #include "game/race/legacy/truck_trailer.h"
 #include "game/race/legacy/virtual_camera_controller.h"
 #include "game/race/race_fixture.h"
 #include "game/race/rating/rating_system.h"
+#include "game/race/traffic/traffic_net_worck.h"
 #include "game/ui/campaign/legacy/location_map_screen.h"
 
 namespace oncoming {
@@ -79,6 +81,35 @@ TEST_F(OlderRaceCode, ASmoothedCopyReachesTheStreamedPoseWithoutOvershooting) {
     EXPECT_THAT(copy.Position().x, testing::AllOf(testing::Gt(3), testing::Lt(9)));
     Wait(1);
     EXPECT_NEAR(copy.Position().x, 10, 0.001f);
+}
+
+TEST_F(OlderRaceCode, TheOlderTrafficComponentsLetGoOfFarCarsAndKeepNoWrecks) {
+    StartRace();
+    Object& older = Scene::Root().AddChild("Older traffic");
+    older.Add<NetWorckSystemBurst>();
+    older.Add<TrafficSyncManager>();
+    older.Add<TrafficManager>();
+    auto& spawner = older.Add<TrafficSpawner>();
+    Object& near = Scene::Root().AddChild("Near");
+    Object& far = Scene::Root().AddChild("Far");
+    far.SetPosition({0, 0, spawner.spawnRadius + 1});
+    spawner.spawnedCars = {near, far};
+    spawner.waypoints = {near};
+
+    Wait(0.1f);
+    EXPECT_EQ(NetWorckSystemBurst::instance.Get(), older.Get<NetWorckSystemBurst>());
+    EXPECT_EQ(TrafficSyncManager::Instance.Get(), older.Get<TrafficSyncManager>());
+    ASSERT_EQ(spawner.spawnedCars.size(), 1u);
+    EXPECT_EQ(spawner.spawnedCars[0].Get(), &near);
+    EXPECT_EQ(spawner.ChooseSpawnPoint().Get(), &near);
+
+    auto& traffic = *TrafficNetWorck::instance;
+    const TrafficNetWorck::CrashedVehicle wreck{3, VehicleType::truck, near};
+    traffic.AddTrafficVehicle_Crashed(wreck);
+    traffic.AddTrafficVehicle_Crashed(wreck);
+    EXPECT_EQ(traffic.crashedTraffic.size(), 1u);
+    traffic.RemoveTrafficVehicle_Crashed(wreck);
+    EXPECT_TRUE(traffic.crashedTraffic.empty());
 }
 
 TEST_F(OlderRaceCode, AShakeEndsWhereItBegan) {

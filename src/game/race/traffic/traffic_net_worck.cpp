@@ -19,6 +19,10 @@ constexpr RemoteCall<Bytes, std::vector<float>, std::vector<float>> kCrashedCall
 
 }  // namespace
 
+void TrafficNetWorck::AddTrafficVehicle_Crashed(const CrashedVehicle& vehicle) {
+    if (std::ranges::find(crashedTraffic, vehicle) == crashedTraffic.end()) crashedTraffic.push_back(vehicle);
+}
+
 void TrafficNetWorck::Awake() {
     instance = this;
     trafficMoveManager_ = GetObject().Require<TrafficMoveManager>();

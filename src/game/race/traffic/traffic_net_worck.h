@@ -14,6 +14,22 @@ class TrafficNetWorck : public Component {
 public:
     static inline Ref<TrafficNetWorck> instance;
 
+    /// A wreck that a peer was once to be told of. Nothing adds one, so the list stays empty.
+    struct CrashedVehicle {
+        int listIndex = 0;
+        VehicleType vehicleType = VehicleType::passenger;
+        Ref<Object> transform;
+
+        [[nodiscard]] bool operator==(const CrashedVehicle& other) const {
+            return listIndex == other.listIndex && vehicleType == other.vehicleType &&
+                   transform.Get() == other.transform.Get();
+        }
+    };
+    std::vector<CrashedVehicle> crashedTraffic;
+    /// Unless an equal entry is there.
+    void AddTrafficVehicle_Crashed(const CrashedVehicle& vehicle);
+    void RemoveTrafficVehicle_Crashed(const CrashedVehicle& vehicle) { std::erase(crashedTraffic, vehicle); }
+
     void SendCreatedVehicle(VehicleType vehicleType);
     /// The call has one byte for the index, so a record beyond that sends nothing.
     void SendCurrentSpeed(int currentSpeed, int index);

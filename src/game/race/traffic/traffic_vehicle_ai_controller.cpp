@@ -200,6 +200,10 @@ Routine TrafficVehicleAIController::LeaveTraffic() {
     co_await Delay(kFadeTime);
     moveItem_->ActiveCondition = false;
     moveItem_->TrafficCrashed = true;
+    if (TrafficNetWorck::instance) {
+        TrafficNetWorck::instance->RemoveTrafficVehicle_Crashed(
+            {moveItem_->ListIndex, moveItem_->vehicleType, GetObject()});
+    }
     GetObject().SetActive(false);
 }
 
