@@ -167,6 +167,28 @@ TEST_F(CloudReplies, MalformedOnesBlankNothing) {
     EXPECT_TRUE(DataBase::playerMainData.Owns(VehicleName::Smart));
 }
 
+TEST(RequestResponses, AreEqualWhenStateErrorAndDataAre) {
+    using Response = RequestResponse<std::string>;
+    Response ok;
+    ok.data = "saved";
+    const Response failed = RequestExtensions::MakeFaulted(ok, "no account");
+    Response sameError = failed;
+    Response otherError = RequestExtensions::MakeFaulted(ok, "no account");
+
+    EXPECT_EQ(ok, Response(ok));
+    EXPECT_EQ(failed, sameError);
+    EXPECT_NE(failed, otherError);
+    EXPECT_NE(ok, failed);
+    EXPECT_TRUE(failed == std::string("saved"));
+    EXPECT_TRUE(ok != std::string("lost"));
+
+    EXPECT_EQ(ok.GetHashCode(), Response(ok).GetHashCode());
+    EXPECT_EQ(failed.GetHashCode(), sameError.GetHashCode());
+    EXPECT_NE(ok.GetHashCode(), failed.GetHashCode());
+    sameError.data = "other";
+    EXPECT_NE(failed.GetHashCode(), sameError.GetHashCode());
+}
+
 TEST(RequestResponses, AreReadFromTheReplysEnvelope) {
     using Response = FunctionsApi::Response;
     struct Case {

@@ -65,6 +65,19 @@ struct RequestResponse : RequestState {
     }
 
     bool operator==(const RequestResponse&) const = default;
+    /// Whether the data is that value, whatever the state.
+    bool operator==(const T& value) const { return data == value; }
+
+    /// ((h(isFaulted) x 397) xor h(error)) x 397 xor h(data), wrapping in 32 bits. The error counts by its identity.
+    [[nodiscard]] std::int32_t GetHashCode() const
+        requires requires(const T& value) { std::hash<T>{}(value); }
+    {
+        constexpr std::uint32_t kPrime = 397;
+        const auto errorHash = static_cast<std::uint32_t>(std::hash<const RequestError*>{}(error.get()));
+        const auto dataHash = static_cast<std::uint32_t>(std::hash<T>{}(data));
+        return static_cast<std::int32_t>((((isFaulted ? 1u : 0u) * kPrime) ^ (error ? errorHash : 0u)) * kPrime ^
+                                         dataHash);
+    }
 };
 
 }  // namespace oncoming
