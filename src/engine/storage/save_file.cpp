@@ -43,9 +43,9 @@ SaveFile::SaveFile(const fs::path& path) {
             if (!IsDamage(error)) throw;
             database_.reset();
             values_.clear();
-            const fs::path aside = MoveAside(path);
+            damagedFileKeptAs_ = MoveAside(path);
             Log::Error("{} is damaged ({}); it is kept as {} and a new save begins", path.string(), error.what(),
-                       aside.string());
+                       damagedFileKeptAs_.string());
             Open(path);
         }
     } catch (const std::exception& error) {

@@ -50,6 +50,11 @@ public:
     /// One transaction for all that has changed. After a failure, which is logged, the next call tries it all again.
     bool Commit();
 
+    /// Where the file that was found damaged at the start was moved; empty when it could be read.
+    [[nodiscard]] const std::filesystem::path& DamagedFileKeptAs() const { return damagedFileKeptAs_; }
+    /// True from a commit that failed until one succeeds: what has changed since is held in memory only.
+    [[nodiscard]] bool WritesFailing() const { return failing_; }
+
 private:
     struct Database;
 
@@ -60,6 +65,7 @@ private:
     std::unique_ptr<Database> database_;
     std::map<std::string, std::string> values_;
     std::set<std::string> changed_;
+    std::filesystem::path damagedFileKeptAs_;
     bool failing_ = false;
 };
 

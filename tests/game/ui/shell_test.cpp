@@ -1,3 +1,8 @@
+#include <csignal>
+
+#include <sys/resource.h>
+
+#include "engine/base/files.h"
 #include "game/core/player/data_base.h"
 #include "game/support/game_test.h"
 #include "game/ui/settings/ui_settings_controller.h"
@@ -56,6 +61,42 @@ TEST_F(ShellTest, SettingsAndLanguageSurviveAKill) {
     EXPECT_EQ(settings.mobileController, 3);
     EXPECT_EQ(settings.renderQuality, 0);
     EXPECT_EQ(settings.currentRegion, 4) << "a region cannot be picked while it is found automatically";
+}
+
+TEST_F(ShellTest, ADamagedSaveIsNamedOnTheScreenAndKept) {
+    expectedErrors = 1;
+    const std::string junk(5000, '?');
+    WriteFile(folder.Path() / "save.db", junk);
+    StartGame();
+    const std::string kept = (folder.Path() / "save.db.damaged-1").string();
+    EXPECT_TRUE(Shows("could not be read"));
+    EXPECT_TRUE(Shows(kept));
+    EXPECT_EQ(ReadFile(kept), junk);
+    ASSERT_TRUE(Play(fmt::format("shot {}", (folder.Path() / "dialog.png").string()))) << "it draws";
+
+    ASSERT_TRUE(Play("tap \"Start anew\"\n wait 0.5\n tap \"Garage\""));
+    EXPECT_FALSE(Shows(kept));
+}
+
+TEST_F(ShellTest, TheProgressIsSaidToBeUnsavedOnlyWhileTheDiskRefusesWrites) {
+    expectedErrors = 2;  // The save file's and the built-in backend's.
+    StartGame();
+    EXPECT_FALSE(Shows("not saved"));
+
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit fullDisk{1, limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &fullDisk);
+    DataBase::moneyData.SetMoneyValues(12'345, 6);
+    Wait(1);
+    const bool shownOnFullDisk = Shows("not saved");
+    setrlimit(RLIMIT_FSIZE, &limit);
+    EXPECT_TRUE(shownOnFullDisk);
+    ASSERT_TRUE(Play(fmt::format("shot {}", (folder.Path() / "notice.png").string()))) << "it draws";
+
+    Wait(0.5f);
+    EXPECT_FALSE(Shows("not saved"));
 }
 
 TEST_F(ShellTest, TheDrivingSettingsButtonLeadsBackToTheMenu) {

@@ -13,6 +13,7 @@
 #include "game/ui/shell/main_back_btn_controller.h"
 #include "game/ui/shell/mobile_controll_auto_changer.h"
 #include "game/ui/shell/panel_no_internet.h"
+#include "game/ui/shell/save_notices.h"
 #include "game/ui/shell/show_fps_mobile.h"
 #include "game/ui/shell/sounds_manager.h"
 
@@ -63,6 +64,24 @@ void BuildNoInternetPanel(Object& object) {
         .Fill(object);
 }
 
+void BuildSaveNotices(Object& object) {
+    auto& notices = object.Add<SaveNotices>();
+    Overlap(Dialog("SaveDamaged", Icon("alert-circle-outline", kLargeTarget).Tint(kAccent),
+                   Title("save.damaged.title").Centered(), Body().Tint(kMutedText).Centered().Into(notices.damagedText),
+                   MainButton("save.damaged.close").Into(notices.damagedClose))
+                .Into(notices.damagedDialog)
+                .Hidden(),
+            Panel(Row(Icon("content-save").Tint(kDanger), Body("save.failing").Grow()).Gap(kPadding))
+                .Named("SaveFailing")
+                .Width(kDialogWidth)
+                .At(Corner::Bottom)
+                .Margin({0, 0, 0, kMargin})
+                .Into(notices.writesFailingNotice)
+                .Hidden())
+        .Named("SaveNotices")
+        .Fill(object);
+}
+
 Piece BackButtons(MainBackBTNController& back) {
     return Overlap(QuietButton("shell.back", "arrow-left")
                        .Width(kBackButtonWidth)
@@ -101,6 +120,7 @@ Shell BuildShell(Object& scene, Object& core) {
     Overlap().Named("PopUps").Into(shell.popUps).AddTo(safeArea);
     BuildLoadingScreen(canvas);
     shell.panelNoInternet = canvas.Instantiate(BuildNoInternetPanel).Require<PanelNoInternet>();
+    canvas.Instantiate(BuildSaveNotices);
     FpsCounter().Into(core.Require<GameSettings>().fpsTracker).Hidden().AddTo(canvas);
 
     auto& levels = core.Require<PlayerLevelManager>();
