@@ -63,6 +63,21 @@ TEST_F(ShellTest, SettingsAndLanguageSurviveAKill) {
     EXPECT_EQ(settings.currentRegion, 4) << "a region cannot be picked while it is found automatically";
 }
 
+TEST_F(ShellTest, TheSteeringModeAndSensitivityReachTheStore) {
+    StartGame();
+    ASSERT_TRUE(Play("tap \"Settings\"\n wait 0.5\n tap \"Casual\""));
+    UISettingsController::Get().sliderTurningSens->SetValue(3.5f);
+    Wait(0.1f);
+
+    const GameSettings& settings = *GameSettings::instance;
+    EXPECT_EQ(settings.turningControll, ControllVariation::Casual);
+    EXPECT_EQ(Saves().Load("turningControll", -1), 0);
+    EXPECT_EQ(settings.turningSensitivity, 3.5f);
+    EXPECT_EQ(Saves().Load("turningSensitivity", 0.0f), 3.5f);
+    ASSERT_TRUE(Play("tap \"Both\""));
+    EXPECT_EQ(settings.turningControll, ControllVariation::Both);
+}
+
 TEST_F(ShellTest, ADamagedSaveIsNamedOnTheScreenAndKept) {
     expectedErrors = 1;
     const std::string junk(5000, '?');

@@ -44,12 +44,21 @@ Piece ControlsTab(UISettingsController& panel, GameSettings& store) {
                                                  {"settings.joystick", "gamepad-variant"},
                                                  {"settings.wheel", "steering"},
                                                  {"settings.auto_gas", "speedometer"}};
+    // In the order of the steering modes.
+    static constexpr const char* kSteering[] = {"settings.casual", "settings.realistic", "settings.steering_both"};
     return GroupOf<ControllGroupController>(store, [&panel](ControllGroupController& group) -> Pieces {
         return {
             Grid(std::size(kControllers),
                  Times(std::size(kControllers),
                        [&](int i) { return OptionTile(kControllers[i].key, kControllers[i].icon).Into(group.btns); }))
                 .Gap(kSmallGap),
+            WideSetting("settings.steering",
+                        Grid(std::size(kSteering),
+                             Times(std::size(kSteering),
+                                   [&](int i) { return Choice(kSteering[i]).Into(panel.turningControllArray); }))
+                            .Gap(kTightGap)
+                            .With<ToggleGroup>()),
+            WideSetting("settings.steering_sensitivity", SliderBar(0.5f, 4).Into(panel.sliderTurningSens)),
             WideSetting("settings.camera_speed", SliderBar(20, 200).Into(panel.sliderOrbitalCameraSpeed)),
             Caption("settings.keys").Margin({kPadding, kSmallGap})};
     });
