@@ -27,8 +27,10 @@ TEST_F(Profile, OnlyAConfirmedNicknameOfAFitLengthAndItsAvatarAreKept) {
 
 TEST_F(Profile, AchievementsShowTheirProgressAtOnceAndANewOneIsAnnounced) {
     Given("playerCountOfRaces", 49);
+    Given("playerRaceScore_collisions", std::int64_t{-1500});  // Points lost count down, and read as an amount.
     StartGame();
-    ASSERT_TRUE(Play("tap \"Achievements\"\nuntil-text \"49/50\" 1\nwait 0.3\ntap \"Back\"\nwait 0.3"));
+    ASSERT_TRUE(Play(
+        "tap \"Achievements\"\nuntil-text \"49/50\" 1\nuntil-text \"1500/2000\" 1\nwait 0.3\ntap \"Back\"\nwait 0.3"));
     DataBase::statsData.UpdateCountOfRaces();
     EXPECT_TRUE(Play("until-text \"Finish 50 races\" 7"));
     EXPECT_TRUE(WaitUntil([] { return !Scene::FindObject("AchievementBanner"); }, 6));

@@ -1,5 +1,7 @@
 #include "game/ui/profile/achievement_views.h"
 
+#include <cstdlib>
+
 #include "engine/base/text.h"
 #include "engine/widgets/canvas.h"
 
@@ -34,7 +36,8 @@ void AchievementUiRow::UpdateInfo() {
     imageBackground->color = received ? greenColor : defaultColor;
     const std::int64_t goal = relatedAch_->goal;
     if (goal == 0) return Log::Warning("AchievementUiRow: UpdateInfo: division by zero!");
-    goalCurText->SetText(fmt::format("{}/{}", current, goal));
+    // A goal of points lost is negative, as is the progress towards it; the player reads both as amounts.
+    goalCurText->SetText(fmt::format("{}/{}", std::abs(current), std::abs(goal)));
     slider->fillAmount = Clamp01(static_cast<float>(current) / static_cast<float>(goal));
 }
 
