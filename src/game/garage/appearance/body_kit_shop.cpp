@@ -32,7 +32,7 @@ void BodyKitShop::CreatePackBTN(int index, ModelDetail slot, const Pack* pack) {
     } else if (CheckBoughtDetail(slot, index)) {
         button.priceText->SetKey(kBoughtKey);
     } else {
-        button.priceText->SetText(std::to_string(pack->price));
+        button.priceText->SetText(DollarText(pack->price));
     }
     if (pack && pack->detailSprite) button.image->sprite = pack->detailSprite;
     button.myButton->onClick.AddListener(this, [=, this] { ChoosePack(slot, index); });

@@ -1,6 +1,7 @@
 #include "game/garage/appearance/sticker_catalogue.h"
 
 #include "game/core/player/data_base.h"
+#include "game/garage/price_tag.h"
 
 namespace oncoming {
 
@@ -18,7 +19,7 @@ void StickerCatalogue::PrepairKitBtn(int index, bool isSticker) {
     button.SetState(isSticker);
     button.myText->SetKey("garage.number", {{"index", index}});
     button.image->sprite = image.sprite;
-    button.priceText->SetText(std::to_string(image.price));
+    button.priceText->SetText(DollarText(image.price));
     if (const Font* font = stickerPool->Find(isSticker, index)->fontAsset) button.imageText->SetFont(*font);
     button.myButton->onClick.AddListener(this, [this, &button] { Choose(button); });
     button.GetObject().SetActive(false);
