@@ -82,4 +82,12 @@ Piece OrEmpty(Piece list, std::string key) {
     });
 }
 
+Piece EmptyNote(const Ref<Object>& list, std::string key) {
+    return Overlap().Named("Empty").Do([&list, key](Object& object) {
+        auto& empty = object.Add<EmptyNotice>();
+        empty.list = list;
+        Body(key).Tint(kMutedText).Centered().Margin(kWideGap).Into(empty.notice).AddTo(object);
+    });
+}
+
 }  // namespace oncoming

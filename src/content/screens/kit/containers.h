@@ -83,5 +83,7 @@ Object& AddScreenCanvas(Object& parent, std::string name, int order = 0);
 
 /// A list with a line of text that shows while `list` has no active child.
 [[nodiscard]] Piece OrEmpty(Piece list, std::string key);
+/// The same line for a list that is built before it elsewhere, such as one that must show without a frame.
+[[nodiscard]] Piece EmptyNote(const Ref<Object>& list, std::string key);
 
 }  // namespace oncoming

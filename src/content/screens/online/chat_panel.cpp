@@ -43,7 +43,8 @@ void BuildChat(Chat& chat) {
             .Hidden()
             .OnClick(chat, &Chat::ActivateChat, false),
         Overlap(Block(kGlass, kRadius).Into(chat.whileOpen).Hidden(),
-                Column(Lines(chat), Entry(chat)).Gap(kSmallGap).Pad(kSmallGap))
+                Column(Lines(chat), Entry(chat)).Gap(kSmallGap).Pad(kSmallGap),
+                EmptyNote(chat.messageParent, "chat.empty").Into(chat.whileOpen).Hidden())
             .Width(kWidth)};
     for (const Piece& piece : pieces) piece.AddTo(chat.GetObject());
 }
