@@ -33,10 +33,11 @@ Piece MapPage(LocationMapScreen& screen) {
     Pieces choices;
     for (const LocationData& location : GameData::Get().campaign.locations) {
         screen.enemyDataBase.push_back({location.enemyData});
-        pictures.push_back(Illustration(location.backGroundSprite)
-                               .Edit<Image>([](Image& picture) { picture.fit = Image::Fit::Cover; })
-                               .Into(screen.mapSprites)
-                               .Hidden());
+        // The first place is shown until another is chosen, so that the map never opens on an empty screen.
+        Piece picture = Illustration(location.backGroundSprite)
+                            .Edit<Image>([](Image& picture) { picture.fit = Image::Fit::Cover; })
+                            .Into(screen.mapSprites);
+        pictures.push_back(pictures.empty() ? picture : picture.Hidden());
         const auto point = [&screen, &location](LocationPointController& marker) {
             marker.locationData = {location.enemyData};
             marker.scene = location.locationIndex;
