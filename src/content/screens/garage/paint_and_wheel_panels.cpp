@@ -8,7 +8,7 @@ using Paint = PaintPanelController;
 
 constexpr int kPaletteSize = 6;
 constexpr float kShadesHeight = 150;
-constexpr float kWheelSliderWidth = 190;
+constexpr float kWheelSliderWidth = 160;
 constexpr float kMostCamber = 12;       ///< degrees
 constexpr float kMostLowering = 0.07f;  ///< m
 constexpr float kMostRaising = 0.1f;    ///< m
