@@ -37,7 +37,7 @@ public:
     Tracked() = default;
     /// A copy is a new thing with a life of its own.
     Tracked(const Tracked&) {}
-    Tracked& operator=(const Tracked&) { return *this; }
+    Tracked& operator=(const Tracked&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment): keeps its life
 
     [[nodiscard]] Lifetime Life() const { return Lifetime(alive_); }
     [[nodiscard]] bool IsDestroyed() const { return !*alive_; }

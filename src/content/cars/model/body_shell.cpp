@@ -65,7 +65,7 @@ void DrawWallAndDeck(const BodyShape& body, Sketch& sketch) {
     // The outermost strip of the deck stays where the cabin and the bed are cut out of it.
     const int strips = body.Count(6) + 1;
     const auto onDeck = [&](Size2 point) {
-        const Vec3 outer = edge[columnCount - 1 - point.x];
+        const Vec3& outer = edge[columnCount - 1 - point.x];
         const float inner = std::max(std::min(body.BeltHalfWidth(outer.z) - 0.02f, outer.x - 0.02f), 0.0f);
         return Vec2(outer.z, point.y == strips ? outer.x : inner * point.y / (strips - 1));
     };

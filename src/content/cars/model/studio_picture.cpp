@@ -35,9 +35,9 @@ Color Shade(Color color, Vec3 normal, Vec2 surface, Vec3 toEye) {
 void Rasterize(std::span<const Vec3> points, std::span<const std::uint32_t> indices, Size2 size,
                std::span<Sample> samples) {
     for (std::size_t first = 0; first < indices.size(); first += 3) {
-        const Vec3 a = points[indices[first]];
-        const Vec3 b = points[indices[first + 1]];
-        const Vec3 c = points[indices[first + 2]];
+        const Vec3& a = points[indices[first]];
+        const Vec3& b = points[indices[first + 1]];
+        const Vec3& c = points[indices[first + 2]];
         const float area = Cross(b - a, c - a);
         if (area >= 0) continue;
         const Size2 low = glm::max(Vec2(glm::min(glm::min(a, b), c)), 0.0f);

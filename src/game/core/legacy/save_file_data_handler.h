@@ -24,7 +24,7 @@ public:
     static inline std::string path;
 
     [[nodiscard]] static Path BasePath() { return DataFolder() / "files"; }
-    [[nodiscard]] static const Path& FullPath(const Path& filePath) { return filePath; }
+    [[nodiscard]] static Path FullPath(const Path& filePath) { return filePath; }
     /// Three characters of the device's id and a fixed one.
     [[nodiscard]] static std::string DefaultKey(const std::string& deviceId) { return deviceId.substr(0, 3) + "k"; }
     static void Initialize() { std::filesystem::create_directories(BasePath()); }

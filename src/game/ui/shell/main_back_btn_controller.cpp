@@ -36,7 +36,8 @@ void MainBackBTNController::AddNewPanel(const Tracked* owner, std::function<void
 void MainBackBTNController::CloseLast() {
     std::erase_if(panels, [](const Entry& entry) { return entry.owner.Ended(); });
     if (!panels.empty()) {
-        const Entry newest = panels.back();
+        // A copy, since closing may add to the stack.
+        const Entry newest = panels.back();  // NOLINT(performance-unnecessary-copy-initialization)
         newest.close();
     }
     if (!panels.empty()) panels.pop_back();

@@ -30,7 +30,8 @@ void ShowFPSMobile::SetNewConfig(GraphicSettingsMB record) {
 void ShowFPSMobile::Initialize(bool show) {
     isInitialized_ = true;
     auto& label = GetObject().Require<Label>();
-    label.fontSize = static_cast<float>(Screen::size.y * kPercentOfScreenHeight / 100) / Canvas::ScreenScale();
+    const int pixels = Screen::size.y * kPercentOfScreenHeight / 100;
+    label.fontSize = static_cast<float>(pixels) / Canvas::ScreenScale();
     label.color = kCounterColor;
     label.alignY = Align::Start;
     Layout& layout = Widget::Of(GetObject()).layout;
