@@ -1,5 +1,7 @@
 #include "game/core/global_events_manager.h"
 #include "game/core/player/data_base.h"
+#include "game/garage/choosing/change_vehicle_manager.h"
+#include "game/garage/choosing/panel_with_all_cars.h"
 #include "game/online/cars/smoothstep_car_sync.h"
 #include "game/online/lobby/lobby_manager.h"
 #include "game/race/cameras/change_camera.h"
@@ -25,6 +27,28 @@ TEST_F(OlderRaceCode, TheFlatMapChoosesALocationAndMakesOneSetOfCards) {
     ASSERT_TRUE(Play(PlayScript("location_map.play") + "tap \"Choose\"\nwait 0.5"));
     EXPECT_EQ(Scene::Find<LobbyManager>()->MapNumber, 1);
     EXPECT_EQ(Scene::FindAll<EnemyCard>().size(), 6u);
+}
+
+TEST_F(OlderRaceCode, TheFlatMapWaitsForAKnownMapAndFollowsTheGaragesCar) {
+    StartGame();
+    ASSERT_TRUE(Play("load LocationMap"));
+    auto& screen = *Scene::Find<LocationMapScreen>();
+    const std::size_t depth = MainBackBTNController::Depth();
+    screen.chooseMapBtn->onClick.Invoke();
+    EXPECT_EQ(MainBackBTNController::Depth(), depth);
+    EXPECT_TRUE(Scene::FindAll<EnemyCard>().empty());
+
+    expectedErrors = 1;  // "Index out of range"
+    screen.ChooseMap(5);
+    EXPECT_EQ(screen.lobbyManager->MapNumber, 5);
+    screen.chooseMapBtn->onClick.Invoke();
+    EXPECT_TRUE(Scene::FindAll<EnemyCard>().empty());
+
+    for (const VehicleName car : {VehicleName::Hummer, VehicleName::R32}) {
+        screen.changeVehicleManager->onVehicleChoosed.Invoke(car);
+        EXPECT_EQ(screen.myVehicleNameText->Text(), NameOf(car));
+        EXPECT_EQ(screen.myVehicleImage->sprite, screen.panelWithAllCar->vehicleIcons->vehicleIcons.Find(car)->sprite);
+    }
 }
 
 TEST_F(OlderRaceCode, VirtualCamerasSwitchAndComeBackFromTheFixedView) {

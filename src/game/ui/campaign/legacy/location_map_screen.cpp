@@ -6,20 +6,17 @@
 #include "game/online/lobby/lobby_manager.h"
 
 namespace oncoming {
-namespace {
-
-void ActivateAll(const std::vector<Ref<Object>>& objects, bool active) {
+void LocationMapScreen::ActivateAll(const std::vector<Ref<Object>>& objects, bool active) {
     for (const Ref<Object>& object : objects) {
         if (object) object->SetActive(active);
     }
 }
 
-}  // namespace
-
 void LocationMapScreen::Awake() {
     if (!lobbyManager) lobbyManager = Scene::Find<LobbyManager>();
     chooseMapBtn->onClick.AddListener(this, &LocationMapScreen::ChooseLocation);
-    vehicleChooseBTN->onClick.AddListener(this, [this] { panelWithAllCar->Activate(true); });
+    if (chooseEnemyBtn) chooseEnemyBtn->onClick.AddListener(this, &LocationMapScreen::StartLevel);
+    vehicleChooseBTN->onClick.AddListener(this, &LocationMapScreen::OpenChooseVehiclePanel);
     MainBackBTNController::activateBackBtn.Invoke(false);
     MainBackBTNController::activateMainMenuBtn.Invoke(false);
     MainBackBTNController::ClearQueue();
@@ -37,7 +34,7 @@ void LocationMapScreen::ChooseLocation() {
     ActivateAll(mapSprites, false);
     mapSprites.at(choosedMapIndex_)->SetActive(true);
     CreateEnemyCards(enemyDataBase[choosedMapIndex_]);
-    ActivateAll(mapTitels, false);
+    ActivateMapTitles(false);
     locationCards->SetActive(false);
     vehicleChooseBTN->GetObject().SetActive(true);
     ActivateCardPanel(true);
@@ -46,10 +43,10 @@ void LocationMapScreen::ChooseLocation() {
 }
 
 void LocationMapScreen::CloseLocation() {
-    ActivateAll(mapTitels, true);
-    ActivateAll(enemyTitels, false);
-    ActivateCardPanel(false);
-    locationCards->SetActive(true);
+    ActivateMapTitles(true);
+    ActivateEnemyTitels(false);
+    if (cardsPanelCG) ActivateCardPanel(false);
+    if (locationCards) locationCards->SetActive(true);
 }
 
 void LocationMapScreen::CreateEnemyCards(const EnemyDataBase& enemies) {
@@ -64,18 +61,24 @@ void LocationMapScreen::ActivateCardPanel(bool show) { Extensions::SetActiveAlph
 void LocationMapScreen::ChooseCard(const EnemyData& enemy) {
     Log::Debug("Выбрана карта {}", enemy.enemyCardItem.name);
     if (enemyAvatarImage) enemyAvatarImage->sprite = uIARTBase->PlayerAvatar(enemy.enemyCardItem.avatarIndex);
-    ActivateAll(enemyTitels, true);
+    ActivateEnemyTitels(true);
     choosedCard = enemy;
 }
 
 void LocationMapScreen::SetDefaultToVehicleChooseBtn(VehicleName car) {
+    SetVehicleImage(car);
+    myVehicleNameText->SetText(NameOf(car));
+}
+
+void LocationMapScreen::SetVehicleImage(VehicleName car) {
     if (const auto* icon = panelWithAllCar->vehicleIcons->vehicleIcons.Find(car)) {
         myVehicleImage->sprite = icon->sprite;
     } else {
         Log::Error("Vehicle {} sprite not found", car);
     }
-    myVehicleNameText->SetText(NameOf(car));
 }
+
+void LocationMapScreen::OpenChooseVehiclePanel() { panelWithAllCar->Activate(true); }
 
 Task<> LocationMapScreen::CreateEnemy(EnemyData enemy) {
     co_await changeVehicleManager->CreateCarWithData(enemy.vehicleData, true);
