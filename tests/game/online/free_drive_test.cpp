@@ -1,4 +1,5 @@
 #include "game/core/settings/game_settings.h"
+#include "game/online/chat/net_chat_controller.h"
 #include "game/online/legacy/enter_exit_network.h"
 #include "game/online/legacy/free_drive_lobby_manager.h"
 #include "game/online/legacy/net_friend_list.h"
@@ -41,6 +42,41 @@ TEST_F(FreeDrive, EightShareTheCityAndANinthGetsANewRoom) {
     EXPECT_TRUE(WaitUntil([] { return Scene::FindAll<PlayerManager>().size() == 7; }));
     server.Stop();
     EXPECT_TRUE(ReturnsToMenu());
+}
+
+TEST_F(FreeDrive, TheChatKeepsItsNewestLinesTrimmedAndRefusesWhatIsTooLong) {
+    ASSERT_TRUE(Play(kToTheCity));
+    NetChatController& chat = *Scene::Find<NetChatController>();
+    chat.maxMessageOnDisplay = 10;
+    const auto say = [&](const std::string& text) {
+        chat.inputField->SetText(text);
+        chat.SendMessageNet();
+    };
+    const auto lines = [&] {
+        std::vector<std::string> texts;
+        for (const Object* line : chat.messageParent->Children())
+            texts.push_back(line->Require<ChatLineController>().text->Text());
+        return texts;
+    };
+
+    const std::string fifty(50, 'x');
+    say(fifty + "y");
+    EXPECT_EQ(chat.inputField->Text(), fifty + "y") << "kept for shortening";
+    EXPECT_EQ(chat.symbolNumberText->Text(), "51/50");
+    for (int i = 1; i <= 10; ++i) say(fmt::format("line {}", i));
+    say("  hi  ");
+    say(fifty);
+    ASSERT_TRUE(WaitUntil([&] { return !lines().empty() && lines().back() == fifty; }));
+    Wait(0.1f);
+    std::vector<std::string> expected{"line 2", "line 3", "line 4", "line 5",  "line 6",
+                                      "line 7", "line 8", "line 9", "line 10", "hi"};
+    expected.push_back(fifty);
+    EXPECT_EQ(lines(), expected);
+    const Color ann = chat.messageParent->Children().front()->Require<ChatLineController>().nickNameText->color;
+    for (const Object* line : chat.messageParent->Children()) {
+        EXPECT_EQ(line->Require<ChatLineController>().nickNameText->Text(), "Ann:");
+        EXPECT_EQ(line->Require<ChatLineController>().nickNameText->color, ann);
+    }
 }
 
 TEST_F(FreeDrive, ARegionChosenByHandIsReachedAndLeftForGood) {
@@ -115,6 +151,12 @@ TEST_F(FreeDrive, AFriendJoinsALockedRoomThroughTheOlderLobby) {
     EXPECT_FALSE(Network::InRoom());
     EXPECT_FALSE(Shows("77"));
     EXPECT_EQ(NetFriendList::Instance->AddFriend("a|b"), NetFriendList::AddResult::Refused);
+    // With Bob, 49 fit.
+    for (int i = 2; i <= 50; ++i) {
+        EXPECT_EQ(NetFriendList::Instance->AddFriend(fmt::format("F{}", i)),
+                  i < 50 ? NetFriendList::AddResult::Added : NetFriendList::AddResult::LimitReached);
+    }
+    for (int i = 2; i < 50; ++i) NetFriendList::Instance->RemoveFriend(fmt::format("F{}", i));
     EXPECT_FALSE(RoomLock::Of("1_Track").Opens(""));
 
     ASSERT_TRUE(Play("tap \"FriendsPassword\"\ntype \"77\"\ntap \"Join\"\nuntil-scene FreeDrive 120"));
