@@ -10,6 +10,9 @@ namespace {
 
 DatabaseClient& Database() { return Backend::Default().Database(); }
 
+/// Only a backend that is closing, as the game ends, cancels what it was asked.
+constexpr char kCancelled[] = "Task was canceled.";
+
 /// A count that nobody has raised yet stays absent.
 Json ChangedCount(const Json& count, int summand) {
     if (count.is_null() && summand <= 0) {
@@ -81,6 +84,8 @@ Task<> CloudManager::Watch(Task<> write) {
     CheckInternetConnection();
     try {
         co_await write;
+    } catch (const TaskCancelled&) {
+        Log::Warning(kCancelled);
     } catch (const BackendError& error) {
         Log::Error("Failed to set raw JSON value: {}", error.what());
     }
@@ -91,6 +96,9 @@ Task<std::optional<Json>> CloudManager::Transact(std::string path, std::function
     CheckInternetConnection();
     try {
         co_return std::make_optional(co_await Database().Transact(path, std::move(change)));
+    } catch (const TaskCancelled&) {
+        Log::Warning(kCancelled);
+        co_return std::nullopt;
     } catch (const std::exception& error) {
         Log::Error("Failed to change {}: {}", path, error.what());
         co_return std::nullopt;
@@ -101,6 +109,9 @@ Task<std::optional<Json>> CloudManager::DownloadDataSnapshotSync(std::string pat
     if (!IsInitialized()) co_return std::nullopt;
     try {
         co_return std::make_optional(co_await Database().Read(std::move(path)));
+    } catch (const TaskCancelled&) {
+        Log::Warning(kCancelled);
+        co_return std::nullopt;
     } catch (const BackendError& error) {
         Log::Error("Failed to retrieve data: {}", error.what());
         co_return std::nullopt;
