@@ -41,6 +41,20 @@ TEST_F(CloudDatabase, OverlappingCountChangesAllCountAndStopAtZero) {
         EXPECT_EQ(Await(cloud.GetRatingValue({id})), std::nullopt);
 }
 
+TEST_F(CloudDatabase, ReadsGiveTheNodesTextAndNothingForAMissingOne) {
+    StartGame();
+    CloudManager& cloud = *CloudManager::instance;
+    const std::string id = cloud.UserId();
+    cloud.Initialize();
+    EXPECT_EQ(cloud.UserId(), id) << "a second start changes nothing";
+
+    cloud.SaveDataInUser("playerName", R"("Ann")");
+    EXPECT_EQ(Await(cloud.DownloadDataSync("users/", true, "playerName", false)), "Ann");
+    EXPECT_EQ(Await(cloud.DownloadDataSync("users/", true, "playerName", true)), R"("Ann")");
+    for (const bool raw : {true, false})
+        EXPECT_EQ(Await(cloud.DownloadDataSync("users/", true, "nothingHere", raw)), std::nullopt);
+}
+
 TEST(CloudConversions, FlatObjectsBecomePairsAndWholeNumbers) {
     EXPECT_EQ(ConvertCloudJson(R"({"a":1,"b,":2})"), R"([{"Key":"a","Value":1},{"Key":"b,","Value":2}])");
     EXPECT_EQ(ConvertToDictionaryOfInt(ParseJson(R"({"a":3000000000,"b":"7","c":null})")),
