@@ -43,6 +43,7 @@ bool RoomLock::Opens(std::string_view typed) const { return !locked || (password
 
 void NetFriendUI::Set(const FriendStatus& status) {
     cacheData_ = status;
+    GetObject().name = status.userId;
     const bool inRoom = !status.room.empty();
     const Style& style = StatusData[inRoom ? 1 : status.online ? 2 : 0];
     NameText->SetText(status.userId);
