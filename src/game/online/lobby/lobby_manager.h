@@ -21,7 +21,8 @@ struct RaceRoom {
 /// Its object also carries a scene's `NetworkView`.
 class LobbyManager final : public RaceLobby {
 public:
-    static inline Event<> _OnConnectedToServer, _OnJoinedLobby, _OnJoinedRoom;
+    // Names of a reserved form, kept as the lobby's own: no header that we include defines them.
+    static inline Event<> _OnConnectedToServer, _OnJoinedLobby, _OnJoinedRoom;  // NOLINT(bugprone-reserved-identifier)
 
     /// The campaign location of the next race.
     int MapNumber = 0;
