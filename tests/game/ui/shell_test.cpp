@@ -94,7 +94,6 @@ TEST_F(ShellTest, ADamagedSaveIsNamedOnTheScreenAndKept) {
 }
 
 TEST_F(ShellTest, TheProgressIsSaidToBeUnsavedOnlyWhileTheDiskRefusesWrites) {
-    expectedErrors = 2;  // The save file's and the built-in backend's.
     StartGame();
     EXPECT_FALSE(Shows("not saved"));
 
@@ -112,6 +111,8 @@ TEST_F(ShellTest, TheProgressIsSaidToBeUnsavedOnlyWhileTheDiskRefusesWrites) {
 
     Wait(0.5f);
     EXPECT_FALSE(Shows("not saved"));
+    // The save file's, and the built-in backend's if its thread wrote while the disk was full.
+    expectedErrors = std::clamp(Log::ErrorCount(), 1, 2);
 }
 
 TEST_F(ShellTest, TheDrivingSettingsButtonLeadsBackToTheMenu) {
