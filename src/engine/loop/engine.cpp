@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include <malloc.h>
+
 #include "engine/audio/audio_device.h"
 #include "engine/base/scheduler.h"
 #include "engine/base/time.h"
@@ -26,6 +28,19 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kFrameRateWhilePaused = 20;
 
+/// Each scene is made on the workers and freed on the main thread. With the allocator's own rules the big blocks of
+/// one scene stay behind in a heap per thread, and their gaps are never quite filled by the next scene, so the process
+/// would grow by tens of megabytes over the first races. Here blocks of a quarter megabyte and more go back to the
+/// system as they are freed, and the workers share two heaps.
+void KeepHeapsCompact() {
+#ifdef __GLIBC__
+    constexpr int kOwnMappingFrom = 256 * 1024;  // bytes
+    constexpr int kHeaps = 2;
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
+    mallopt(M_ARENA_MAX, kHeaps);
+#endif
+}
+
 }  // namespace
 
 /// Started from the top and stopped from the bottom.
@@ -41,8 +56,10 @@ struct Engine::Modules {
     WidgetSystem widgets;
 };
 
-Engine::Engine(const EngineOptions& options)
-    : modules_(std::make_unique<Modules>(options)), repeatable_(options.repeatable) {}
+Engine::Engine(const EngineOptions& options) : repeatable_(options.repeatable) {
+    KeepHeapsCompact();
+    modules_ = std::make_unique<Modules>(options);
+}
 
 Engine::~Engine() {
     Workers::Abandon();

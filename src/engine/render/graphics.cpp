@@ -23,8 +23,10 @@ constexpr float kMirrorSoftness = 0.6f;
 constexpr std::size_t kMeshesOfAWorld = 200;
 
 Graphics* current = nullptr;
+/// Whether a scene has gone since the last frame drawn.
+bool sceneReplaced = false;
 
-/// Making a world leaves tens of megabytes free in the heaps of the worker threads.
+/// Making a world, or unloading one, leaves tens of megabytes free in the heaps.
 void ReturnFreedMemory() {
 #ifdef __GLIBC__
     malloc_trim(0);
@@ -65,7 +67,10 @@ struct Graphics::Passes {
 Graphics::Graphics() : passes_(std::make_unique<Passes>()) {
     current = this;
     ForgetSceneLook();
-    Scene::unloaded.AddListener(this, ForgetSceneLook);
+    Scene::unloaded.AddListener(this, [] {
+        ForgetSceneLook();
+        sceneReplaced = true;
+    });
 }
 
 Graphics::~Graphics() { current = nullptr; }
@@ -123,7 +128,8 @@ void Graphics::DrawOnScene(const Camera& camera) {
     }
     passes_->sceneTarget->BindAsTarget();
     DrawView(camera, passes_->sceneTarget->Size(), shadowReach);
-    if (passes_->scene.Rehearse(shadowReach > 0) >= kMeshesOfAWorld) ReturnFreedMemory();
+    const std::size_t newMeshes = passes_->scene.Rehearse(shadowReach > 0);
+    if (std::exchange(sceneReplaced, false) || newMeshes >= kMeshesOfAWorld) ReturnFreedMemory();
     PublishMirror(nullptr, {});
 }
 
