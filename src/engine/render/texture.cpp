@@ -19,6 +19,10 @@ const TexturePtr& Texture::White() {
 }
 
 void Texture::Update(const Picture& patch, Size2 corner) {
+    if (picture_.Empty()) {
+        patches_.push_back({patch, corner});
+        return;
+    }
     picture_.Paste(patch, corner);
     const Rows rows{corner.y, corner.y + patch.Size().y};
     changed_ = changed_ ? Rows{std::min(changed_->from, rows.from), std::max(changed_->to, rows.to)} : rows;
@@ -32,6 +36,9 @@ void Texture::Bind() const {
         changed_ = Rows{0, size_.y};
     }
     if (const auto rows = std::exchange(changed_, std::nullopt); rows && !picture_.Empty()) Upload(*rows);
+    if (patches_.empty()) return;
+    for (const Patch& patch : std::exchange(patches_, {})) Upload(patch);
+    if (options_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void Texture::Allocate() const {
@@ -54,6 +61,14 @@ void Texture::Upload(Rows rows) const {
     }
     if (options_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     if (!options_.readable) picture_ = {};
+}
+
+void Texture::Upload(const Patch& patch) const {
+    std::vector<Pixel> pixels(patch.picture.Pixels().size());
+    std::ranges::transform(patch.picture.Pixels(), pixels.begin(), &Pixel::Premultiplied);
+    const Size2 size = patch.picture.Size();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, patch.corner.x, patch.corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.data());
 }
 
 RenderTexture::RenderTexture(Size2 size, Depth depth, TextureOptions options)

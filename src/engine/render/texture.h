@@ -13,7 +13,8 @@ struct TextureOptions {
     bool repeat = false;
     /// For a texture that is often seen much smaller than it is.
     bool mipmaps = false;
-    /// False frees the picture once the graphics device has it; such a texture cannot be read or patched.
+    /// False frees the picture once the graphics device has it; such a texture cannot be read, and each patch goes to
+    /// the device as it is.
     bool readable = true;
 };
 
@@ -45,14 +46,21 @@ private:
         int from;
         int to;
     };
+    struct Patch {
+        Picture picture;
+        Size2 corner;
+    };
 
     void Allocate() const;
     void Upload(Rows rows) const;
+    void Upload(const Patch& patch) const;
 
     Size2 size_;
     TextureOptions options_;
     mutable Picture picture_;
     mutable std::optional<Rows> changed_;
+    /// Those that came after the picture was freed.
+    mutable std::vector<Patch> patches_;
     mutable GpuObject texture_{GpuObject::Kind::Texture};
 };
 

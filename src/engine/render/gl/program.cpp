@@ -51,6 +51,11 @@ Program::Program(const std::string& name, const std::string& source) {
     AttachStage(program, GL_VERTEX_SHADER, name, source);
     AttachStage(program, GL_FRAGMENT_SHADER, name, source);
     glLinkProgram(program);
+    // Once linked, the stages are no longer needed, and the driver frees them only when they are detached.
+    std::array<GLuint, 2> stages{};
+    GLsizei stageCount = 0;
+    glGetAttachedShaders(program, stages.size(), &stageCount, stages.data());
+    for (GLsizei i = 0; i < stageCount; ++i) glDetachShader(program, stages[i]);
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     if (!linked) {

@@ -57,7 +57,8 @@ Atlas::Cell Atlas::Store(const Coverage& coverage) {
     if (cursor_.x + room.x > kSide) cursor_ = {0, cursor_.y + std::exchange(shelfHeight_, 0)};
     if (!texture_ || cursor_.y + room.y > kSide) {
         *this = {};
-        texture_ = MakeTexture(Picture(Size2(kSide)));
+        // Only the graphics device keeps the pixels.
+        texture_ = MakeTexture(Picture(Size2(kSide)), {.readable = false});
     }
     const Size2 corner = cursor_ + kSpacing / 2;
     cursor_.x += room.x;
