@@ -1,5 +1,8 @@
 #include "engine/audio/audio_device.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <map>
 
 #define AL_ALEXT_PROTOTYPES
@@ -65,9 +68,14 @@ unsigned AudioDevice::BufferOf(const SharedClip& clip) {
     });
     ALuint& buffer = current_->buffers[clip];
     if (!buffer) {
+        // Sixteen bits are as much as a speaker gives back, and take half the memory of the clip's own floats.
+        std::vector<std::int16_t> pcm(clip->samples.size());
+        std::ranges::transform(clip->samples, pcm.begin(), [](float sample) {
+            return static_cast<std::int16_t>(std::nearbyint(std::clamp(sample, -1.0f, 1.0f) * INT16_MAX));
+        });
         alGenBuffers(1, &buffer);
-        alBufferData(buffer, AL_FORMAT_MONO_FLOAT32, clip->samples.data(),
-                     static_cast<ALsizei>(clip->samples.size() * sizeof(float)), AudioClip::kSampleRate);
+        alBufferData(buffer, AL_FORMAT_MONO16, pcm.data(), static_cast<ALsizei>(pcm.size() * sizeof(std::int16_t)),
+                     AudioClip::kSampleRate);
     }
     return buffer;
 }
