@@ -11,6 +11,7 @@ namespace {
 using namespace Finishes;
 
 constexpr float kFineness = 0.34f;
+constexpr float kDistantFineness = 0.2f;
 constexpr WheelSize kHeavyWheel{0.5f, 0.32f};
 constexpr float kHeavyHalfWidth = 1.24f;
 /// A lit lens is drawn just over the unlit one.
@@ -55,18 +56,28 @@ MeshPtr UnitWheel() {
     return MakeMesh(std::move(wheel));
 }
 
-TrafficBody Car(VehicleName name) {
-    const BodyShape body(CarDesign::Of(name), kFineness);
+/// With its origin between the axles' ends, as the traffic has it.
+Sketch CarSketch(const BodyShape& body) {
     Sketch sketch;
     DrawShell(body, sketch);
     DrawFittings(body, sketch);
     DrawLamps(body, sketch);
     for (const auto draw : {DrawGrille, DrawFrontBumper, DrawRearBumper}) draw(body, 0, sketch);
-    const float middle = (body.nose + body.tail) / 2;
     Sketch centred;
-    centred.Add(sketch, Compose(-kForward * middle));
-    return BodyOf(std::move(centred),
-                  Hubs(body.design.wheelRadius, body.track / 2, {body.frontAxle - middle, body.rearAxle - middle}));
+    centred.Add(sketch, Compose(-kForward * ((body.nose + body.tail) / 2)));
+    return centred;
+}
+
+TrafficBody Car(VehicleName name) {
+    const BodyShape body(CarDesign::Of(name), kFineness);
+    const float middle = (body.nose + body.tail) / 2;
+    TrafficBody car = BodyOf(CarSketch(body), Hubs(body.design.wheelRadius, body.track / 2,
+                                                   {body.frontAxle - middle, body.rearAxle - middle}));
+    Sketch distant = CarSketch(BodyShape(body.design, kDistantFineness));
+    distant.Add(kWindows, std::exchange(distant[Coat::Glass], {}));
+    car.distantPaint = MakeMesh(std::exchange(distant[Coat::Paint], {}));
+    car.distantTrim = MakeMesh(distant.Merged());
+    return car;
 }
 
 MeshData Block(Vec3 center, Vec3 size) { return MeshBuilder().Box(center, size).Take(); }

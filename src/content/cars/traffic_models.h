@@ -11,6 +11,9 @@ namespace oncoming {
 struct TrafficBody {
     MeshPtr paint;  ///< White, for `CarMaterials::Paint()` and a tint.
     MeshPtr trim;   ///< For `CarMaterials::Trim()`.
+    /// Coarser, for beyond `kTrafficCoarseFrom`; null where the body is simple enough to be seen from anywhere.
+    MeshPtr distantPaint;
+    MeshPtr distantTrim;
     /// The lenses, for the materials of `CarMaterials::Lamps()`. All but the head lamps are also in the trim, unlit,
     /// so they need be drawn only while they shine.
     MeshPtr headLamps;
@@ -21,6 +24,10 @@ struct TrafficBody {
     /// The height of a hub is its wheel's radius.
     std::vector<Vec3> hubs;
 };
+
+/// Metres at the highest quality, from where a car is drawn with its distant meshes. There it is a few dozen pixels
+/// long.
+inline constexpr float kTrafficCoarseFrom = 90;
 
 struct TrafficModels {
     std::vector<TrafficBody> cars;

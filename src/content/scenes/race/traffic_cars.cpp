@@ -49,6 +49,10 @@ void AddUnit(Object& unit, const TrafficBody& body, const Stock& stock, TrafficV
     MeshRenderer& paint = AddMesh(unit, "Paint", body.paint, CarMaterials::Paint());
     MeshRenderer& trim = AddMesh(unit, "Trim", body.trim, CarMaterials::Trim());
     paint.shadows = trim.shadows = ShadowCasting::On;
+    if (body.distantPaint) {
+        paint.simpler = {{kTrafficCoarseFrom, body.distantPaint}};
+        trim.simpler = {{kTrafficCoarseFrom, body.distantTrim}};
+    }
     AddMesh(unit, "Head lamps", body.headLamps, stock.lamps.head);
     controller.bodyRenderers.emplace_back(paint);
     controller.lights.stop.emplace_back(AddMesh(unit, "Stop lights", body.stopLights, stock.lamps.tail).GetObject());

@@ -14,7 +14,7 @@ constexpr std::array kWalls{kWhitewash, kWhitewash, Color::Hex(0xF0D49C), Color:
 constexpr std::array kTiles{Color::Hex(0xB85434), Color::Hex(0xA4482E), Color::Hex(0xC86C40)};
 constexpr std::array kShutters{Color::Hex(0x2C6C9C), Color::Hex(0x3C7850), Color::Hex(0x7C4830)};
 
-/// The trim is left out when seen from afar.
+/// The trim is left out when seen from afar, one row of houses at a time.
 struct Buildings {
     MeshBuilder shells;
     MeshBuilder trim;
@@ -105,12 +105,16 @@ void AddVillage(Scenery& scenery, const Terrain& terrain, float middle) {
     RandomSource random(Truncate<std::uint64_t>(middle));
     for (float from = middle - kVillageReach; from < middle + kVillageReach; from += kQuarter) {
         Buildings buildings;
+        const auto addTrim = [&] {
+            scenery.Add("HouseTrim", buildings.trim.Take(), PlainMaterial(), {{{220, nullptr}}});
+        };
         for (float along = from; along < from + kQuarter; along += 18) {
             for (const float offset : {-19.0f, -40.0f, -63.0f, -88.0f, 20.0f, 44.0f}) {
                 if (!random.Chance(offset < 0 ? 0.8f : 0.45f)) continue;
                 const float yaw = (offset < 0 ? -90 : 90) + random.Range(-6.0f, 6.0f);
                 AddHouse(buildings, terrain.Frame(along + random.Range(-2.0f, 2.0f), offset, yaw), random);
             }
+            addTrim();
         }
         for (const float along : {from, from + kQuarter / 2}) {
             for (const float side : {-1.0f, 1.0f})
@@ -120,7 +124,7 @@ void AddVillage(Scenery& scenery, const Terrain& terrain, float middle) {
         }
         if (from == middle) AddBellTower(buildings, terrain.Frame(middle + 9, -29));
         scenery.Add("Houses", buildings.shells.Take(), PlainMaterial(), ShadowedUpTo(1500));
-        scenery.Add("HouseTrim", buildings.trim.Take(), PlainMaterial(), {{{220, nullptr}}});
+        addTrim();
     }
 }
 
