@@ -82,6 +82,8 @@ Graphics& Graphics::Get() {
 
 void Graphics::BeginFrame() {
     GpuObject::CollectReleased();
+    // Before the next scene goes to the device, so that it can reuse what the last one held.
+    if (std::exchange(sceneReplaced, false)) ReturnFreedMemory();
     passes_->device.counts = {};
 }
 
@@ -129,7 +131,7 @@ void Graphics::DrawOnScene(const Camera& camera) {
     passes_->sceneTarget->BindAsTarget();
     DrawView(camera, passes_->sceneTarget->Size(), shadowReach);
     const std::size_t newMeshes = passes_->scene.Rehearse(shadowReach > 0);
-    if (std::exchange(sceneReplaced, false) || newMeshes >= kMeshesOfAWorld) ReturnFreedMemory();
+    if (newMeshes >= kMeshesOfAWorld) ReturnFreedMemory();
     PublishMirror(nullptr, {});
 }
 
