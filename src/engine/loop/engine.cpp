@@ -30,11 +30,12 @@ constexpr int kFrameRateWhilePaused = 20;
 
 /// Each scene is made on the workers and freed on the main thread. With the allocator's own rules the big blocks of
 /// one scene stay behind in a heap per thread, and their gaps are never quite filled by the next scene, so the process
-/// would grow by tens of megabytes over the first races. Here blocks of a quarter megabyte and more go back to the
-/// system as they are freed, and the workers share two heaps.
+/// would grow by tens of megabytes over the first races. Here blocks of two megabytes and more go back to the system as
+/// they are freed, and the workers share two heaps. Smaller blocks stay with the allocator: drawing takes and frees
+/// many of them every frame, and mapping those from a quarter megabyte up cost a race a fifth of its frame rate.
 void KeepHeapsCompact() {
 #ifdef __GLIBC__
-    constexpr int kOwnMappingFrom = 256 * 1024;  // bytes
+    constexpr int kOwnMappingFrom = 2 * 1024 * 1024;  // bytes
     constexpr int kHeaps = 2;
     mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
     mallopt(M_ARENA_MAX, kHeaps);
