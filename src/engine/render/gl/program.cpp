@@ -119,6 +119,9 @@ void Program::Upload(const Uniform& uniform, const ShaderProperties::Value* valu
             glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(uniform.unit));
             return (texture ? texture : Texture::White())->Bind();
         }
+        default:
+            // No shader of ours declares a uniform of another type.
+            return;
     }
 }
 

@@ -22,6 +22,8 @@ std::string FunctionsApi::InnermostMessage(const std::exception& failure) {
     } catch (const std::exception& inner) {
         return InnermostMessage(inner);
     } catch (...) {
+        // What it holds has no message of its own.
+        return failure.what();
     }
     return failure.what();
 }
