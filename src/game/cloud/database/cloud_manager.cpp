@@ -53,8 +53,10 @@ void CloudManager::Initialize() {
 }
 
 Task<> CloudManager::CheckInternetConnection() {
+    if (!IsInitialized()) co_return;
+    // A read that fails reads as no connection.
     const std::optional<bool> connected = co_await Download<bool>(std::string(DatabaseClient::kConnectedPath));
-    if (connected) HandleInternetConnection(*connected);
+    HandleInternetConnection(connected.value_or(false));
 }
 
 void CloudManager::HandleInternetConnection(bool connected) {
