@@ -34,6 +34,11 @@ Piece Scroll(ScrollView::Direction direction, Piece content, Piece thumb) {
 
 Piece Thumb() { return Block(kMutedText.WithAlpha(0.45f), kRound); }
 
+/// The line that stands in for an empty list.
+void AddNotice(Object& object, EmptyNotice& empty, const std::string& key) {
+    Body(key).Tint(kMutedText).Centered().Margin(kWideGap).Into(empty.notice).AddTo(object);
+}
+
 }  // namespace
 
 Object& AddScreenCanvas(Object& parent, std::string name, int order) {
@@ -78,7 +83,7 @@ Piece OrEmpty(Piece list, std::string key) {
     return Piece("List").Do([=](Object& object) {
         auto& empty = object.Add<EmptyNotice>();
         Piece(list).Into(empty.list).AddTo(object);
-        Body(key).Tint(kMutedText).Centered().Margin(kWideGap).Into(empty.notice).AddTo(object);
+        AddNotice(object, empty, key);
     });
 }
 
@@ -86,7 +91,7 @@ Piece EmptyNote(const Ref<Object>& list, std::string key) {
     return Overlap().Named("Empty").Do([&list, key](Object& object) {
         auto& empty = object.Add<EmptyNotice>();
         empty.list = list;
-        Body(key).Tint(kMutedText).Centered().Margin(kWideGap).Into(empty.notice).AddTo(object);
+        AddNotice(object, empty, key);
     });
 }
 
