@@ -130,8 +130,7 @@ void Graphics::DrawOnScene(const Camera& camera) {
     }
     passes_->sceneTarget->BindAsTarget();
     DrawView(camera, passes_->sceneTarget->Size(), shadowReach);
-    const std::size_t newMeshes = passes_->scene.Rehearse(shadowReach > 0);
-    if (newMeshes >= kMeshesOfAWorld) ReturnFreedMemory();
+    if (passes_->scene.Rehearse(shadowReach > 0) >= kMeshesOfAWorld) ReturnFreedMemory();
     PublishMirror(nullptr, {});
 }
 
