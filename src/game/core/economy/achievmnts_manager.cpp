@@ -37,9 +37,12 @@ void AchievmntsManager::CheckForCollisionsScore(std::int64_t score) {
 }
 
 void AchievmntsManager::Check(std::int64_t counter, AchievementId aIdBegin, AchievementId aIdEnd) {
-    for (Achievement& achievement : achievementsSo->entries) {
-        const AchievementId aId = achievement.id;
+    for (const AchievementId aId : EnumValues<AchievementId>()) {
         if (aId <= aIdBegin || aId >= aIdEnd || DataBase::achievementsData.IsReceived(aId)) continue;
+        const auto entry = std::ranges::find(achievementsSo->entries, aId, &Achievement::id);
+        if (entry == achievementsSo->entries.end()) continue;
+        Achievement& achievement = *entry;
+        Log::Debug("AchievmntsManager: achievementsDict[{}].goal={}", aId, achievement.goal);
         achievement.currentValue = counter;
         if (!achievement.IsReached()) continue;
         queueForShowingAchs_.push_back(aId);

@@ -16,6 +16,10 @@ void AchievementsData::LoadAchievements() {
         if (Saves().KeyExists(SaveKey(aId)) && !IsReceived(aId)) receivedAchs.Contents().push_back(aId);
     }
     countOfReceived.SetValue(static_cast<int>(receivedAchs.Value().size()));
+    Log::Debug("AchievementsData: LoadAchievements: receivedAchs.Value = {}", JsonText(ToJson(receivedAchs.Value())));
+    for (const AchievementId aId : receivedAchs.Value()) {
+        Log::Debug("AchievementsData: LoadAchievements: receivedAchs.Value: aId={}", aId);
+    }
 }
 
 bool AchievementsData::IsReceived(AchievementId aId) const { return std::ranges::count(receivedAchs.Value(), aId) > 0; }

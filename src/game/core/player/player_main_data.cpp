@@ -30,8 +30,12 @@ Task<> PlayerMainData::LoadAll() {
         LoadIfStored(es_avatarIndex, avatarIndex);
     } else if (const Ref<PlayerMirror> mirror = DataBase::Mirror()) {
         co_await mirror->GetVehiclesInfo();
-        if (auto name = co_await mirror->GetPlayerName()) playerName.SetValue(std::move(*name));
-        avatarIndex.SetValue(co_await mirror->GetAvatarIndex());
+        const std::optional<std::string> name = co_await mirror->GetPlayerName();
+        Log::Debug("geted playerName={}", name.value_or(""));
+        if (name) playerName.SetValue(*name);
+        const int aIndex = co_await mirror->GetAvatarIndex();
+        Log::Debug("geted aIndex={}", aIndex);
+        avatarIndex.SetValue(aIndex);
     }
     loaded_ = true;
 
@@ -39,7 +43,16 @@ Task<> PlayerMainData::LoadAll() {
         AddBoughtCar(kStarterCar, GameManager::instance->vehiclePool->Data.at(kStarterCar));
     }
     if (!Owns(choosedVehicle.Value())) choosedVehicle.SetValue(availableCars.Value().front());
+
+    Log::Debug("PlayerMainData: LoadAll(): playerName={}", playerName.Value());
+    Log::Debug("PlayerMainData: LoadAll(): avatarindex={}", avatarIndex.Value());
     Log::Debug("PlayerMainData: LoadAll(): choosedVehicle={}", choosedVehicle.Value());
+    Log::Debug("PlayerMainData: LoadAll(): availableCars.Value.Count={}", availableCars.Value().size());
+    Log::Debug("PlayerMainData: LoadAll(): vehiclesInfo.Value.Count={}", vehiclesInfo.Value().size());
+    for (const auto& [car, record] : vehiclesInfo.Value()) {
+        Log::Debug("PlayerMainData: LoadAll(): item.Key={}, details={}, upgrades={}", car, record.boughtDetails.size(),
+                   record.boughtUpgrades.size());
+    }
 }
 
 void PlayerMainData::SaveAll() const {
@@ -66,7 +79,10 @@ void PlayerMainData::AddBoughtCar(VehicleName vehicleName, const VehicleData& da
     choosedVehicle.SetValue(vehicleName);
     Save(es_availableCars, availableCars);
     Save(es_choosedVehicle, choosedVehicle);
-    for (const auto& [detail, kitIndex] : data.assemblyData) AddBoughtVehicleDetail(vehicleName, detail, kitIndex);
+    for (const auto& [detail, kitIndex] : data.assemblyData) {
+        Log::Debug("PlayerMainData: AddBoughtCar: detail={} kitIndex={}", detail, kitIndex);
+        AddBoughtVehicleDetail(vehicleName, detail, kitIndex);
+    }
     ReportPurchase(vehicleName);
     if (RecordStockUpgrades(vehicleName)) carBought.Invoke(RecordOf(vehicleName));
 }
@@ -81,10 +97,20 @@ bool PlayerMainData::RecordStockUpgrades(VehicleName vehicleName) {
         Log::Error("PlayerMainData: AddBoughtCar: vehicleUpgradePool does not contains {}", vehicleName);
         return false;
     }
-    upgrades->ForEachLevel([this](VehicleDivision division, VehicleParts part, int index, const LevelItem& level) {
-        if (level.progressCondition != ProgressCondition::Bought) return;
-        AddVehicleUpgradeAndSave(division, part, index, level.established);
-    });
+    for (const auto& [division, divisionItem] : upgrades->items) {
+        for (const auto& [part, partItem] : divisionItem.parts) {
+            for (const auto& [index, level] : partItem.levels) {
+                Log::Debug(
+                    "PlayerMainData: AddBoughtCar: upgrade: {}, {}, index={}, established={}, "
+                    "progressCondition={}",
+                    division, part, index, level.established, level.progressCondition);
+                if (level.progressCondition == ProgressCondition::Bought) {
+                    AddVehicleUpgrade(division, part, index, level.established);
+                }
+            }
+            SaveChangesInUpgrades(division, part);
+        }
+    }
     return true;
 }
 
@@ -126,7 +152,9 @@ const VehicleUpgradeInfo* PlayerMainData::GetInfoAboutVehicleUpgrade(VehicleDivi
 
 void PlayerMainData::AddVehicleUpgrade(VehicleDivision division, VehicleParts part, int upgradeIndex,
                                        bool established) {
-    RecordOf(choosedVehicle.Value()).ChangeEstablishedUpgrade(division, part, upgradeIndex, established);
+    PlayerVehicleInfo& record = RecordOf(choosedVehicle.Value());
+    record.ChangeEstablishedUpgrade(division, part, upgradeIndex, established);
+    Log::Debug("PlayerMainData: AddBoughtVehicleUpgrade: boughtUpgrades.Count={}", record.boughtUpgrades.size());
 }
 
 void PlayerMainData::SaveChangesInUpgrades(VehicleDivision division, VehicleParts part) {

@@ -14,11 +14,27 @@ const VehicleUpgradeInfo* PlayerVehicleInfo::FindVehicleUpgradeInfo(VehicleDivis
 
 void PlayerVehicleInfo::ChangeEstablishedUpgrade(VehicleDivision division, VehicleParts part, int upgradeIndex,
                                                  bool established) {
-    if (!FindVehicleUpgradeInfo(division, part, upgradeIndex)) AddUpgrade(division, part, upgradeIndex, established);
-    for (VehicleUpgradeInfo& entry : boughtUpgrades) {
+    bool found = false;
+    for (std::size_t position = 0; position < boughtUpgrades.size(); ++position) {
+        VehicleUpgradeInfo& entry = boughtUpgrades[position];
         if (entry.division != division || entry.part != part) continue;
-        entry.established = entry.upgradeIndex == upgradeIndex ? established : entry.established && !established;
+        Log::Debug(
+            "PlayerVehicleInfo: ChangeEstablishedUpgrade: iteration: division={} part={} index={} established={}",
+            division, part, position, entry.established);
+        if (entry.upgradeIndex == upgradeIndex) {
+            entry.established = established;
+            found = true;
+            Log::Debug("PlayerVehicleInfo: ChangeEstablishedUpgrade: iteration: found!");
+        } else if (established) {
+            entry.established = false;
+        }
     }
+    if (found) return;
+    Log::Debug(
+        "PlayerVehicleInfo: ChangeEstablishedUpgrade: create upgrade: division={} part={} upgradeIndex={} "
+        "established={}",
+        division, part, upgradeIndex, established);
+    boughtUpgrades.push_back({division, part, upgradeIndex, established});
 }
 
 void PlayerVehicleInfo::AddUpgrade(VehicleDivision division, VehicleParts part, int upgradeIndex, bool established) {

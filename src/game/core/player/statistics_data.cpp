@@ -101,7 +101,10 @@ void StatisticsData::SaveMaxDriftScore() const {
 }
 
 void StatisticsData::SaveTotals() const {
-    for (const auto& [kind, total] : score) Save(SaveKey(kind), total);
+    for (const auto& [kind, total] : score) {
+        Save(SaveKey(kind), total);
+        Log::Debug("StatisticsData: SaveGamescore: path={} value={}", SaveKey(kind), total.Value());
+    }
 }
 
 void StatisticsData::SaveAll() const {

@@ -91,6 +91,7 @@ void GameSettings::GetSettings() {
 
 void GameSettings::ApplyAll() {
     SetQuality(renderQuality);
+    SetRenderScale(renderScaleIndex);
     SetBloom(hasBloom);
     SetVignette(hasVignette);
     SetColorCorrection(hasColorAdjustment);
