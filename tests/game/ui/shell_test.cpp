@@ -124,6 +124,12 @@ TEST_F(ShellTest, TheDrivingSettingsButtonLeadsBackToTheMenu) {
     ASSERT_TRUE(Play("wait 0.5\n tap \"Main menu\"\n wait 2"));
     EXPECT_FALSE(oldScene);
     EXPECT_FALSE(Shows("Controls"));
+
+    const Ref<Object> gaveUp = Scene::Root().AddChild("GaveUp");
+    UISettingsController::Get().Disconect();
+    Wait(2);
+    EXPECT_FALSE(gaveUp) << "giving up without a connection goes back to the menu as well";
+    EXPECT_TRUE(Shows("Garage"));
 }
 
 TEST_F(ShellTest, GoldIsExchangedUntilItRunsOut) {

@@ -23,10 +23,11 @@ void Bind(const Ref<Toggle>& toggle, bool value, void (GameSettings::*set)(bool)
     toggle->onValueChanged.AddListener(&*GameSettings::instance, set);
 }
 
+/// The store hears the stored value once more, where it differs from the slider's own.
 void Bind(const Ref<Slider>& slider, float value, void (GameSettings::*set)(float)) {
     if (!slider) return;
-    slider->SetValue(value);
     slider->onValueChanged.AddListener(&*GameSettings::instance, set);
+    slider->SetValue(value);
 }
 
 void Bind(const Ref<Dropdown>& dropdown, int value, void (GameSettings::*set)(int)) {
