@@ -16,7 +16,14 @@ PlayerMainData& profile = DataBase::playerMainData;
 MoneyData& money = DataBase::moneyData;
 
 TEST_F(PlayerData, ANewPlayerHasTheStarterCarAndStartingMoney) {
+    std::vector<bool> loadedWhenTold;
+    DataBase::eventDataLoaded.AddListener([&](bool) { loadedWhenTold.push_back(DataBase::dataIsLoaded); });
     StartGame();
+    EXPECT_THAT(loadedWhenTold, ElementsAre(false)) << "told once, and before the flag is set";
+    DataBase::Initialize(DataBase::VerificationOption::cloudDatabase);
+    EXPECT_EQ(DataBase::verification, DataBase::VerificationOption::deviceStore) << "the data is loaded only once";
+    EXPECT_EQ(loadedWhenTold.size(), 1u);
+
     EXPECT_EQ(profile.playerName.Value(), "New Player");
     EXPECT_THAT(profile.availableCars.Value(), ElementsAre(VehicleName::HondaB13));
     EXPECT_EQ(Saves().Load<VehicleName>("choosedVehicle"), VehicleName::HondaB13);
