@@ -25,8 +25,16 @@ Task<> ScreenshotTester::ScreenShot() {
 Task<> DetailScreenshotMaker::GetAllScreens() {
     for (std::size_t index = 0; index < rims.size(); ++index) {
         rims[index]->SetActive(true);
-        WriteFile(filePath / fmt::format("RimIcon_{}.png", index),
-                  Capture(*camera, ScreenshotMaker::kPictureSize).EncodePng());
+        const std::string fileName = fmt::format("RimIcon_{}.png", index);
+        Log::Debug("ScreenshotMaker: CreateScreenshotOfStartCar(): folderPath = {}", filePath.string());
+        if (!std::filesystem::exists(filePath)) {
+            std::filesystem::create_directories(filePath);
+            Log::Debug("ScreenshotMaker: CreateScreenshotOfStartCar(): Created folder: {}", filePath.string());
+        }
+        WriteFile(filePath / fileName, Capture(*camera, ScreenshotMaker::kPictureSize).EncodePng());
+        Log::Debug("ScreenshotMaker: CreateScreenshotOfStartCar(): Saved the sprite as {} in {}", fileName,
+                   (filePath / fileName).string());
+        Log::Debug("ScreenshotMaker: CreateScreenshotOfCar: detail={}, end of method", rims[index]->name);
         co_await Delay(kSecondsBetweenRims);
         rims[index]->SetActive(false);
     }

@@ -40,10 +40,10 @@ void VehicleGarageBlank::OnEnable() {
 
     SetMirrorState();
     SettleInGarage();
-    if (LiveryCreator::instance && !IsEnemyCar) {
-        LiveryCreator::instance->SetNewMaterial(*BodykitMaterial, currentColor);
-        LiveryCreator::instance->carShown.Invoke(vehicleName);
-    }
+    if (IsEnemyCar) return;
+    if (!LiveryCreator::instance) return Log::Debug("VehicleGarageBlank: OnEnable(): can't find the livery editor");
+    LiveryCreator::instance->SetNewMaterial(*BodykitMaterial, currentColor);
+    LiveryCreator::instance->carShown.Invoke(vehicleName);
 }
 
 void VehicleGarageBlank::OnDisable() {
@@ -168,7 +168,9 @@ Color VehicleGarageBlank::PaintThisVehicle(Color color) {
 void VehicleGarageBlank::ApplyPaintType(int index, const std::string& type) {
     for (const PaintType other : EnumValues<PaintType>()) BodykitMaterial->DisableKeyword(KeywordOf(other));
     BodykitMaterial->SetInt("_PAINT_TYPE", index);
-    BodykitMaterial->EnableKeyword(KeywordOf(EnumFromName<PaintType>(type).value_or(PaintType::GLOSS)));
+    const std::string keyword = KeywordOf(EnumFromName<PaintType>(type).value_or(PaintType::GLOSS));
+    BodykitMaterial->EnableKeyword(keyword);
+    Log::Debug("VehicleGarageBlank: SetVehicleMaterialType(): {}", keyword);
 }
 
 void VehicleGarageBlank::SetVehicleMaterialType(int index, const std::string& type) {

@@ -145,7 +145,9 @@ Task<Ref<VehicleGarageBlank>> ChangeVehicleManager::CreateCarWithData(VehicleDat
 }
 
 Task<Ref<VehicleGarageBlank>> ChangeVehicleManager::CreateCarWithStartAssembly(VehicleName key) {
-    return CreateCarWithData(vehicleDataPool->Data.at(key), false);
+    Ref<VehicleGarageBlank> car = co_await CreateCarWithData(vehicleDataPool->Data.at(key), false);
+    Log::Debug("CreateCarWithStartAssembly(): objectOfTempCar {}", objectOfTempCar_ ? "is NOT null" : "is null");
+    co_return car;
 }
 
 void ChangeVehicleManager::DestroyTempCar() {

@@ -1,5 +1,6 @@
 #include "game/garage/choosing/panel_choose_car.h"
 
+#include "engine/scene/scene.h"
 #include "game/core/extensions.h"
 #include "game/core/game_manager.h"
 #include "game/core/player/data_base.h"
@@ -30,10 +31,13 @@ void ButtonBuyCar::SetMoneyType(PriceType type) {
 }
 
 void PanelChooseCar::Start() {
+    if (!changeVehicleManager) changeVehicleManager = Scene::Find<ChangeVehicleManager>();
+    if (!changeVehicleManager) Log::Error("PanelChooseCar: Start(): can't find ChangeVehicleManager");
     CreateDotsForCars();
     for (const auto& [car, data] : Catalogue()) {
         dictOfCars_[data.typeOfCar].push_back(car);
         dictOfCars_[TypeOfCar::All].push_back(car);
+        Log::Debug("PanelChooseCar: Start(): {} added to {} and {}", car, data.typeOfCar, TypeOfCar::All);
     }
     CreateTypeButtons();
     buttonBuy->button->onClick.AddListener(this, &PanelChooseCar::BuySelectedCar);
@@ -53,6 +57,7 @@ void PanelChooseCar::CreateTypeButtons() {
         button.caption->SetKey("class." + NameOf(type));
         button.button->onClick.AddListener(this, [this, type] { ChangeTypeOfCars(type, 0); });
         button.GetObject().SetActive(dictOfCars_.contains(type));
+        if (!dictOfCars_.contains(type)) Log::Debug("dictOfCars[typeOfCar].Count == 0");
         dictOfButtonsType_[type] = button;
     }
 }
@@ -86,6 +91,7 @@ void PanelChooseCar::ChangeTypeOfCars(TypeOfCar typeOfCar, int carIndex) {
     selectedTypeOfCars_ = typeOfCar;
     for (const auto& [type, button] : dictOfButtonsType_) button->imageBackground->SetActive(type == typeOfCar);
     ChangeVehicle(carIndex - selectedCarIndex_);
+    Log::Debug("PanelChooseCar: ChangeTypeOfCars: dictOfCars[selectedTypeOfCars].Count={}", Listed().size());
 }
 
 void PanelChooseCar::ChangeVehicle(int indexOffset) {

@@ -69,7 +69,10 @@ void PanelWithAllCars::AddVehicle(VehicleName car) {
 const PanelWithAllCars::ListedClass& PanelWithAllCars::CreateTab(TypeOfCar type) {
     const auto [entry, isNew] = classes_.try_emplace(type);
     ListedClass& listed = entry->second;
-    if (!isNew) return listed;
+    if (!isNew) {
+        Log::Debug("PanelWithAllCars: CreateTab: tab for {} already created", type);
+        return listed;
+    }
 
     const int position = static_cast<int>(std::distance(classes_.begin(), entry));
     listed = {contentHolder->Instantiate(classPanelTemplate),
@@ -84,8 +87,14 @@ const PanelWithAllCars::ListedClass& PanelWithAllCars::CreateTab(TypeOfCar type)
 
 Sprite PanelWithAllCars::PictureOf(VehicleName car) const {
     const std::filesystem::path file = screenshotMaker->PathOfChangedCar(car);
-    const Sprite own = std::filesystem::exists(file) ? LoadSpriteFromFile::LoadSprite(file) : Sprite();
-    return own ? own : vehicleIcons->GetVehicleIcon(car);
+    if (std::filesystem::exists(file)) {
+        if (Sprite own = LoadSpriteFromFile::LoadSprite(file)) return own;
+    }
+    const Sprite& stock = vehicleIcons->GetVehicleIcon(car);
+    Log::Debug("PanelWithAllCars: CreateButton(): NOT found screenshot with changed car; sprite.rect.height={}",
+               stock.Size().y);
+    screenshotMaker->SetSpriteToImageObject(stock);
+    return stock;
 }
 
 void PanelWithAllCars::UpdateImageForCar(VehicleName car, Sprite sprite) {
@@ -103,6 +112,7 @@ void PanelWithAllCars::ScrollToTargetPanel(TypeOfCar type) {
 
 void PanelWithAllCars::ScrollToPosition(float targetValue) {
     ScrollView& view = *scrollView;
+    Log::Debug("PanelWithAllCars: ScrollToPosition(): startValue={} targetValue={}", view.Position(), targetValue);
     Tween::CancelAll(view);
     Tween::Value(view, view.Position(), targetValue, smoothTime, [&view](float share) { view.SetPosition(share); });
 }

@@ -33,6 +33,9 @@ void CostumizePerformanceUIManager::CreatePartBtn(UpgradeKey key) {
     for (int star = 0; star < std::ssize(item.starts); ++star) item.starts[star]->SetActive(star < key.level);
 
     const LevelItem& level = performanceManager->Level(key);
+    Log::Debug("CreatePartBtns: key={} part.Key={} partLevel.Key={} progressCondition={}", key.division, key.part,
+               key.level, level.progressCondition);
+    Log::Debug("CreatePartBtns: upgradeInfo={}", performanceManager->IsBought(key) ? "bought" : "null");
     const bool locked = level.progressCondition == ProgressCondition::Close;
     item.priceText->SetText(DollarText(level.price));
     item.lockGo->SetActive(locked);

@@ -21,6 +21,9 @@ Picture Capture(Camera& camera, Size2 size) {
 void ScreenshotMaker::Awake() {
     pathForScreenshotsOfStartCars = AssetPath("screenshotsOfCars");
     pathForScreenshotsOfChangedCars = DataFolder() / "screenshotsOfCars";
+    Log::Debug("ScreenshotMaker: Awake(): pathForScreenshotsOfStartCars={}", pathForScreenshotsOfStartCars.string());
+    Log::Debug("ScreenshotMaker: Awake(): pathForScreenshotsOfChangedCars={}",
+               pathForScreenshotsOfChangedCars.string());
     eventCarChanged.AddListener(this, &ScreenshotMaker::CallCreateScreenshotOfCar);
 }
 
@@ -37,7 +40,9 @@ Picture ScreenshotMaker::CreateTexture2DAsScreenshot() const {
 }
 
 void ScreenshotMaker::SetSpriteToImageObject(const Sprite& sprite) {
-    if (imageForSprite && imageForSprite->IsLive()) imageForSprite->sprite = sprite;
+    if (!imageForSprite || !imageForSprite->IsLive()) return;
+    imageForSprite->sprite = sprite;
+    Log::Debug("ScreenshotMaker: SetSpriteToImageObject(): set sprite");
 }
 
 Task<> ScreenshotMaker::CreateScreenshotOfCar(VehicleName car) {
@@ -61,7 +66,13 @@ Task<Sprite> ScreenshotMaker::CreateScreenshotOfCarData(VehicleData data, std::s
 }
 
 Task<> ScreenshotMaker::CreateScreenshotsOfAllCars() {
-    for (const VehicleName car : changeVehicleManager->availableVehicles) co_await CreateScreenshotOfCar(car);
+    const std::vector<VehicleName>& cars = changeVehicleManager->availableVehicles;
+    Log::Debug("ScreenshotMaker: CreateScreenshotsOfAllCars: count of cars = {}", cars.size());
+    for (const VehicleName car : cars) {
+        Log::Debug("ScreenshotMaker: CreateScreenshotsOfAllCars: i'm gonna create screenshot of {}", car);
+        co_await CreateScreenshotOfCar(car);
+        co_await NextFrame();
+    }
 }
 
 Task<Picture> ScreenshotMaker::CaptureTempCar(Task<Ref<VehicleGarageBlank>> build) {
@@ -74,8 +85,13 @@ Task<Picture> ScreenshotMaker::CaptureTempCar(Task<Ref<VehicleGarageBlank>> buil
 }
 
 Task<Sprite> ScreenshotMaker::SaveTextureAsImage(Picture picture, std::string name) {
-    const auto path =
-        (screenshotsForStartCars ? pathForScreenshotsOfStartCars : pathForScreenshotsOfChangedCars) / (name + ".png");
+    const std::filesystem::path folder =
+        screenshotsForStartCars ? pathForScreenshotsOfStartCars : pathForScreenshotsOfChangedCars;
+    if (!std::filesystem::exists(folder)) {
+        std::filesystem::create_directories(folder);
+        Log::Debug("ScreenshotMaker: CreateScreenshotOfStartCar(): Created folder: {}", folder.string());
+    }
+    const std::filesystem::path path = folder / (name + ".png");
     co_await RunOnWorker([picture, path] { WriteFile(path, picture.EncodePng()); });
     Log::Debug("ScreenshotMaker: CreateScreenshotOfStartCar(): Saved the sprite as {}.png in {}", name, path.string());
     const Sprite sprite(std::move(picture));
