@@ -2,11 +2,13 @@
 #include "game/garage/car/load_manager.h"
 #include "game/garage/choosing/chosen_car.h"
 #include "game/garage/garage_manager_ui.h"
+#include "game/garage/main_tuning_ui_manager.h"
 #include "game/garage/pictures/screenshot_maker.h"
 #include "game/race/cars/player_manager.h"
 #include "game/support/game_test.h"
 #include "game/tools/picture_tools.h"
 #include "game/ui/shell/main_back_btn_controller.h"
+#include "game/ui/shell/upper_panel_controller.h"
 #include "vehicle/car/car_controller.h"
 
 namespace oncoming {
@@ -103,6 +105,45 @@ TEST_F(GarageTest, ACarThatIsNotOwnedCannotBeTunedOrDrivenAway) {
     Tap({"Next"});
     EXPECT_FALSE(Shows("Appearance"));
     Tap({"Back"});
+    EXPECT_EQ(Car().vehicleName, kStarter);
+}
+
+TEST_F(GarageTest, TheLesserControlsSaveReloadAndPhotographWhatTheySay) {
+    Enter(0);
+    GarageManagerUI& manager = *Scene::Find<GarageManagerUI>();
+    Car().GetMyData()->currentColor = Color::Hex(0x336699);
+    std::optional<VehicleName> powerShown;
+    UpperPanelController::vehiclePowerEvent.AddListener(&manager, [&](VehicleName car) { powerShown = car; });
+    manager.SaveAll();
+    EXPECT_EQ(Saved(kStarter).currentColor, Color::Hex(0x336699));
+    EXPECT_EQ(powerShown, kStarter);
+
+    manager.ActivateChooseVehicleUI(true);
+    Wait(0.5f);
+    EXPECT_TRUE(Shows(NameOf(kStarter)));
+    manager.ActivateChooseVehicleUI(false);
+    MainTuningUIManager::instance->ActivatePerformance(true);
+    Wait(0.5f);
+    EXPECT_EQ(manager.Btns->Require<CanvasGroup>().alpha, 0);
+    EXPECT_EQ(manager.costumizePerformaceUICG->alpha, 1);
+    MainTuningUIManager::instance->ActivatePerformance(false);
+    Wait(0.5f);
+
+    Switcher().availableVehicles.resize(2);
+    ScreenshotMaker& maker = *Scene::Find<ScreenshotMaker>();
+    const Task<> pictures = maker.CreateScreenshotsOfAllCars();
+    ASSERT_TRUE(WaitUntil([&] { return !pictures.IsRunning(); }));
+    pictures.Result();
+    for (const VehicleName car : Switcher().availableVehicles) EXPECT_TRUE(exists(maker.PathOfChangedCar(car)));
+    EXPECT_THAT(Scene::FindAll<VehicleGarageBlank>(), testing::ElementsAre(&Car()));
+
+    Tap({"Next"});
+    const VehicleName notOwned = Switcher().ActiveChoosedVehicleName;
+    ASSERT_NE(notOwned, kStarter);
+    manager.LoadLauncher();
+    ASSERT_TRUE(Play("wait 1\n until-text \"New Player\""));
+    EXPECT_EQ(ChosenCar(), kStarter) << "a car that is not owned is never chosen";
+    Tap({"Garage"});
     EXPECT_EQ(Car().vehicleName, kStarter);
 }
 
