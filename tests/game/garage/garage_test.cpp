@@ -1,6 +1,7 @@
 #include "game/core/game_manager.h"
 #include "game/garage/car/load_manager.h"
 #include "game/garage/choosing/chosen_car.h"
+#include "game/garage/choosing/panel_choose_car.h"
 #include "game/garage/garage_manager_ui.h"
 #include "game/garage/main_tuning_ui_manager.h"
 #include "game/garage/pictures/screenshot_maker.h"
@@ -118,10 +119,20 @@ TEST_F(GarageTest, TheLesserControlsSaveReloadAndPhotographWhatTheySay) {
     EXPECT_EQ(Saved(kStarter).currentColor, Color::Hex(0x336699));
     EXPECT_EQ(powerShown, kStarter);
 
+    Scene::Find<PanelChooseCar>()->AddMoney();
+    EXPECT_EQ(Dollars(), 100'000);
+    EXPECT_EQ(DataBase::moneyData.gold.Value(), 1000);
     manager.ActivateChooseVehicleUI(true);
+    PanelWithAllCars::instance->ActivatePriceLabelForVehicle(kStarter, true);
     Wait(0.5f);
-    EXPECT_TRUE(Shows(NameOf(kStarter)));
+    EXPECT_TRUE(Shows(NameOf(kStarter)) && Shows(std::to_string(Car().GetMyData()->priceDollars)));
     manager.ActivateChooseVehicleUI(false);
+    Tap({"Appearance"});
+    manager.ActivatePaintPanelUI(true);
+    Wait(0.5f);
+    EXPECT_TRUE(Shows("Body") && Scene::Find<PaintPanelController>()->canvasGroup->alpha == 1);
+    manager.ActivatePaintPanelUI(false);
+    Tap({"Back"});
     MainTuningUIManager::instance->ActivatePerformance(true);
     Wait(0.5f);
     EXPECT_EQ(manager.Btns->Require<CanvasGroup>().alpha, 0);
