@@ -2,12 +2,18 @@
 
 #include <sys/resource.h>
 
+#include "engine/audio/audio_device.h"
 #include "engine/base/files.h"
+#include "engine/platform/application.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/label.h"
 #include "game/core/player/data_base.h"
 #include "game/support/game_test.h"
 #include "game/ui/settings/ui_settings_controller.h"
 #include "game/ui/shell/main_back_btn_controller.h"
 #include "game/ui/shell/panel_no_internet.h"
+#include "game/ui/shell/show_fps_mobile.h"
+#include "game/ui/shell/sounds_manager.h"
 
 namespace oncoming {
 namespace {
@@ -154,6 +160,58 @@ TEST_F(ShellTest, TheNoInternetPanelPollsOnlyWhileItIsShown) {
     Wait(5);
     EXPECT_EQ(checks, 4);
     EXPECT_FALSE(Shows("No connection"));
+}
+
+TEST_F(ShellTest, EveryTapClicksAndTheFirstSoundPlayerStays) {
+    StartGame();
+    GameSettings::audioMixerMusic.volume = AudioMixer::kSilence;
+    Wait(0.1f);
+    const auto loudness = [] {
+        const std::vector<Vec2> frames = AudioDevice::Hear(0.25f);
+        float sum = 0;
+        for (const Vec2 frame : frames) sum += std::abs(frame.x);
+        return sum / static_cast<float>(frames.size());
+    };
+    static_cast<void>(loudness());  // what the start has queued
+    EXPECT_LT(loudness(), 1e-4f);
+    ASSERT_TRUE(Play("tap \"Settings\""));
+    EXPECT_GT(loudness(), 1e-3f);
+
+    SoundsManager& sounds = *SoundsManager::instance;
+    const SharedClip click = sounds.library.GetSound("click");
+    sounds.library.AddSound("click", sounds.library.GetSound("swish"));
+    EXPECT_EQ(sounds.library.GetSound("click"), click);
+    EXPECT_FALSE(sounds.library.GetSound("no such sound"));
+    const float& pitch = sounds.GetObject().Require<AudioSource>().pitch;
+    for (int time = 0; time < 50; ++time) {
+        sounds.RingFromKeyWithPitch("click");
+        EXPECT_TRUE(pitch >= 0.92f && pitch <= 1) << pitch;
+    }
+    sounds.RingFromKey("click");
+    EXPECT_EQ(pitch, 1);
+
+    const Ref<Object> copy = Scene::Root().AddChild("Sounds");
+    copy->Add<SoundsManager>();
+    Wait(0.1f);
+    EXPECT_FALSE(copy);
+    EXPECT_EQ(SoundsManager::instance.Get(), &sounds);
+}
+
+TEST_F(ShellTest, TheFrameRateCounterCountsWhileItIsSwitchedOn) {
+    StartGame();
+    GameSettings::instance->SetShowFPS(true);
+    const Label& label = *Scene::Find<ShowFPSMobile>()->GetObject().Get<Label>();
+    // The counter reads real time, which passes more slowly than the game's here.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!label.Text().starts_with("FPS: ") && std::chrono::steady_clock::now() < deadline) Wait(0.1f);
+    ASSERT_TRUE(label.Text().starts_with("FPS: "));
+    EXPECT_GT(std::stoi(label.Text().substr(5)), 0);
+    EXPECT_EQ(RoundToInt(label.fontSize * Canvas::ScreenScale()), Screen::size.y * 3 / 100);
+    EXPECT_TRUE(Shows(label.Text()));
+
+    GameSettings::instance->SetShowFPS(false);
+    Wait(0.1f);
+    EXPECT_FALSE(Shows(label.Text()));
 }
 
 }  // namespace
