@@ -94,7 +94,8 @@ Task<Sprite> ScreenshotMaker::SaveTextureAsImage(Picture picture, std::string na
     const std::filesystem::path path = folder / (name + ".png");
     co_await RunOnWorker([picture, path] { WriteFile(path, picture.EncodePng()); });
     Log::Debug("ScreenshotMaker: CreateScreenshotOfStartCar(): Saved the sprite as {}.png in {}", name, path.string());
-    const Sprite sprite(std::move(picture));
+    Sprite sprite(std::move(picture));
+    sprite.pivot = {0, 0};
     SetSpriteToImageObject(sprite);
     co_return sprite;
 }
