@@ -41,6 +41,9 @@ bool StickerCatalogue::BuySticker(int index) const {
 void StickerCatalogue::Choose(KitPackBtnItem& button) {
     const int index = button.myIndex;
     if (!BuySticker(index)) return;
+    Log::Debug("Отключаю тек винил это = {}", currentStickerIndex_);
+    Log::Debug("и включаю  винил  = {}", index);
+    currentStickerIndex_ = index;
     Mark(&button);
     if (button.isSticker) return editor->SetDecal(index, true, "");
     editor->AskForText(*stickerPool->Find(false, index),

@@ -36,6 +36,8 @@ private:
     void Mark(const KitPackBtnItem* chosen);
 
     std::vector<Ref<KitPackBtnItem>> buttons_;
+    /// Of the sticker last handed to the editor; -404 for none.
+    int currentStickerIndex_ = -404;
 };
 
 }  // namespace oncoming
