@@ -38,6 +38,13 @@ void LiverySaverUI::LoadStickers(VehicleName currentVehicle) {
     for (const StickerItem& record : records) {
         if (!CreateUISticker(record)) unlisted_.push_back(record);
     }
+    // Such a row keeps its place in the drawing order, after those whose layers are below it.
+    for (const Ref<CreatedStickerItemUI>& row : createdUIdecals_) {
+        const int layer = row->stickerItem.layer;
+        if (layer < 0 || layer >= std::ssize(createdUIdecals_)) {
+            Log::Debug("Layer Index = {} Created decals count = {}", layer, createdUIdecals_.size());
+        }
+    }
     RefreshUIStickerIndexes();
     interrupted.Invoke();
 }

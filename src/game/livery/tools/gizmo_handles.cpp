@@ -6,6 +6,7 @@ namespace oncoming {
 
 void CursoreMoveController::OnEndDrag(const PointerEvent& event) {
     liveryCreator->SetMoveCondition(false);
+    OrbitCam::LiveryCamCondition = true;
     if (!LiveryCreator::PaintCondition) return;
     liveryCreator->MoveBrushTo(event.position);
     orbitCam->SetPos(liveryCreator->hitPosPoint);

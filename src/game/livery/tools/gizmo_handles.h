@@ -13,7 +13,10 @@ public:
     Ref<LiveryCreator> liveryCreator;
     Ref<OrbitCam> orbitCam;
 
-    void OnBeginDrag(const PointerEvent&) override { liveryCreator->SetMoveCondition(true); }
+    void OnBeginDrag(const PointerEvent&) override {
+        liveryCreator->SetMoveCondition(true);
+        OrbitCam::LiveryCamCondition = false;
+    }
     void OnEndDrag(const PointerEvent& event) override;
 };
 
@@ -24,9 +27,11 @@ public:
     Ref<Object> center;
 
     void OnBeginDrag(const PointerEvent& event) override {
+        OrbitCam::LiveryCamCondition = false;
         startVector_ = event.pressPosition - Vec2(center->Position());
     }
     void OnDrag(const PointerEvent& event) override;
+    void OnEndDrag(const PointerEvent&) override { OrbitCam::LiveryCamCondition = true; }
 
 private:
     void Update() override { GetObject().SetRotation({}); }

@@ -29,6 +29,9 @@ public:
     void SetPos(Vec3 pos) { vinylPosition_ = pos; }
     void ReturnOriginalPos() { vinylPosition_.reset(); }
     void RotateAroundTarget(float deltaX, float deltaY);
+    /// Kept for a camera that should stand still; nothing reads it yet.
+    void SetCameraStaticOrbitState(bool condition) { cameraStaticOrbitCondition = condition; }
+    bool cameraStaticOrbitCondition = true;
 
 private:
     void OnEnable() override;
