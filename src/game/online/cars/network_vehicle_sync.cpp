@@ -108,7 +108,9 @@ void NetworkVehicleSync::WriteStream(StreamWriter& stream) {
     const VehicleData* build =
         std::exchange(buildWanted_, false) ? GetObject().Require<VehicleGarageBlank>().GetMyData() : nullptr;
     stream.Write(build != nullptr);
-    if (build) stream.Write(AppearanceRecord::Of(*build));
+    if (!build) return;
+    Log::Debug("Отправил данные автомобиля");
+    stream.Write(AppearanceRecord::Of(*build));
 }
 
 void NetworkVehicleSync::ReadStream(StreamReader& stream) {
@@ -123,6 +125,7 @@ void NetworkVehicleSync::ReadStream(StreamReader& stream) {
     // An update that was held up must not pull the copy back to where the car was then.
     updateTime_ = Time::Now() - view_->UpdateAge();
     if (build && !std::exchange(alreadyCreateAssembly_, true)) {
+        Log::Debug("Принял данные автомобиля");
         GetObject().Require<VehicleGarageBlank>().ResiveAssembleData(*build);
     }
 }

@@ -18,7 +18,13 @@ void FreeDriveNetManager::Connect() {
     GameAnalytics::LogEvent(fmt::format("Start_Free_Drive_Location_{}", MapNumber));
 }
 
+void FreeDriveNetManager::JoinRandomRoom() const {
+    Log::Debug("_MAPNUMBER: {}", 0);
+    Network::Client().JoinRandomRoom({{"map", 0}});
+}
+
 void FreeDriveNetManager::OnConnectedToMaster() {
+    if (connection_.StaysConnected()) Log::Debug("Connected to server");
     if (connection_.OnConnectedToMaster()) _OnConnectedToServer.Invoke();
 }
 
@@ -28,12 +34,16 @@ void FreeDriveNetManager::OnDisconnected() {
 
 void FreeDriveNetManager::OnJoinedLobby() {
     _OnJoinedLobby.Invoke();
+    Log::Debug("Entered to lobby");
     Network::Client().JoinRandomRoom(WantedProperties());
 }
 
 void FreeDriveNetManager::OnJoinRandomFailed(const std::string& reason) {
     Log::Debug(" failed to join random game {}", reason);
-    if (connectionAttempt_ >= kMostRetries || !anyRooms_) return CreateRoom();
+    if (connectionAttempt_ >= kMostRetries || !anyRooms_) {
+        Log::Debug(" Create ROOM");
+        return CreateRoom();
+    }
     ++connectionAttempt_;
     Network::Client().JoinRandomRoom(WantedProperties());
 }
@@ -46,9 +56,11 @@ void FreeDriveNetManager::CreateRoom() const {
          .publishUserIds = true,
          .properties = WantedProperties(),
          .listedKeys = {"map"}});
+    Log::Debug("Create Room, Max Players = {}  Map index = {}", kPlayersInRoom, MapNumber);
 }
 
 void FreeDriveNetManager::OnJoinedRoom() {
+    Log::Debug("Join room");
     _OnJoinedRoom.Invoke();
     GameManager::GameRaceMode = RaceMode::freeDrive;
     if (MapNumber == 0) Network::LoadLevel(NameOf(Scenes::FreeDriveTest));

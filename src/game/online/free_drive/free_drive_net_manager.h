@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/base/event.h"
+#include "engine/base/log.h"
 #include "game/online/lobby/lobby_connection.h"
 #include "services/rooms/scene/network_behaviour.h"
 
@@ -18,6 +19,8 @@ public:
     int MapNumber = 0;
 
     void Connect();
+    /// Into a room of the first map, whichever map is this one's.
+    void JoinRandomRoom() const;
 
 private:
     void OnConnectedToMaster() override;
@@ -26,6 +29,7 @@ private:
     void OnRoomListUpdate(const std::vector<RoomListing>& rooms) override { anyRooms_ = !rooms.empty(); }
     void OnJoinRandomFailed(const std::string& reason) override;
     void OnJoinRoomFailed(const std::string&) override { CreateRoom(); }
+    void OnCreatedRoom() override { Log::Debug("On Created Room"); }
     void OnJoinedRoom() override;
     void CreateRoom() const;
     [[nodiscard]] RoomProperties WantedProperties() const { return {{"map", MapNumber}}; }

@@ -59,8 +59,12 @@ Task<> FreeDrivePlayerInitializeManager::Spawn() {
     if (!player.empty()) co_return SpawnPlayer(spot);
 
     const Ref<PlayerManager> car = co_await CreatePlayerVehicle(spot.Position(), spot.Rotation());
-    GameManager::instance->firstPlayer.playerManager = car;
-    eventFirstPlayerIsReady.Invoke();
+    if (GameManager::instance) {
+        GameManager::instance->firstPlayer.playerManager = car;
+        eventFirstPlayerIsReady.Invoke();
+    } else {
+        Log::Warning("FreeDrivePlayerInitializeManager: there is no GameManager.instance");
+    }
     GameAnalytics::LogEvent("Free_Drive_Loaded");
 }
 

@@ -37,13 +37,16 @@ void LobbyConnection::Connect(std::string_view guestPrefix) {
     Network::Client().Connect();
 }
 
+bool LobbyConnection::StaysConnected() const { return GameSettings::instance->autoFindRegion || move_ != Move::NotYet; }
+
 bool LobbyConnection::OnConnectedToMaster() {
-    if (!GameSettings::instance->autoFindRegion && move_ == Move::NotYet) {
+    if (!StaysConnected()) {
         move_ = Move::Leaving;
         Network::Disconnect();
         return false;
     }
     Log::Debug("Entering to lobby");
+    InfoLabel::Show(Localization::Get("online.entering_lobby"));
     Network::Client().JoinLobby();
     RecordRegion();
     return true;

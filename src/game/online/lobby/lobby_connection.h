@@ -13,6 +13,8 @@ public:
 
     /// Joins the lobby; or, with a region chosen by hand, leaves for that region first and returns false.
     [[nodiscard]] bool OnConnectedToMaster();
+    /// Whether `OnConnectedToMaster` would now join the lobby.
+    [[nodiscard]] bool StaysConnected() const;
     /// True if this was the move to the chosen region, which then goes on.
     [[nodiscard]] bool OnDisconnected();
 

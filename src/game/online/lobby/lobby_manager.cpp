@@ -75,6 +75,7 @@ void LobbyManager::OnDisconnected() {
 
 void LobbyManager::OnJoinedLobby() {
     _OnJoinedLobby.Invoke();
+    Log::Debug("Entered to lobby");
     LoadingScreenController::activateEvent.Invoke(false, {});
 }
 
@@ -108,11 +109,15 @@ void LobbyManager::OnRoomListUpdate(const std::vector<RoomListing>& rooms) {
         for (const RoomListing& room : rooms) {
             if (const auto race = AsRaceRoom(room)) neededRooms_.push_back(*race);
         }
-    } else if (const RaceRoom* nearest = NearestInPower(neededRooms_, MapNumber, OwnPower())) {
+        return;
+    }
+    Log::Debug("Room count = {}", neededRooms_.size());
+    if (const RaceRoom* nearest = NearestInPower(neededRooms_, MapNumber, OwnPower())) {
         search_ = Search::Waiting;
         Network::Client().JoinRoom(nearest->name);
     } else {
         CreateRoom();
+        Log::Debug("Нужных комнат нет (((");
     }
 }
 
@@ -127,6 +132,8 @@ void LobbyManager::CreateRoom() {
     options.properties.push_back({"power", OwnPower()});
     Network::Client().JoinRandomOrCreateRoom(
         WantedProperties(), fmt::format("RoomForMap{}_Server_0_{}", MapNumber, RandomRoomNumber()), options);
+    Log::Debug("Create Room, Max Players = {}  Map index = {} Vehicle power = {}", kPlayersInRace, MapNumber,
+               OwnPower());
 }
 
 void LobbyManager::OnJoinedRoom() {
@@ -135,7 +142,13 @@ void LobbyManager::OnJoinedRoom() {
         return;
     search_ = Search::Waiting;
     randomJoin_.Cancel();
+    Log::Debug("Join room");
     _OnJoinedRoom.Invoke();
+    SendMyData();
+}
+
+void LobbyManager::OnPlayerEnteredRoom(const RoomPlayer& player) {
+    Log::Debug("Игрок {} присоединился к комнате", player.nickname);
     SendMyData();
 }
 
@@ -147,6 +160,7 @@ void LobbyManager::SendMyData() {
 
 void LobbyManager::ResivePlayerData(std::uint8_t avatarIndex, const RoomPlayer& sender) {
     if (search_ != Search::Waiting) return;
+    Log::Debug("Получил данные противника ! = {}", sender.nickname);
     ShowOpponent(avatarIndex, sender.nickname);
     LoadLevel();
 }
@@ -177,7 +191,10 @@ void LobbyManager::StartGameWithBot() {
     GameManager::GameRaceMode = RaceMode::standart;
     const std::string scene = GetSceneName();
     if (!GameManager::currentLocationData->GetCurrentEnemy()) ChooseFirstEnemy();
-    LoadingScreenController::activateEvent.Invoke(true, [scene] { Scene::Load(scene); });
+    LoadingScreenController::activateEvent.Invoke(true, [scene, map = MapNumber] {
+        Log::Debug("Загружаю сцену !!! {}", map);
+        Scene::Load(scene);
+    });
     Network::Client().SetRoomVisible(false);
     Network::Client().SetRoomOpen(false);
 }

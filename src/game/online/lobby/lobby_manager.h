@@ -57,11 +57,15 @@ private:
     void OnDisconnected() override;
     void OnJoinedLobby() override;
     void OnRoomListUpdate(const std::vector<RoomListing>& rooms) override;
-    void OnJoinRandomFailed(const std::string&) override { CreateRoom(); }
+    void OnJoinRandomFailed(const std::string&) override {
+        Log::Debug(" Create ROOM");
+        CreateRoom();
+    }
     void OnJoinRoomFailed(const std::string&) override { CreateRoom(); }
+    void OnCreatedRoom() override { Log::Debug("On Created Room"); }
     void OnJoinedRoom() override;
     void OnLeftRoom() override { Network::Client().JoinLobby(); }
-    void OnPlayerEnteredRoom(const RoomPlayer&) override { SendMyData(); }
+    void OnPlayerEnteredRoom(const RoomPlayer& player) override;
 
     Routine JoinRandomSoon();
     void CancelSearch();
