@@ -52,7 +52,14 @@ Routine Authentication::CheckForAutoLogin() {
     } catch (const BackendError& failure) {
         Log::Debug("Authentication: the account was not reloaded: {}", failure.what());
     }
-    if (User()) Log::Debug("Authentication: AutoLogin: success");
+    if (!User()) co_return;
+    Log::Debug("Authentication: AutoLogin: success");
+    LoginSuccess();
+}
+
+void Authentication::LoginSuccess() const {
+    const Account user = User().value_or(Account());
+    Log::Debug("Authentication: LoginSuccess: UserId={} DisplayName={}", user.userId, user.displayName);
 }
 
 void Authentication::ContinueWithStartPanel() {
@@ -76,7 +83,10 @@ Task<> Authentication::RestoreSaves() {
     ShowMessage(Localization::Get("account.loading_saves"), false);
     try {
         co_await FunctionsManager::instance->LoadAllData();
+        const Account user = User().value_or(Account());
+        Log::Debug("Successful log in. DisplayName={} UserId={}", user.displayName, user.userId);
         ShowMessage(Localization::Get("account.saves_loaded"), false);
+        LoginSuccess();
     } catch (const std::exception& failure) {
         Log::Error("Authentication: the saves were not restored: {}", failure.what());
         ShowMessage(Localization::Get("account.saves_failed"), true);
@@ -85,6 +95,7 @@ Task<> Authentication::RestoreSaves() {
 }
 
 Routine Authentication::RegisterAsync(std::string name, std::string email, std::string password) {
+    Log::Debug("Register: name={} email={}", name, email);
     const char* complaint = name.empty()                                       ? "account.name_empty"
                             : email.empty()                                    ? "account.email_empty"
                             : password != confirmPasswordRegisterField->Text() ? "account.passwords_differ"
@@ -112,7 +123,12 @@ void Authentication::Logout() {
 
 void Authentication::UpdateUserStatus() {
     const std::optional<Account> user = User();
-    Log::Debug("{}", user ? "Signed in " + user->userId : "Signed out");
+    const std::string userId = user ? user->userId : "";
+    if (userId != shownUserId_) {
+        if (!shownUserId_.empty()) Log::Debug("Signed out {}", shownUserId_);
+        if (!userId.empty()) Log::Debug("Signed in {}", userId);
+        shownUserId_ = userId;
+    }
     textUserStatus->SetKey(user ? "account.signed_in" : "account.signed_out");
     buttonLogout->SetActive(user.has_value());
 }

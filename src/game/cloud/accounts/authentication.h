@@ -51,11 +51,14 @@ private:
     Routine RegisterAsync(std::string name, std::string email, std::string password);
 
     void UpdateUserStatus();
+    void LoginSuccess() const;
     void ShowPanel(const Ref<Object>& shown);
     void ShowMessage(const std::string& text, bool error);
     void ShowFailure(const char* key, const BackendError& failure);
 
     Ref<AccountClient> auth_;
+    /// The account of the status line; empty while signed out.
+    std::string shownUserId_;
     /// A button that is pressed twice has its turns one after the other.
     AsyncLock busy_;
 };

@@ -28,6 +28,7 @@ void Restore(ReactiveField<T>& field, const Json& value) {
 
 /// Why an entry of the list of cars is unusable; empty if it is not.
 std::string ProblemOf(const Json& item) {
+    if (!item.is_object()) return "can't read item in list as Dictionary<object, object>";
     for (const char* key : {"vehicleName", "json"}) {
         if (!item.contains(key)) return fmt::format("dict doesn't have key '{}'", key);
     }
@@ -73,7 +74,11 @@ Task<> CloudLoad::LoadAllVehicles(Ref<VehicleDataPool> pool) {
 }
 
 Task<> CloudLoad::LoadVehicleByName(Ref<VehicleDataPool> pool, VehicleName vehicleName) {
-    const Json reply = co_await FunctionsApi::CallLoadVehicleByName(JsonText({{"vehicleName", NameOf(vehicleName)}}));
+    Log::Debug("FunctionsManager: LoadVehicleByName: begin");
+    const std::string request = JsonText({{"vehicleName", NameOf(vehicleName)}});
+    Log::Debug("FunctionsManager: LoadVehicleByName: json={}", request);
+    const Json reply = co_await FunctionsApi::CallLoadVehicleByName(request);
+    Log::Debug("FunctionsManager: LoadVehicleByName: obj={}", JsonText(reply));
     if (reply.is_string()) {
         ConvertJsonToPlayerVehicleInfo(*pool, vehicleName, reply.get<std::string>());
     } else {
@@ -82,8 +87,11 @@ Task<> CloudLoad::LoadVehicleByName(Ref<VehicleDataPool> pool, VehicleName vehic
 }
 
 void CloudLoad::ApplyAchievements(const Json& reply) {
-    ForEachMember("LoadPlayerAchievements", reply, [](const std::string& key, const Json&) {
-        if (key == "isFaulted") return false;
+    ForEachMember("LoadPlayerAchievements", reply, [](const std::string& key, const Json& value) {
+        if (key == "isFaulted") {
+            Log::Warning("FunctionsManager: LoadPlayerAchievements: call is faulted (value={})", JsonText(value));
+            return true;
+        }
         DataBase::achievementsData.AddAchievementAsString(key);
         return true;
     });
@@ -108,14 +116,21 @@ void CloudLoad::ApplyMainData(const Json& reply, const std::string& displayName)
         }
         return true;
     });
-    if (!named && !displayName.empty()) DataBase::playerMainData.SetAndSavePlayerName(displayName);
+    if (named || displayName.empty()) return;
+    DataBase::playerMainData.SetAndSavePlayerName(displayName);
+    Log::Debug(
+        "FunctionsManager: LoadPlayerMainData: this player don't have playerName on Nimbra. Set playerName ({}) from "
+        "Authentication",
+        displayName);
 }
 
 void CloudLoad::ApplyStatistics(const Json& reply) {
     ForEachMember("LoadPlayerStatistics", reply, [](const std::string& key, const Json& value) {
         StatisticsData& statistics = DataBase::statsData;
         const auto kind = EnumFromName<TypeOfScore>(key);
-        if (kind && kind != TypeOfScore::result) {
+        if (key == "isFaulted") {
+            Log::Warning("FunctionsManager: LoadPlayerStatistics: call is faulted (value={})", JsonText(value));
+        } else if (kind && kind != TypeOfScore::result) {
             Restore(statistics.score.at(*kind), value);
         } else if (key == "resultInRaces") {
             Restore(statistics.score.at(TypeOfScore::result), value);
@@ -132,10 +147,13 @@ void CloudLoad::ApplyStatistics(const Json& reply) {
 
 void CloudLoad::ApplyVehicles(VehicleDataPool& pool, const Json& reply) {
     if (!reply.is_array()) return Log::Warning("FunctionsManager: LoadAllVehicles: can't read data as List<object>");
+    Log::Debug("FunctionsManager: LoadAllVehicles: it is List<object>");
     for (const Json& item : reply) {
         if (const std::string problem = ProblemOf(item); !problem.empty()) {
             Log::Error("FunctionsManager: LoadAllVehicles: {}", problem);
         } else {
+            Log::Debug("FunctionsManager: LoadAllVehicles: vehicleName={} json={}",
+                       item["vehicleName"].get<std::string>(), item["json"].get<std::string>());
             ConvertJsonToPlayerVehicleInfo(pool, FromJson<VehicleName>(item["vehicleName"]),
                                            item["json"].get<std::string>());
         }
@@ -143,7 +161,18 @@ void CloudLoad::ApplyVehicles(VehicleDataPool& pool, const Json& reply) {
 }
 
 void CloudLoad::ConvertJsonToPlayerVehicleInfo(VehicleDataPool& pool, VehicleName vehicleName, std::string_view text) {
-    auto document = FromJson<PlayerVehicleInfoV2>(ParseJson(text));
+    PlayerVehicleInfoV2 document;
+    try {
+        document = FromJson<PlayerVehicleInfoV2>(ParseJson(text));
+    } catch (const std::exception& failure) {
+        // The caller, whose restore ends here, reports it as the error.
+        Log::Warning("FunctionsManager: ConvertJsonToPlayerVehicleInfo: exception: {}", failure.what());
+        throw;
+    }
+    Log::Debug(
+        "FunctionsManager: ConvertJsonToPlayerVehicleInfo: playerVehicleInfoV2: boughtDetails.Count={} "
+        "bodyColor={} bodyMaterialTypeIndex={}",
+        document.boughtDetails.size(), JsonText(ToJson(document.bodyColor)), document.bodyMaterialTypeIndex);
     DataBase::playerMainData.AddVehicleInfo(vehicleName,
                                             {vehicleName, document.boughtUpgrades, document.boughtDetails});
 

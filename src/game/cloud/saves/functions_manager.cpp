@@ -44,7 +44,10 @@ void FunctionsManager::SaveAllData() {
 Task<> FunctionsManager::SavePlayerAchievements() {
     Json received = Json::object();
     for (const AchievementId id : DataBase::achievementsData.receivedAchs.Value()) received[NameOf(id)] = 0;
-    co_await SendIfChanged("achievements", JsonText(received, kIndented), FunctionsApi::CallSavePlayerAchievements);
+    std::string text = JsonText(received, kIndented);
+    Log::Debug("SavePlayerAchievements: json={}", text);
+    co_await SendIfChanged("achievements", std::move(text), FunctionsApi::CallSavePlayerAchievements,
+                           "SavePlayerAchievements: going to call function");
 }
 
 Task<> FunctionsManager::SavePlayerMainData() {
@@ -53,7 +56,7 @@ Task<> FunctionsManager::SavePlayerMainData() {
                     {"experience", DataBase::playerLevelData.experience.Value()},
                     {"dollars", DataBase::moneyData.dollars.Value()},
                     {"gold", DataBase::moneyData.gold.Value()}};
-    co_await SendIfChanged("main data", JsonText(main), FunctionsApi::CallSavePlayerMainData);
+    co_await SendIfChanged("main data", JsonText(main), FunctionsApi::CallSavePlayerMainData, "");
 }
 
 Task<> FunctionsManager::SavePlayerStatistics() {
@@ -61,20 +64,25 @@ Task<> FunctionsManager::SavePlayerStatistics() {
     for (const auto& [kind, total] : DataBase::statsData.score) statistics[NameOf(kind)] = total.Value();
     statistics["countOfRaces"] = DataBase::statsData.countOfRaces.Value();
     statistics["maxDriftScore"] = DataBase::statsData.maxDriftScore.Value();
-    co_await SendIfChanged("statistics", JsonText(statistics, kIndented), FunctionsApi::CallSavePlayerStatistics);
+    co_await SendIfChanged("statistics", JsonText(statistics, kIndented), FunctionsApi::CallSavePlayerStatistics,
+                           "SavePlayerStatistics: going to call function");
 }
 
 Task<> FunctionsManager::SavePlayerVehicleUpgradesAndDetailsByName(PlayerVehicleInfo vehicleInfo) {
-    co_await SendIfChanged("purchases for " + NameOf(vehicleInfo.vehicleName), JsonText(ToJson(vehicleInfo), kIndented),
-                           FunctionsApi::CallSavePlayerVehicleByName);
+    const std::string car = NameOf(vehicleInfo.vehicleName);
+    co_await SendIfChanged("purchases for " + car, JsonText(ToJson(vehicleInfo), kIndented),
+                           FunctionsApi::CallSavePlayerVehicleByName,
+                           "SavePlayerVehicleUpgradesAndDetailsByName: going to call function for " + car);
 }
 
 Task<> FunctionsManager::SavePlayerVehicleCustomizeByName(VehicleName vehicleName) {
     const VehicleData& car = vehicleDataPool->Data.at(vehicleName);
     const VehicleCustomizationData looks{vehicleName, car.stickerSlots.at(0).stickers, car.currentColor,
                                          car.currentWheelsColor, car.bodyMaterialTypeIndex};
-    co_await SendIfChanged("looks of " + NameOf(vehicleName), JsonText(ToJson(looks), kIndented),
-                           FunctionsApi::CallSavePlayerVehicleCustomizeByName);
+    const std::string name = NameOf(vehicleName);
+    co_await SendIfChanged("looks of " + name, JsonText(ToJson(looks), kIndented),
+                           FunctionsApi::CallSavePlayerVehicleCustomizeByName,
+                           "SavePlayerVehicleCustomizeByName: going to call function for " + name);
 }
 
 void FunctionsManager::SavePlayerMoney() const {
@@ -82,14 +90,15 @@ void FunctionsManager::SavePlayerMoney() const {
     FunctionsApi::CallSavePlayerMoney(DataBase::moneyData.dollars.Value(), DataBase::moneyData.gold.Value());
 }
 
-Task<> FunctionsManager::SendIfChanged(std::string payloadName, std::string text, SaveCall call) {
+Task<> FunctionsManager::SendIfChanged(std::string payloadName, std::string text, SaveCall call,
+                                       std::string announcement) {
     const std::optional<Account> account = SignedInAccount();
     if (!account || restoresRunning_ > 0) co_return;
     if (std::exchange(sentTo_, account->userId) != account->userId) sentHashes_.clear();
 
     const std::size_t hash = std::hash<std::string>()(text);
     if (const auto sent = sentHashes_.find(payloadName); sent != sentHashes_.end() && sent->second == hash) co_return;
-    Log::Debug("FunctionsManager: going to call function for {} (hashValue={})", payloadName, hash);
+    if (!announcement.empty()) Log::Debug("{} (hashValue={})", announcement, hash);
     sentHashes_[payloadName] = hash;
 
     std::string problem;

@@ -45,7 +45,8 @@ private:
     using SaveCall = Task<FunctionsApi::Response> (*)(const std::string&);
 
     void Awake() override;
-    Task<> SendIfChanged(std::string payloadName, std::string text, SaveCall call);
+    /// `announcement` is logged, with the hash, when the payload goes.
+    Task<> SendIfChanged(std::string payloadName, std::string text, SaveCall call, std::string announcement);
 
     bool listenerAdded_ = false;
     int restoresRunning_ = 0;
