@@ -31,11 +31,13 @@ void AchievementUiRow::ChangeLocale() {
 }
 
 void AchievementUiRow::UpdateInfo() {
-    if (!relatedAch_) return;
+    if (!relatedAch_) return Log::Debug("AchievementUiRow: UpdateInfo: i haven't related achievement");
     const auto [received, current] = AchievmntsManager::instance->GetInfoAboutAchievement(relatedAch_->id);
     imageBackground->color = received ? greenColor : defaultColor;
     const std::int64_t goal = relatedAch_->goal;
     if (goal == 0) return Log::Warning("AchievementUiRow: UpdateInfo: division by zero!");
+    Log::Debug("AchievementUiRow: UpdateInfo: currentValue / relatedAch.goal = {}",
+               static_cast<double>(current) / static_cast<double>(goal));
     // A goal of points lost is negative, as is the progress towards it; the player reads both as amounts.
     goalCurText->SetText(fmt::format("{}/{}", std::abs(current), std::abs(goal)));
     slider->fillAmount = Clamp01(static_cast<float>(current) / static_cast<float>(goal));

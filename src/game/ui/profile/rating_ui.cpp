@@ -23,7 +23,7 @@ void RatingUiRow::SetInfo(int placeNumber, const std::string& name, int rating, 
 }
 
 Routine RatingUi::UpdateInfo() {
-    if (!CloudManager::instance) co_return;
+    if (!CloudManager::instance) co_return Log::Debug("RatingUi: UpdateInfo: NimbraManager.instance == null, quit");
     const auto entries = co_await CloudManager::instance->DownloadRatingEntries();
     if (!entries) co_return;
     Log::Debug("RatingUi: UpdateInfo: RatingEntries.count={}", entries->size());
