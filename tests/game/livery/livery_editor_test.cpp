@@ -112,6 +112,10 @@ TEST_F(LiveryEditorTest, ARestoredListIsSortedAndNothingOfItIsLostByEditing) {
     Tap({"Layer0", "Flip", "Back"});
     EXPECT_THAT(OnCanvas(), ElementsAre(3, 2));
     EXPECT_THAT(Records(), ElementsAre(Star(3, 0), Star(2, 1), withoutFont));
+
+    const StickerItem alsoWithoutFont{.index = 21, .text = "new"};
+    EXPECT_EQ(Scene::Find<LiverySaverUI>()->AddNewSticker(alsoWithoutFont), nullptr) << "it gets no row";
+    EXPECT_THAT(Records(), ElementsAre(Star(3, 0), Star(2, 1), withoutFont, alsoWithoutFont));
 }
 
 TEST_F(LiveryEditorTest, TheCloseButtonLeavesAtOnceAndThisGamesStickersCanBeTakenOff) {

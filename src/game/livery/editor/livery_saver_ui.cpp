@@ -82,8 +82,14 @@ void LiverySaverUI::Place(CreatedStickerItemUI& row, const StickerItem& stickerI
 
 CreatedStickerItemUI* LiverySaverUI::AddNewSticker(const StickerItem& stickerItem) {
     FollowRecords();
-    if (!CreateUISticker(stickerItem)) return nullptr;
+    const bool shown = CreateUISticker(stickerItem);
+    if (!shown) {
+        // Kept, like a stored record that the catalogue cannot show.
+        Log::Debug("Created Decal is null");
+        unlisted_.push_back(stickerItem);
+    }
     Save();
+    if (!shown) return nullptr;
     return createdUIdecals_.back().Get();
 }
 

@@ -29,6 +29,9 @@ public:
     void Show(const std::vector<RatingEntry>& ratingEntries);
 
 private:
+    void Awake() override {
+        if (ratingRows.empty()) Log::Warning("RatingUi: can't get components RatingUiRow");
+    }
     void OnEnable() override { UpdateInfo(); }
     Routine UpdateInfo();
 };
