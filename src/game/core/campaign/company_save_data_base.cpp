@@ -58,6 +58,7 @@ void CompanySaveDataBase::SetNextisOpen(int locationIndex) {
     if (!list) return;
     for (std::size_t i = 0; i < list->size(); ++i) {
         if ((*list)[i].name != GameManager::currentEnemyName) continue;
+        Log::Debug("Нашел его в листе  = {}", i);
         if (i + 1 < list->size()) {
             Open((*list)[i + 1]);
         } else if (locationIndex + 1 < std::ssize(locationsDataBase->locations)) {

@@ -20,6 +20,11 @@ void TrafficMoveManager::Awake() {
     GlobalEventsManager::startRace.AddListener(this, &TrafficMoveManager::LendCars);
 }
 
+void TrafficMoveManager::Initialize() {
+    Log::Debug("Traffic move manager initialize");
+    inited_ = true;
+}
+
 VehicleMoveItem* TrafficMoveManager::GetVehicleData(int index) {
     return index >= 0 && index < std::ssize(vehicles_) ? &vehicles_[index] : nullptr;
 }

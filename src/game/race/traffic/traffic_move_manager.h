@@ -21,6 +21,9 @@ public:
     [[nodiscard]] const std::deque<VehicleMoveItem>& Vehicles() const { return vehicles_; }
     /// Null for an index outside the list.
     [[nodiscard]] VehicleMoveItem* GetVehicleData(int index);
+    /// Readies it for the spawn list, which may come later from the other peer.
+    void Initialize();
+    [[nodiscard]] bool IsInitialized() const { return inited_; }
     /// It starts on the segment after its waypoint.
     void AddVehicle(const VehicleMoveItem& record);
     /// Matches the speed of a record that has a car to the one ahead of it. Races leave that to the cars' sensors.
@@ -35,6 +38,7 @@ private:
     Ref<TrafficLinksManager> linkItem_;
     Ref<TrafficVehicleManager> vehicleManager_;
     std::deque<VehicleMoveItem> vehicles_;
+    bool inited_ = false;
 };
 
 }  // namespace oncoming

@@ -28,7 +28,10 @@ void TrafficRandomManager::Awake() {
 
 Task<> TrafficRandomManager::Init() {
     co_await Delay(kSettleSeconds);
-    if (hasList_ || (GameManager::GamePlayType == GameType::multyplayer && !Network::IsMaster())) co_return;
+    auto& movement = GetObject().Require<TrafficMoveManager>();
+    if (hasList_ || (GameManager::GamePlayType == GameType::multyplayer && !Network::IsMaster())) {
+        co_return movement.Initialize();
+    }
 
     const LocationData& location = *GameManager::currentLocationData;
     trafficSidItem_.item = DrawSpawnList(linksManager_->waypoints, FindFirstwaypoints(location.GetRoadIndexes()),
@@ -37,6 +40,7 @@ Task<> TrafficRandomManager::Init() {
     ReadSidData();
     trafficSidItem_.Save();
     PrepareAndSendData(trafficSidItem_.jsonData);
+    movement.Initialize();
 }
 
 void TrafficRandomManager::PrepareAndSendData(const std::string& data) {
