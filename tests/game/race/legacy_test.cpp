@@ -16,6 +16,7 @@
 #include "game/race/rating/rating_system.h"
 #include "game/race/traffic/traffic_net_worck.h"
 #include "game/ui/campaign/legacy/location_map_screen.h"
+#include "game/ui/shell/upper_panel_controller.h"
 
 namespace oncoming {
 namespace {
@@ -178,7 +179,10 @@ TEST_F(OlderRaceCode, TheOlderFinishScreenRevealsAWinStepByStep) {
 
     RaceScore score;
     score[TypeOfScore::result] = Truncate(GameManager::currentLocationData->GetEnemyCardItem().RegulaResult.result);
+    std::optional<bool> topBarShown;
+    UpperPanelController::activateEvent.AddListener(&screen, [&](bool show) { topBarShown = show; });
     screen.FinishGames(score, MatchResult::win);
+    EXPECT_EQ(topBarShown, true) << "the top bar comes back with the rewards";
     Wait(2);
     EXPECT_EQ(screen.title->ShownText(), "Win");
     EXPECT_NE(screen.medals[0]->color, kBlack);

@@ -4,6 +4,7 @@
 #include "game/core/economy/player_level_manager.h"
 #include "game/core/game_analytics.h"
 #include "game/core/game_manager.h"
+#include "game/ui/shell/upper_panel_controller.h"
 
 namespace oncoming {
 namespace {
@@ -28,6 +29,8 @@ void GamescoreFinish::Awake() {
 Routine GamescoreFinish::FinishGames(RaceScore score, MatchResult matchResult) {
     for (const Ref<Object>& other : panelsToHide) other->SetActive(false);
     panel->SetActive(true);
+    // The money and experience that the bar shows have just changed.
+    UpperPanelController::activateEvent.Invoke(true);
 
     co_await Delay(kUntilTitle);
     Tween::Run(*this, kDarkening, [this](float share) { background->color.a = share; });
