@@ -68,6 +68,9 @@ void VirtualCameraController::SetCam3rdPersonFixed() {
 
 void VirtualCameraController::UnsetCam3rdPersonFixed() {
     if (cameraState_ != CameraState::Fixed) return;
+    const auto saved = std::ranges::find(virtualCameras_, saved_);
+    Log::Debug("UnsetCam3rdPersonFixed(), camSavedInd = {}",
+               saved_ && saved != virtualCameras_.end() ? saved - virtualCameras_.begin() : -1);
     if (active_ != firstPerson_) SetActiveCamera(saved_);
     saved_ = nullptr;
     cameraState_ = CameraState::FreeLook;

@@ -26,6 +26,8 @@ Sprite OpponentAvatar(const UIARTBase& art) {
 }  // namespace
 
 void InGameAvatarCanvas::Awake() {
+    Log::Debug("GameManager.GamePlayType={} InitializeLevel.allPlayersAreReady={}", GameManager::GamePlayType,
+               InitializeLevel::allPlayersAreReady);
     InitializeLevel::eventAllPlayersAreReady.AddListener(this, &InGameAvatarCanvas::Initialize);
     GlobalEventsManager::endPlayerLoadData.AddListener(this, &InGameAvatarCanvas::InitializeAvatar);
 }
