@@ -24,20 +24,23 @@ Piece LocationPoint(Piece look) {
         auto& point = object.Add<EarthPointController>();
         point.button = object.Require<Button>();
         point.image = object.Find("Icon")->Require<Image>();
-        point.text = object.GetInChildren<Label>();
+        point.text = object.Find("Name")->Require<Label>();
+        if (const Object* index = object.Find("Index")) point.indexText = index->Require<Label>();
     });
 }
 
 /// Its foot, where the pin points, is at the middle of its margins.
 Piece GlobeLabel() {
-    const Piece name = Block(kPanel, kRound).Holding({Heading()}).Outline(kHairline).Pad({kPadding, kSmallGap});
+    const Piece name =
+        Block(kPanel, kRound).Holding({Heading().Named("Name")}).Outline(kHairline).Pad({kPadding, kSmallGap});
     return LocationPoint(Column(name, Icon("map-marker", kTarget)).Gap(0))
         .Margin({0, 0, 0, 2 * kTarget - kGap})
         .At(Corner::Middle);
 }
 
 Piece ListEntry() {
-    return LocationPoint(Row(Icon("map-marker"), Heading().Grow(), Icon("chevron-right").Tint(kMutedText))
+    return LocationPoint(Row(Caption().Named("Index").Tint(kMutedText).Centered().Width(kIconSize), Icon("map-marker"),
+                             Heading().Named("Name").Grow(), Icon("chevron-right").Tint(kMutedText))
                              .Pad({kPadding, 0})
                              .Height(kLargeTarget)
                              .Background(kPanel, kRadius)

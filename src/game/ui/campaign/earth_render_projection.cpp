@@ -27,6 +27,8 @@ EarthPointController& EarthRenderProjection::AddPoint(Object& parent, const Temp
                EnemyCardState::Defeated;
     });
     auto& point = parent.Instantiate(source).Require<EarthPointController>();
+    point.index = index;
+    if (point.indexText) point.indexText->SetText(std::to_string(index));
     point.image->color = location.color;
     point.target = points[index].worldPoint;
     point.button->onClick.AddListener(this, [this, index] { ChoosePoint(index); });

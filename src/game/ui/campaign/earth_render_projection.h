@@ -12,8 +12,11 @@ class EarthPointController : public Component {
 public:
     Ref<Image> image;
     Ref<Label> text;
+    /// The entry's place in the list, from 0; a label on the globe has none.
+    Ref<Label> indexText;
     Ref<Button> button;
     Ref<Object> target;
+    int index = 0;  ///< Of its location.
 };
 
 class ChooseLocationUIController : public Component {
