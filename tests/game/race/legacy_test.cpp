@@ -4,7 +4,9 @@
 #include "game/garage/choosing/panel_with_all_cars.h"
 #include "game/online/cars/smoothstep_car_sync.h"
 #include "game/online/lobby/lobby_manager.h"
+#include "game/race/cameras/camera_manager_tps.h"
 #include "game/race/cameras/change_camera.h"
+#include "game/race/cars/vehicle_beep_manager.h"
 #include "game/race/legacy/bezier.h"
 #include "game/race/legacy/gamescore_finish.h"
 #include "game/race/legacy/scene_aids.h"
@@ -17,6 +19,7 @@
 #include "game/race/traffic/traffic_net_worck.h"
 #include "game/ui/campaign/legacy/location_map_screen.h"
 #include "game/ui/shell/upper_panel_controller.h"
+#include "vehicle/camera/chase_camera.h"
 
 namespace oncoming {
 namespace {
@@ -135,6 +138,36 @@ TEST_F(OlderRaceCode, TheOlderTrafficComponentsLetGoOfFarCarsAndKeepNoWrecks) {
     EXPECT_EQ(traffic.crashedTraffic.size(), 1u);
     traffic.RemoveTrafficVehicle_Crashed(wreck);
     EXPECT_TRUE(traffic.crashedTraffic.empty());
+}
+
+TEST_F(OlderRaceCode, TheCameraPresetsGoRoundAndTheHornSoundsForAsLongAsItIsAsked) {
+    StartGame();
+    Object& rig = Scene::Root().AddChild("Rig");
+    rig.SetActive(false);
+    rig.Add<Camera>();
+    auto& chase = rig.Add<ChaseCamera>();
+    auto& presets = rig.Add<CameraManagerTPS>();
+    presets.customSettingsTPS = {{6, 2}, {8, 3}, {4, 1.5f}};
+    rig.SetActive(true);
+    const auto settled = [&](const CustomSettingsTPS& preset) {
+        Wait(0.6f);
+        return chase.TPSDistance == preset.TPSDistance && chase.TPSHeight == preset.TPSHeight;
+    };
+    EXPECT_TRUE(settled(presets.customSettingsTPS[0]));
+    presets.ChangeCameraSettings(2);
+    Wait(0.25f);
+    EXPECT_THAT(chase.TPSDistance, testing::AllOf(testing::Gt(4), testing::Lt(6))) << "it eases";
+    EXPECT_TRUE(settled(presets.customSettingsTPS[2]));
+    presets.ChangeCameraSettings();
+    EXPECT_TRUE(settled(presets.customSettingsTPS[0])) << "after the last comes the first";
+
+    StartRace();
+    auto& horn = Player().GetObject().Require<VehicleBeepManager>();
+    horn.TurnOnSignal(0.5f);
+    Wait(0.3f);
+    EXPECT_TRUE(horn.signalState && horn.m_AudioSource->IsPlaying());
+    Wait(0.4f);
+    EXPECT_FALSE(horn.signalState || horn.m_AudioSource->IsPlaying());
 }
 
 TEST_F(OlderRaceCode, AShakeEndsWhereItBegan) {
