@@ -16,6 +16,7 @@
 #include "game/race/legacy/virtual_camera_controller.h"
 #include "game/race/race_fixture.h"
 #include "game/race/rating/rating_system.h"
+#include "game/race/setup/initialize_level.h"
 #include "game/race/traffic/traffic_net_worck.h"
 #include "game/ui/campaign/legacy/location_map_screen.h"
 #include "game/ui/shell/upper_panel_controller.h"
@@ -168,6 +169,29 @@ TEST_F(OlderRaceCode, TheCameraPresetsGoRoundAndTheHornSoundsForAsLongAsItIsAske
     EXPECT_TRUE(horn.signalState && horn.m_AudioSource->IsPlaying());
     Wait(0.4f);
     EXPECT_FALSE(horn.signalState || horn.m_AudioSource->IsPlaying());
+}
+
+TEST_F(OlderRaceCode, TheSinglePlayerSetUpMakesOnlyTheOwnCarAtTheStartAndAFewTrailers) {
+    StartGame();
+    GameManager::GamePlayType = GameType::singlePlayer;
+    // Not through the script's load, which makes every race one against the bot.
+    std::ignore = Scene::Load("LocationPerformanceTest");
+    ASSERT_TRUE(Play("until-text \"GO!\""));
+    ASSERT_EQ(Scene::FindAll<PlayerManager>().size(), 1u);
+    EXPECT_EQ(Scene::Find<PlayerManager>(), GameManager::instance->firstPlayer.playerManager.Get());
+    EXPECT_LT(glm::distance(Player().GetObject().Position(), InitializeLevel::instance->instPoint->Position()), 1);
+
+    Object& trailer = Scene::Root().AddChild("Trailer");
+    trailer.SetActive(false);
+    trailer.Add<TruckTrailer>();
+    int shown = 0;
+    for (int i = 0; i < 200; ++i) {
+        trailer.SetLocalPosition({1, 0, 0});
+        trailer.SetActive(true);
+        if (trailer.ActiveSelf()) shown += trailer.LocalPosition() == Vec3() ? 1 : 0;
+        trailer.SetActive(false);
+    }
+    EXPECT_THAT(shown, testing::AllOf(testing::Gt(100), testing::Lt(140))) << "six times in ten";
 }
 
 TEST_F(OlderRaceCode, AShakeEndsWhereItBegan) {
