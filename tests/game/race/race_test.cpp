@@ -6,6 +6,7 @@
 #include "game/core/settings/game_settings.h"
 #include "game/race/cars/loss_manager.h"
 #include "game/race/cars/vehicle_beep_manager.h"
+#include "game/race/hud/race_progress.h"
 #include "game/race/race_fixture.h"
 #include "game/race/roads/road_root_manager.h"
 #include "game/race/traffic/spawn_list.h"
@@ -184,6 +185,19 @@ TEST_F(Race, ACarThatHasLeftTheWorldIsFetchedBack) {
     car.SetPosition(start - kUp * 4.0f);
     Wait(1);
     EXPECT_NEAR(car.Position().y, start.y, 1);
+}
+
+TEST_F(Race, TheRoadsLengthIsWrittenAsThePlayersLanguageWritesNumbers) {
+    StartRace();
+    const float km = ConvertMetersToKm(RoadRootManager::RacedRoad()->MaxDistance());
+    ASSERT_NE(km, std::trunc(km)) << "a road of whole kilometres shows no decimal point";
+    Wait(0.3f);
+    EXPECT_TRUE(Shows(fmt::format("{} km", km)));
+    ASSERT_TRUE(Localization::Select("ru"));
+    Wait(0.3f);
+    std::string russian = fmt::format("{} км", km);
+    russian.replace(russian.find('.'), 1, ",");
+    EXPECT_TRUE(Shows(russian)) << russian;
 }
 
 TEST_F(Race, AnOnlineRaceWithoutARoomLeadsBackToTheMenu) {

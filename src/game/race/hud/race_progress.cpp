@@ -1,5 +1,6 @@
 #include "game/race/hud/race_progress.h"
 
+#include "engine/widgets/localization.h"
 #include "game/core/game_manager.h"
 #include "game/core/global_events_manager.h"
 #include "game/race/cars/player_manager.h"
@@ -7,6 +8,16 @@
 #include "game/race/scoring/car_and_gamescore.h"
 
 namespace oncoming {
+namespace {
+
+/// In the player's language, which may write "4,2" for 4.2.
+std::string WithDecimalPoint(std::string number) {
+    const std::string point = Localization::Get("number.decimal_point");
+    if (const auto dot = number.find('.'); dot != std::string::npos) number.replace(dot, 1, point);
+    return number;
+}
+
+}  // namespace
 
 void DistanceToFinish::Start() {
     iconFinish->SetActive(false);
@@ -24,7 +35,7 @@ void DistanceToFinish::SetStartInfo() {
 
 void DistanceToFinish::UpdateDistances() {
     const float length = ConvertMetersToKm(RoadRootManager::RacedRoad()->MaxDistance());
-    lengthLabel->SetKey("race.length", {{"km", fmt::format("{}", length)}});
+    lengthLabel->SetKey("race.length", {{"km", WithDecimalPoint(fmt::format("{}", length))}});
 }
 
 void DistanceViewController::UpdateDisplay() {
