@@ -39,8 +39,9 @@ Piece GlobeLabel() {
 }
 
 Piece ListEntry() {
-    return LocationPoint(Row(Caption().Named("Index").Tint(kMutedText).Centered().Width(kIconSize), Icon("map-marker"),
+    return LocationPoint(Row(Caption().Named("Index").Tint(kMutedText).Centered().Width(kPadding), Icon("map-marker"),
                              Heading().Named("Name").Grow(), Icon("chevron-right").Tint(kMutedText))
+                             .Gap(kSmallGap)
                              .Pad({kPadding, 0})
                              .Height(kLargeTarget)
                              .Background(kPanel, kRadius)

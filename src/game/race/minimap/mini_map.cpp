@@ -100,6 +100,8 @@ void MiniMapWorldObject::Start() {
     if (const auto* view = GetObject().Get<NetworkView>()) {
         mainIcon = view->IsMine();
         if (!mainIcon && iconType == IconType::car && InFreeDrive()) alwaysOnMinimap = false;
+    } else {
+        Log::Debug("MiniMapWorldObject: Start(): {} has no network view", GetObject().name);
     }
     if (MiniMap::instance && MiniMap::instance->IsInitialized()) return RegisterMyself();
     MiniMap::eventInitialized.AddListener(this, &MiniMapWorldObject::RegisterMyself);
