@@ -20,20 +20,25 @@ MaterialPtr Lamp(std::uint32_t glow) {
 MeshRenderer& MeshPair::AddTo(Object& parent, std::string name, MaterialPtr material) const {
     const bool painted = material == CarMaterials::Paint();
     MeshRenderer& renderer = AddMesh(parent, std::move(name), close, std::move(material));
-    renderer.simpler = {{kCoarseFrom, distant}};
+    if (plain) renderer.simpler.push_back({.from = kCoarseFrom, .mesh = plain, .everywhereBelowQuality = 1});
+    renderer.simpler.push_back({.from = kCoarseFrom, .mesh = distant});
     renderer.GetObject().SetLayer(painted ? Layers::Dravo : Layers::Vehicle);
     if (!painted) renderer.GetObject().tag = VehicleGarageBlank::kNonPaintTag;
     return renderer;
 }
 
 CoatMeshes::CoatMeshes(const CarDesign& design, const std::function<void(const BodyShape&, Sketch&)>& draw) {
-    for (const auto [fineness, level] : {std::pair{1.0f, &MeshPair::close}, {kCoarseFineness, &MeshPair::distant}}) {
+    for (const auto [fineness, level] : {std::pair{1.0f, &MeshPair::close},
+                                         {kPlainFineness, &MeshPair::plain},
+                                         {kCoarseFineness, &MeshPair::distant}}) {
         const BodyShape body(design, fineness);
         Sketch sketch;
         draw(body, sketch);
         sketch[Coat::Paint] = WithAtlasCoordinates(body, sketch[Coat::Paint]);
         for (auto pair = coats_.begin(); const MeshData& coat : sketch.Coats()) {
-            if (!coat.indices.empty()) (*pair).*level = MakeMesh(coat);
+            // Only the finest is read again: by colliders and blend shapes.
+            const Mesh::Copy copy = level == &MeshPair::close ? Mesh::Copy::Keep : Mesh::Copy::Drop;
+            if (!coat.indices.empty()) (*pair).*level = std::make_shared<Mesh>(coat, copy);
             ++pair;
         }
     }

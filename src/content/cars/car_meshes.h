@@ -9,11 +9,15 @@
 namespace oncoming {
 
 inline constexpr float kCoarseFineness = 0.42f;
+/// Of a car at the lowest quality, near by. Beside the finest, the difference shows only on a close look.
+inline constexpr float kPlainFineness = 0.75f;
 
 /// The same thing for a close look and from afar. Either may be null.
 struct MeshPair {
     MeshPtr close;
     MeshPtr distant;
+    /// Takes the place of `close` at the lowest quality; may be null.
+    MeshPtr plain;
 
     /// Adds a child that draws it. What is not painted is tagged so.
     MeshRenderer& AddTo(Object& parent, std::string name, MaterialPtr material) const;

@@ -12,6 +12,8 @@ namespace oncoming {
 struct DetailLevel {
     float from;  ///< Metres, at the highest quality.
     MeshPtr mesh;
+    /// At a quality level below this one, it takes over from any distance.
+    int everywhereBelowQuality = 0;
 };
 
 class MeshRenderer : public Renderer {

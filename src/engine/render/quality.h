@@ -31,7 +31,8 @@ struct Quality {
     /// Off, a scene keeps only the far haze that hides its edge.
     static inline bool fog = true;
 
-    [[nodiscard]] static const QualityLevel& Current() { return kLevels[std::clamp(level, 0, 2)]; }
+    [[nodiscard]] static int Level() { return std::clamp(level, 0, 2); }
+    [[nodiscard]] static const QualityLevel& Current() { return kLevels[Level()]; }
 };
 
 }  // namespace oncoming

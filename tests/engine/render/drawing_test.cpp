@@ -71,6 +71,27 @@ TEST_F(DrawingTest, CopiesShareACallAndAreCulledAndSimplifiedOneByOne) {
     EXPECT_EQ(Graphics::Get().Counts().triangles - empty.triangles, 3 * 12 + 2);
 }
 
+TEST_F(DrawingTest, ALevelMeantForTheLowestQualityTakesOverThereAtAnyDistance) {
+    MeshRenderer& box = AddBox({}, Vec3(1), Material::Matte());
+    const MeshPtr panel = MakeMesh(MeshBuilder().Panel({}, Vec2(1)).Take());
+    box.simpler = {{.from = 60, .mesh = panel, .everywhereBelowQuality = 1}, {.from = 60, .mesh = nullptr}};
+    const auto drawn = [&](int quality, float z) {
+        Quality::level = quality;
+        box.GetObject().SetLocalPosition({0, 0, z});
+        const auto triangles = [&](bool shown) {
+            box.SetEnabled(shown);
+            Step(1, Drawing::Screen);
+            return Graphics::Get().Counts().triangles;
+        };
+        return triangles(true) - triangles(false);
+    };
+    Step(1, Drawing::Screen);
+    EXPECT_EQ(drawn(2, 0), 12);
+    EXPECT_EQ(drawn(0, 0), 2);
+    EXPECT_EQ(drawn(0, 30), 0);
+    EXPECT_EQ(drawn(2, 30), 12);
+}
+
 TEST_F(DrawingTest, AFilmedTextureIsUpToDateWhenReadThoughFramesWereSkipped) {
     camera.GetObject().SetPose({0, 0, -1}, {});
     camera.orthographic = true;
