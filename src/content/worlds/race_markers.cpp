@@ -29,7 +29,8 @@ MaterialPtr Banner(const std::string& text, Color accent) {
     Chequer(painter, {0, 0}, {6, 4}, 32);
     Chequer(painter, {832, 0}, {6, 4}, 32);
     painter.Path("M230 0 H826 L794 128 H198 Z").Fill(accent).Text(text, {512, 64}, 76).Fill(kWhite);
-    return Material::Unlit(Shaded(kWhite, 0.88f), MakeTexture(painter.ToPicture(), {.mipmaps = true}), Blend::Opaque);
+    return Material::Unlit(Shaded(kWhite, 0.88f),
+                           MakeTexture(painter.ToPicture(), {.mipmaps = true, .readable = false}), Blend::Opaque);
 }
 
 /// A square lattice girder.

@@ -39,7 +39,7 @@ void BuildLoadingScreen(Object& canvas) {
         .Pad(2 * kMargin)
         .Background(kWhite, 0)
         .Edit<Image>([](Image& image) {
-            image.sprite = Sprite(MakeTexture(PaintNightRoad()));
+            image.sprite = Sprite(MakeTexture(PaintNightRoad(), {.readable = false}));
             image.fit = Image::Fit::Cover;
         })
         .Into(screen.canvasGroup)

@@ -53,7 +53,7 @@ Picture PaintMap() {
 /// Painted once a run; the globe is all ocean until then.
 Task<> ShowMap(Object&, MaterialPtr material) {
     static TexturePtr map;
-    if (!map) map = MakeTexture(co_await RunOnWorker(PaintMap));
+    if (!map) map = MakeTexture(co_await RunOnWorker(PaintMap), {.readable = false});
     material->SetMainTexture(map);
 }
 
