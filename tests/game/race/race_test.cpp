@@ -13,6 +13,7 @@
 #include "game/race/traffic/traffic_move_manager.h"
 #include "game/race/traffic/traffic_net_worck.h"
 #include "game/race/traffic/traffic_vehicle_manager.h"
+#include "game/ui/shell/main_back_btn_controller.h"
 #include "vehicle/camera/chase_camera.h"
 #include "vehicle/controls/player_controls.h"
 
@@ -204,6 +205,26 @@ TEST_F(Race, AnOnlineRaceWithoutARoomLeadsBackToTheMenu) {
     StartGame();
     Scene::Load("LocationPerformanceTest");
     EXPECT_TRUE(Play("until-scene LocationPerformanceTest\nuntil-scene NetTest_Launcher 3"));
+}
+
+TEST_F(Race, OneBackPressLeavesTheSettingsAndTakesTheBackButtonOffTheMap) {
+    using Back = MainBackBTNController;
+    StartRace();
+    ASSERT_TRUE(Play("tap \"Settings\"\n wait 0.5\n tap \"Back\"\n wait 0.5"));
+    EXPECT_FALSE(Shows("Controls"));
+    EXPECT_FALSE(Shows("Main menu"));
+    EXPECT_FALSE(Shows("Back")) << "nothing is left to go back to";
+    EXPECT_EQ(Back::Depth(), 0);
+
+    // What was open before keeps its own way back.
+    bool closed = false;
+    Back::AddNewPanel(&Player(), [&] { closed = true; });
+    ASSERT_TRUE(Play("tap \"Settings\"\n wait 0.5\n tap \"Back\"\n wait 0.5"));
+    EXPECT_FALSE(Shows("Controls"));
+    EXPECT_FALSE(closed);
+    ASSERT_TRUE(Play("tap \"Back\""));
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(Shows("Back"));
 }
 
 TEST_F(Race, EachKindOfControlDrivesAndSteers) {

@@ -130,7 +130,11 @@ void SettingsButton::ShowSettings() {
         UISettingsController::activateEvent.Invoke(shown);
     };
     show(true);
-    MainBackBTNController::AddNewPanel(this, [show] { show(false); });
+    MainBackBTNController::AddNewPanel(this, [show] {
+        show(false);
+        // The panel's own entry would close nothing now, and would keep the back button over the driving screen.
+        MainBackBTNController::RemovePanels(&UISettingsController::Get());
+    });
 }
 
 }  // namespace oncoming

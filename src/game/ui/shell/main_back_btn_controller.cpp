@@ -29,7 +29,7 @@ void MainBackBTNController::AddNewPanel(const Ref<Object>& object) {
 
 void MainBackBTNController::AddNewPanel(const Tracked* owner, std::function<void()> action) {
     if (!action) return;
-    panels.push_back({owner->Life(), std::move(action)});
+    panels.push_back({owner, owner->Life(), std::move(action)});
     activateBackBtn.Invoke(true);
 }
 
@@ -42,6 +42,10 @@ void MainBackBTNController::CloseLast() {
     }
     if (!panels.empty()) panels.pop_back();
     if (panels.empty()) activateBackBtn.Invoke(false);
+}
+
+void MainBackBTNController::RemovePanels(const Tracked* owner) {
+    std::erase_if(panels, [owner](const Entry& entry) { return entry.pusher == owner; });
 }
 
 void MainBackBTNController::Awake() {

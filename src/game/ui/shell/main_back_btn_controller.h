@@ -27,6 +27,8 @@ public:
     /// Back will run `action`, unless `owner` is gone. An action that adds a panel stays for the next press itself.
     static void AddNewPanel(const Tracked* owner, std::function<void()> action);
     static void CloseLast();
+    /// Drops, without closing them, the entries that `owner` pushed.
+    static void RemovePanels(const Tracked* owner);
     static void ClearQueue() { panels.clear(); }
     [[nodiscard]] static std::size_t Depth() { return panels.size(); }
 
@@ -37,6 +39,7 @@ public:
 
 private:
     struct Entry {
+        const Tracked* pusher;
         Lifetime owner;
         std::function<void()> close;
     };
