@@ -48,6 +48,12 @@ Mat4 Camera::Projection() const {
     return Compose(Vec3(lensShift * 2.0f, 0)) * lens;
 }
 
+View Camera::GetView() const {
+    View view(WorldToView(), Projection(), cullingMask);
+    view.detailReach = detailReach;
+    return view;
+}
+
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
     const Vec4 seen = WorldToView() * Vec4(world, 1);
     const Vec4 clip = Projection() * seen;

@@ -44,6 +44,8 @@ public:
     float depth = 0;
     /// Null is the screen. A texture gets no sun shadows and no post-processing.
     RenderTexturePtr targetTexture;
+    /// Multiplies the distances at which meshes are simplified, for a camera that studies one thing at any quality.
+    float detailReach = 1;
     /// Films its texture only in frames in which `RequestRender` was called.
     bool onDemand = false;
 
@@ -56,7 +58,7 @@ public:
     [[nodiscard]] float Aspect() const;
     [[nodiscard]] Mat4 WorldToView() const;
     [[nodiscard]] Mat4 Projection() const;
-    [[nodiscard]] View GetView() const { return {WorldToView(), Projection(), cullingMask}; }
+    [[nodiscard]] View GetView() const;
     /// Pixels from the bottom left; z is the distance ahead of the camera, negative behind it.
     [[nodiscard]] Vec3 WorldToScreenPoint(Vec3 world) const;
     [[nodiscard]] Vec3 ScreenToWorldPoint(Vec3 screen) const;

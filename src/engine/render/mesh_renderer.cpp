@@ -27,8 +27,8 @@ std::vector<const Mesh*> MeshRenderer::Meshes() const {
 const Mesh* MeshRenderer::MeshFor(const View& view, float distance) {
     const Mesh* shown = BlendedMesh();
     for (const DetailLevel& level : simpler) {
-        const bool reached =
-            distance >= level.from * Quality::Current().detailReach || Quality::Level() < level.everywhereBelowQuality;
+        const bool reached = distance >= level.from * Quality::Current().detailReach * view.detailReach ||
+                             Quality::Level() < level.everywhereBelowQuality;
         if (reached || (level.mesh && view.purpose == View::Purpose::Shadows)) shown = level.mesh.get();
     }
     return shown;

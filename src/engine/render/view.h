@@ -21,6 +21,8 @@ public:
     Mat4 directionToClip;
     /// The viewer's place and axes. Levels of detail are chosen by the distance from `eye`.
     Vec3 eye;
+    /// Multiplies the distances at which meshes are simplified.
+    float detailReach = 1;
     Vec3 right;
     Vec3 up;
     Vec3 forward;

@@ -71,7 +71,7 @@ TEST_F(DrawingTest, CopiesShareACallAndAreCulledAndSimplifiedOneByOne) {
     EXPECT_EQ(Graphics::Get().Counts().triangles - empty.triangles, 3 * 12 + 2);
 }
 
-TEST_F(DrawingTest, ALevelMeantForTheLowestQualityTakesOverThereAtAnyDistance) {
+TEST_F(DrawingTest, ALevelForTheLowestQualityTakesOverThereAtAnyDistanceAndACameraCanKeepDetailFarther) {
     MeshRenderer& box = AddBox({}, Vec3(1), Material::Matte());
     const MeshPtr panel = MakeMesh(MeshBuilder().Panel({}, Vec2(1)).Take());
     box.simpler = {{.from = 60, .mesh = panel, .everywhereBelowQuality = 1}, {.from = 60, .mesh = nullptr}};
@@ -90,6 +90,8 @@ TEST_F(DrawingTest, ALevelMeantForTheLowestQualityTakesOverThereAtAnyDistance) {
     EXPECT_EQ(drawn(0, 0), 2);
     EXPECT_EQ(drawn(0, 30), 0);
     EXPECT_EQ(drawn(2, 30), 12);
+    camera.detailReach = 3;
+    EXPECT_EQ(drawn(0, 30), 2);
 }
 
 TEST_F(DrawingTest, AFilmedTextureIsUpToDateWhenReadThoughFramesWereSkipped) {

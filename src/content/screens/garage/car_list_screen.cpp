@@ -1,6 +1,7 @@
 #include "content/screens/garage/car_list_screen.h"
 
 #include "content/screens/garage/garage_pieces.h"
+#include "content/screens/garage/garage_stage.h"
 #include "game/garage/pictures/screenshot_maker.h"
 
 namespace oncoming {
@@ -26,6 +27,7 @@ Camera& AddPortraitCamera(Object& parent) {
     camera.cullingMask = MaskOf(Layers::Dravo, Layers::Vehicle);
     camera.background = Camera::Background::Color;
     camera.backgroundColor = kClear;
+    camera.detailReach = kShowroomDetailReach;
     return camera;
 }
 

@@ -57,7 +57,7 @@ void BuildGarageStage(Object& scene, Garage& garage) {
 
     Object& camera = stage.AddChild("MainCamera");
     camera.tag = Camera::kMainTag;
-    camera.Add<Camera>();
+    camera.Add<Camera>().detailReach = kShowroomDetailReach;
     garage.director = camera.Add<CameraDirector>();
     garage.director->subject = stage.AddChild("MiddleOfCar");
     garage.director->subject->SetLocalPosition(kMiddleOfCar);
