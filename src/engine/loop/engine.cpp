@@ -32,12 +32,16 @@ constexpr int kFrameRateWhilePaused = 20;
 /// one scene stay behind in a heap per thread, and their gaps are never quite filled by the next scene, so the process
 /// would grow by tens of megabytes over the first races. Here blocks of two megabytes and more go back to the system as
 /// they are freed, and the workers share two heaps. Smaller blocks stay with the allocator: drawing takes and frees
-/// many of them every frame, and mapping those from a quarter megabyte up cost a race a fifth of its frame rate.
+/// many of them every frame, and mapping those from a quarter megabyte up cost a race a fifth of its frame rate. For
+/// the same reason the heap keeps up to 8 MiB free at its top: given back at once, that memory came back page by page
+/// in the next frame, and the first seconds of a race were a third slower. A change of scene returns it all.
 void KeepHeapsCompact() {
 #ifdef __GLIBC__
     constexpr int kOwnMappingFrom = 2 * 1024 * 1024;  // bytes
+    constexpr int kKeptOnTop = 8 * 1024 * 1024;       // bytes
     constexpr int kHeaps = 2;
     mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
+    mallopt(M_TRIM_THRESHOLD, kKeptOnTop);
     mallopt(M_ARENA_MAX, kHeaps);
 #endif
 }
