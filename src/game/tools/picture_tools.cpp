@@ -27,10 +27,7 @@ Task<> DetailScreenshotMaker::GetAllScreens() {
         rims[index]->SetActive(true);
         const std::string fileName = fmt::format("RimIcon_{}.png", index);
         Log::Debug("ScreenshotMaker: CreateScreenshotOfStartCar(): folderPath = {}", filePath.string());
-        if (!std::filesystem::exists(filePath)) {
-            std::filesystem::create_directories(filePath);
-            Log::Debug("ScreenshotMaker: CreateScreenshotOfStartCar(): Created folder: {}", filePath.string());
-        }
+        ScreenshotMaker::MakeFolder(filePath);
         WriteFile(filePath / fileName, Capture(*camera, ScreenshotMaker::kPictureSize).EncodePng());
         Log::Debug("ScreenshotMaker: CreateScreenshotOfStartCar(): Saved the sprite as {} in {}", fileName,
                    (filePath / fileName).string());

@@ -84,13 +84,16 @@ Task<Picture> ScreenshotMaker::CaptureTempCar(Task<Ref<VehicleGarageBlank>> buil
     co_return picture;
 }
 
+void ScreenshotMaker::MakeFolder(const std::filesystem::path& folder) {
+    if (std::filesystem::exists(folder)) return;
+    std::filesystem::create_directories(folder);
+    Log::Debug("ScreenshotMaker: CreateScreenshotOfStartCar(): Created folder: {}", folder.string());
+}
+
 Task<Sprite> ScreenshotMaker::SaveTextureAsImage(Picture picture, std::string name) {
     const std::filesystem::path folder =
         screenshotsForStartCars ? pathForScreenshotsOfStartCars : pathForScreenshotsOfChangedCars;
-    if (!std::filesystem::exists(folder)) {
-        std::filesystem::create_directories(folder);
-        Log::Debug("ScreenshotMaker: CreateScreenshotOfStartCar(): Created folder: {}", folder.string());
-    }
+    MakeFolder(folder);
     const std::filesystem::path path = folder / (name + ".png");
     co_await RunOnWorker([picture, path] { WriteFile(path, picture.EncodePng()); });
     Log::Debug("ScreenshotMaker: CreateScreenshotOfStartCar(): Saved the sprite as {}.png in {}", name, path.string());

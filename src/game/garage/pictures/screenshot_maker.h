@@ -39,6 +39,8 @@ public:
     /// At full render scale, whatever the player has set.
     [[nodiscard]] Picture CreateTexture2DAsScreenshot() const;
     void SetSpriteToImageObject(const Sprite& sprite);
+    /// Makes the folder that pictures go to, if it is missing, and says so.
+    static void MakeFolder(const std::filesystem::path& folder);
 
 private:
     void Awake() override;
