@@ -48,8 +48,8 @@ Mat4 Camera::Projection() const {
     return Compose(Vec3(lensShift * 2.0f, 0)) * lens;
 }
 
-View Camera::GetView() const {
-    View view(WorldToView(), Projection(), cullingMask);
+View Camera::GetView(const Mat4& world) const {
+    View view(WorldToView() * world, Projection(), cullingMask);
     view.detailReach = detailReach;
     return view;
 }

@@ -58,7 +58,8 @@ public:
     [[nodiscard]] float Aspect() const;
     [[nodiscard]] Mat4 WorldToView() const;
     [[nodiscard]] Mat4 Projection() const;
-    [[nodiscard]] View GetView() const;
+    /// `world` moves the world before it is seen, as a mirror's flip does.
+    [[nodiscard]] View GetView(const Mat4& world = Mat4(1)) const;
     /// Pixels from the bottom left; z is the distance ahead of the camera, negative behind it.
     [[nodiscard]] Vec3 WorldToScreenPoint(Vec3 world) const;
     [[nodiscard]] Vec3 ScreenToWorldPoint(Vec3 screen) const;

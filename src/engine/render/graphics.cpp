@@ -139,9 +139,7 @@ void Graphics::DrawMirror(const Camera& camera, float height) {
     KeepSized(passes_->mirrorTarget, sceneSize / 2, RenderTexture::Depth::Buffer).BindAsTarget();
     Device::Clear(camera.backgroundColor);
     const Mat4 flip = Compose({0, 2 * height, 0}, {}, {1, -1, 1});
-    View mirrored(camera.WorldToView() * flip, camera.Projection(), camera.cullingMask);
-    mirrored.detailReach = camera.detailReach;
-    passes_->scene.Draw(mirrored, nullptr, 0);
+    passes_->scene.Draw(camera.GetView(flip), nullptr, 0);
     PublishMirror(passes_->mirrorBlur.Soften(passes_->mirrorTarget, sceneSize / 2, kMirrorSoftness), sceneSize);
 }
 
