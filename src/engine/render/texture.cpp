@@ -7,6 +7,21 @@
 #include "engine/render/camera.h"
 
 namespace oncoming {
+namespace {
+
+/// Rows `from` to `to` of `picture`, premultiplied, into the bound texture with its corner at `corner`; one row at a
+/// time, so that no copy of a whole picture is made.
+void SendRows(const Picture& picture, int from, int to, Size2 corner) {
+    const int width = picture.Size().x;
+    std::vector<Pixel> row(static_cast<std::size_t>(width));
+    for (int y = from; y < to; ++y) {
+        std::ranges::transform(picture.Pixels().subspan(y * row.size(), row.size()), row.begin(),
+                               &Pixel::Premultiplied);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y + y, width, 1, GL_RGBA, GL_UNSIGNED_BYTE, row.data());
+    }
+}
+
+}  // namespace
 
 Texture::Texture(Picture picture, TextureOptions options)
     : size_(picture.Size()), options_(options), picture_(std::move(picture)) {
@@ -37,7 +52,8 @@ void Texture::Bind() const {
     }
     if (const auto rows = std::exchange(changed_, std::nullopt); rows && !picture_.Empty()) Upload(*rows);
     if (patches_.empty()) return;
-    for (const Patch& patch : std::exchange(patches_, {})) Upload(patch);
+    for (const Patch& patch : std::exchange(patches_, {}))
+        SendRows(patch.picture, 0, patch.picture.Size().y, patch.corner);
     if (options_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
@@ -53,22 +69,9 @@ void Texture::Allocate() const {
 }
 
 void Texture::Upload(Rows rows) const {
-    std::vector<Pixel> row(static_cast<std::size_t>(size_.x));
-    for (int y = rows.from; y < rows.to; ++y) {
-        std::ranges::transform(picture_.Pixels().subspan(y * row.size(), row.size()), row.begin(),
-                               &Pixel::Premultiplied);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, size_.x, 1, GL_RGBA, GL_UNSIGNED_BYTE, row.data());
-    }
+    SendRows(picture_, rows.from, rows.to, {});
     if (options_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     if (!options_.readable) picture_ = {};
-}
-
-void Texture::Upload(const Patch& patch) const {
-    std::vector<Pixel> pixels(patch.picture.Pixels().size());
-    std::ranges::transform(patch.picture.Pixels(), pixels.begin(), &Pixel::Premultiplied);
-    const Size2 size = patch.picture.Size();
-    glTexSubImage2D(GL_TEXTURE_2D, 0, patch.corner.x, patch.corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                    pixels.data());
 }
 
 RenderTexture::RenderTexture(Size2 size, Depth depth, TextureOptions options)

@@ -53,7 +53,6 @@ private:
 
     void Allocate() const;
     void Upload(Rows rows) const;
-    void Upload(const Patch& patch) const;
 
     Size2 size_;
     TextureOptions options_;
