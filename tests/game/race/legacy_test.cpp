@@ -141,6 +141,29 @@ TEST_F(OlderRaceCode, TheOlderTrafficComponentsLetGoOfFarCarsAndKeepNoWrecks) {
     EXPECT_TRUE(traffic.crashedTraffic.empty());
 }
 
+TEST_F(OlderRaceCode, TheSceneAidsSetALinesWidthsMarkAPlaceAndTellWhatEntersATrigger) {
+    StartRace();
+    Object& aids = Scene::Root().AddChild("Aids");
+    auto& line = aids.Add<LineRenderer>();
+    auto& widths = aids.Add<LineRenderExtension>();
+    widths.startWidth = 3;
+    widths.endWidth = 1;
+    aids.Add<EmptyPoint>();
+    Object& zone = Scene::Root().AddChild("Zone");
+    zone.SetLayer(Layers::Trigger);
+    zone.SetPosition(Player().GetObject().TransformPoint(kForward * 30.0f));
+    zone.Add<BoxCollider>(Vec3(10)).SetTrigger(true);
+    zone.Add<TriggerOnPlayerCar>();
+
+    testing::internal::CaptureStderr();
+    Player().GetObject().name = "Visitor";
+    Player().GetObject().SetPosition(zone.Position());
+    Wait(0.2f);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("Visitor"));
+    EXPECT_EQ(line.width, 3);
+    EXPECT_EQ(line.endWidth, 1);
+}
+
 TEST_F(OlderRaceCode, TheCameraPresetsGoRoundAndTheHornSoundsForAsLongAsItIsAsked) {
     StartGame();
     Object& rig = Scene::Root().AddChild("Rig");

@@ -17,10 +17,12 @@
 #include "game/race/scoring/gamescore.h"
 #include "game/race/scoring/trigger_on_road.h"
 #include "game/race/setup/counter_controller_manager.h"
+#include "game/race/setup/game_data_saver.h"
 #include "game/race/setup/location_preparation.h"
 #include "game/race/traffic/traffic_move_manager.h"
 #include "game/race/traffic/traffic_net_worck.h"
 #include "game/race/traffic/traffic_random_manager.h"
+#include "game/race/traffic/vehicle_creator.h"
 
 namespace oncoming {
 namespace {
@@ -63,6 +65,7 @@ void AddRoadsAndTraffic(Object& scene, const Place& place, bool forwards, const 
     traffic.Add<TrafficMoveManager>();
     traffic.Add<TrafficNetWorck>();
     auto& spawner = traffic.Add<TrafficRandomManager>();
+    traffic.Add<VehicleCreator>();
 
     for (int index = 0; index < std::ssize(place.roads); ++index) {
         const Road& road = place.roads[index];
@@ -121,6 +124,9 @@ Task<Template> PrepareRaceScene(Place::Name placeName, int locationIndex) {
         }
         AddRoadsAndTraffic(scene, place, location.GetRoadDirection(), cars);
         AddRulesAndInterface(scene, place, preparation);
+        if (const EnemyData* enemy = location.GetCurrentEnemy()) {
+            scene.AddChild("Game data").Add<GameDataSaver>().enemyCard = enemy->enemyCardItem;
+        }
     };
 }
 

@@ -3,6 +3,7 @@
 #include "content/worlds/scenery/noise.h"
 #include "engine/render/post_processing.h"
 #include "game/race/visuals/change_scene_lut.h"
+#include "game/race/visuals/post_processing_controller.h"
 #include "game/race/visuals/zell_skybox_fog_controller.h"
 
 namespace oncoming {
@@ -59,6 +60,7 @@ void AddWeather(Scenery& scenery, Weather weather) {
         fog.FogMinHeight = kTopOfHaze;
         object.Add<MobileBloomFeature>().settings = weather.bloom;
         object.Add<ChangeSceneLUT>().sceneLUT = grade;
+        object.Add<PostProcessingController>();
     });
 }
 

@@ -28,7 +28,7 @@ class EmptyPoint : public Component {};
 /// Logs the name of whatever enters its trigger.
 class TriggerOnPlayerCar : public Component, public TriggerListener {
 public:
-    void OnTriggerEnter(Collider& other) override { Log::Debug("{}", other.GetObject().name); }
+    void OnTriggerEnter(Collider& other) override { Log::Info("{}", other.GetObject().name); }
 };
 
 }  // namespace oncoming
