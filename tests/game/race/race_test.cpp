@@ -9,10 +9,13 @@
 #include "game/race/hud/race_progress.h"
 #include "game/race/race_fixture.h"
 #include "game/race/roads/road_root_manager.h"
+#include "game/race/setup/game_data_saver.h"
 #include "game/race/traffic/spawn_list.h"
 #include "game/race/traffic/traffic_move_manager.h"
 #include "game/race/traffic/traffic_net_worck.h"
 #include "game/race/traffic/traffic_vehicle_manager.h"
+#include "game/race/traffic/vehicle_creator.h"
+#include "game/race/visuals/post_processing_controller.h"
 #include "game/ui/shell/main_back_btn_controller.h"
 #include "vehicle/camera/chase_camera.h"
 #include "vehicle/controls/player_controls.h"
@@ -30,8 +33,9 @@ protected:
         car.carController->Body().velocity = along * 20.0f;
     }
 
-    /// Starts a race on a road with one traffic car, and puts the player behind that car, coasting.
-    TrafficVehicleAIController& ComeUpBehindTraffic(float kmh, float toTheRight = 0) {
+    /// Starts a race on a road with one traffic car, and puts the player behind that car, coasting; or, with `beside`,
+    /// alongside it with the player's middle that many metres to the left of its side.
+    TrafficVehicleAIController& ComeUpBehindTraffic(float kmh, float beside = 0) {
         StartGame();
         GameData::Get().campaign.locations.at(0).enemyData.at("Milo").enemyCardItem.trafficworkload = 0;
         StartRace();
@@ -44,7 +48,9 @@ protected:
         Wait(3);
         TrafficVehicleAIController* found = Scene::Find<TrafficVehicleManager>()->CarOf(movement.Vehicles().back());
         const Object& traffic = found->GetObject();
-        Player().GetObject().SetPose(traffic.TransformPoint({toTheRight, 0.05f, -6.5f}), traffic.Rotation());
+        const Vec3 place = beside == 0 ? Vec3(0, 0.05f, -6.5f)
+                                       : Vec3(-(traffic.Require<BoxCollider>().Size().x / 2 + beside), 0.05f, -1);
+        Player().GetObject().SetPose(traffic.TransformPoint(place), traffic.Rotation());
         Player().carController->Body().velocity = traffic.Forward() * kmh / kKmhPerMetreASecond;
         return *found;
     }
@@ -71,8 +77,31 @@ TEST_F(Race, ABumpCostsLessAndTheCarDrivesOn) {
     EXPECT_GT(Player().carController->Speed(), 50);
 }
 
+TEST_F(Race, AHitTrafficCarIsKnockedAboutForAMomentAndThenFindsItsLaneAgain) {
+    TrafficVehicleAIController& victim = ComeUpBehindTraffic(0);
+    EXPECT_EQ(victim.rotationSpeed, 30) << "it has found its heading";
+    Object& car = victim.GetObject();
+    const RigidBody& body = car.Require<RigidBody>();
+    ASSERT_TRUE(body.isKinematic);
+    const Vec3 push = car.Forward() * 800.0f;
+    Player().OnCollisionEnter({.other = car, .impulse = push, .point = car.Position(), .normal = -car.Forward()});
+    EXPECT_FALSE(body.isKinematic);
+    EXPECT_EQ(body.Mass(), 500);
+    EXPECT_EQ(Score(TypeOfScore::collisions), -50) << "a scratch";
+
+    EXPECT_TRUE(WaitUntil([&] { return body.isKinematic; }, LossManager::Instance->timeUntilRebirth + 0.1f));
+    Wait(2);
+    EXPECT_TRUE(victim.IsLive());
+    const auto road = Physics::Raycast({car.Position() + kUp * 2.0f, -kUp}, 4,
+                                       kAllLayers & ~MaskOf(Layers::Traffic, Layers::Trigger));
+    ASSERT_TRUE(road);
+    EXPECT_NEAR(car.Position().y, road->point.y, 0.1f) << "on the road, and not in it";
+    EXPECT_LT(glm::distance(car.Position(), victim.targetPos), 12) << "behind its point, as it always is";
+    EXPECT_GT(glm::dot(car.Up(), kUp), 0.99f);
+}
+
 TEST_F(Race, AClosePassScoresOnce) {
-    ComeUpBehindTraffic(130, -2.4f);
+    ComeUpBehindTraffic(110, 1.75f);
     Wait(0.8f);
     EXPECT_EQ(Score(TypeOfScore::ridingNextToAnotherCar), 200);
     EXPECT_TRUE(Shows("+200"));
@@ -87,7 +116,7 @@ TEST_F(Race, TrafficGivesWayToACarThatStandsInItsLane) {
     EXPECT_EQ(Score(TypeOfScore::collisions), 0);
 }
 
-TEST_F(Race, TheTrafficOfARaceCanBeReadBackFromItsFile) {
+TEST_F(Race, TheSameRivalBringsTheSameTrafficWhichCanBeReadBackFromItsFile) {
     StartRace();
     const TrafficMoveManager& movement = *TrafficMoveManager::instance;
     TrafficSidItem kept;
@@ -95,6 +124,25 @@ TEST_F(Race, TheTrafficOfARaceCanBeReadBackFromItsFile) {
     EXPECT_FALSE(kept.item.empty());
     EXPECT_TRUE(std::ranges::equal(kept.item, movement.Vehicles(), {}, &SidItem::trailerCondition,
                                    &VehicleMoveItem::trailerActivate));
+    EXPECT_TRUE(std::ranges::any_of(kept.item, [](const SidItem& item) { return item.vehicleType != 0; }));
+
+    Random() = RandomSource(7);
+    StartRace();
+    TrafficSidItem again;
+    again.Load(TrafficMoveManager::instance->AllWaypoints());
+    EXPECT_EQ(again.item, kept.item);
+}
+
+TEST_F(Race, TheSceneHoldsTheRivalsCardOnceAndTheTrafficAPlaceForACarMaker) {
+    StartRace();
+    ASSERT_TRUE(GameDataSaver::instance);
+    EXPECT_EQ(GameDataSaver::instance->enemyCard.name, "Milo");
+    Object& copy = Scene::Root().AddChild("Copy");
+    copy.Add<GameDataSaver>();
+    Wait(0.1f);
+    EXPECT_FALSE(copy.Get<GameDataSaver>());
+    EXPECT_TRUE(TrafficMoveManager::instance->GetObject().Get<VehicleCreator>());
+    EXPECT_TRUE(Scene::Find<PostProcessingController>()->enablePostProcessing);
 }
 
 TEST_F(Race, TheFollowRuleBrakesBehindASlowerRecordAndSpeedsUpOnceItIsGone) {

@@ -67,10 +67,7 @@ TEST(RoadGraph, ACarIsFollowedOverAJointAndDownTheBranchThatItTakes) {
 
 TEST(SpawnList, FollowsTheWorkloadAndKeepsTheStartClear) {
     const Waypoints waypoints = TwoLanes(30);
-    RandomSource random(1);
-    const auto draw = [&](TrafficDensity density) {
-        return DrawSpawnList(waypoints, {0}, density, {0, 0, 150}, random);
-    };
+    const auto draw = [&](TrafficDensity density) { return DrawSpawnList(waypoints, {0}, density, {0, 0, 150}); };
     EXPECT_TRUE(draw({0, 60}).empty());
 
     std::vector<int> taken;

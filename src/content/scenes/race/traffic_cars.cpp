@@ -9,7 +9,7 @@
 namespace oncoming {
 namespace {
 
-constexpr float kWreckMass = 500;
+constexpr float kMass = 500;  ///< kg, which a hit knocks about.
 constexpr int kEqualShare = 10;
 constexpr float kLampGlow = 3;
 // A car trails its record by ten metres and changes lanes only at a waypoint, so it must see a standing race car early.
@@ -82,7 +82,7 @@ void AddSensor(Object& car, float nose, Vec3 size, std::vector<std::string> tags
 
 void BuildCar(Object& car, const TrafficBody& body, VehicleType type, const Stock& stock) {
     car.name = "Traffic car";
-    car.Add<RigidBody>(kWreckMass, kUp / 2.0f).isKinematic = true;
+    car.Add<RigidBody>(kMass, kUp / 2.0f).isKinematic = true;
     auto& controller = car.Add<TrafficVehicleAIController>();
     controller.bodyColors = PaintColors();
     controller.blinkSideTime = 0.25f;

@@ -75,16 +75,26 @@ void PlayerManager::OnCollisionEnter(const Collision& collision) {
     if (collision.other.tag != Tags::kTraffic || !traffic || !LossManager::Instance) return;
     traffic->ResiveCollisionEnterPlayer(*this, collision.impulse);
 
+    RigidBody* added = traffic->AddBody();
+    if (!added) return;
     const float force = glm::length(collision.impulse);
     if (LossManager::Instance->Classify(force) == HitKind::Collision) {
-        traffic->GetObject().Require<RigidBody>().AddImpulse(-collision.normal * force * kPushShare);
+        added->AddImpulse(-collision.normal * force * kPushShare);
     }
+    LetGoOfTraffic(*traffic);
+}
+
+Routine PlayerManager::LetGoOfTraffic(Ref<TrafficVehicleAIController> traffic) {
+    co_await Delay(LossManager::Instance->timeUntilRebirth);
+    // A car that has left the traffic keeps its body until it is cleared away.
+    if (traffic && !traffic->HasLeftTraffic()) traffic->RemoveBody();
 }
 
 void PlayerManager::SendSecondPlayerWin() { netView->Send(kWinCall, Target::Others); }
 
 void PlayerManager::ResiveWin() {
     if (GameManager::GameRaceMode != RaceMode::survival || !Gamescore::instance) return;
+    Log::Info("The opponent has crashed: the race is won");
     Gamescore::instance->Finish(carAndGamescore->GetTimeFinish(), MatchResult::win);
 }
 

@@ -9,6 +9,7 @@
 namespace oncoming {
 
 class CarAndGamescore;
+class TrafficVehicleAIController;
 class PlayerVehicelMovementController;
 class VehicleAI;
 class VehicleVisor;
@@ -59,6 +60,8 @@ private:
     void Start() override;
     void Update() override;
 
+    /// Takes back from the physics the traffic car that a hit handed to it, so that it goes back to its lane.
+    Routine LetGoOfTraffic(Ref<TrafficVehicleAIController> traffic);
     void ResiveWin();
     void ResiveEmojiIndex(std::uint8_t index) { emojiReceived.Invoke(index); }
 };

@@ -13,15 +13,17 @@ constexpr int kSlowestCruise = 10;
 /// What a change of speed can carry to the other peer.
 constexpr int kFastestSpeed = 255;
 constexpr int kOneTrailerIn = 3;
+constexpr std::uint64_t kWalkSeed = 0;
 
 std::filesystem::path ListFile() { return DataFolder() / "SidData.json"; }
 
-SidItem DrawCar(int waypoint, RandomSource& random) {
+void SetVehicleType(SpawnList& list, RandomSource& random) {
     using enum VehicleType;
     static constexpr std::array kClasses{passenger, passenger, passenger, passenger, passenger, truck, bus};
-    return {.vehicleType = static_cast<int>(random.Pick(kClasses)),
-            .index = waypoint,
-            .trailerCondition = random.Range(0, kOneTrailerIn) == 0};
+    for (SidItem& item : list) {
+        item.vehicleType = static_cast<int>(random.Pick(kClasses));
+        item.trailerCondition = random.Range(0, kOneTrailerIn) == 0;
+    }
 }
 
 struct GridStep {
@@ -47,8 +49,8 @@ std::vector<GridStep> BuildGrid(const Waypoints& waypoints, const std::vector<in
 
 }  // namespace
 
-SpawnList DrawSpawnList(const Waypoints& waypoints, const std::vector<int>& roots, TrafficDensity density, Vec3 start,
-                        RandomSource& random) {
+SpawnList DrawSpawnList(const Waypoints& waypoints, const std::vector<int>& roots, TrafficDensity density, Vec3 start) {
+    RandomSource random(kWalkSeed);
     std::vector<int> chanceHandedOn(waypoints.size());
     for (std::size_t i = 0; i < roots.size(); ++i) {
         chanceHandedOn.at(roots[i]) = i % 2 == 0 ? density.workload : Truncate(density.workload * kOddRootShare);
@@ -59,12 +61,13 @@ SpawnList DrawSpawnList(const Waypoints& waypoints, const std::vector<int>& root
         if (!parent || glm::distance(waypoints[index].position, start) <= kClearRadius) continue;
         const int chance = chanceHandedOn[*parent];
         if (random.Range(0, 100) < chance) {
-            list.push_back(DrawCar(index, random));
+            list.push_back({.index = index});
             chanceHandedOn[index] = Truncate(density.reduction / 100 * static_cast<float>(chance));
         } else {
             chanceHandedOn[index] = density.workload;
         }
     }
+    SetVehicleType(list, random);
     return list;
 }
 

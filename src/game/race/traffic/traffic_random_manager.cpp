@@ -36,7 +36,7 @@ Task<> TrafficRandomManager::Init() {
     const LocationData& location = *GameManager::currentLocationData;
     trafficSidItem_.item = DrawSpawnList(linksManager_->waypoints, FindFirstwaypoints(location.GetRoadIndexes()),
                                          {location.GetTrafficWorkload(), location.GetTrafficReduction()},
-                                         InitializeLevel::instance->instPoint->Position(), Random());
+                                         InitializeLevel::instance->instPoint->Position());
     ReadSidData();
     trafficSidItem_.Save();
     PrepareAndSendData(trafficSidItem_.jsonData);

@@ -1,6 +1,7 @@
 #include "game/race/traffic/traffic_vehicle_ai_controller.h"
 
 #include "engine/base/random.h"
+#include "engine/physics/rigid_body.h"
 #include "game/core/game_manager.h"
 #include "game/core/global_events_manager.h"
 #include "game/race/cars/loss_manager.h"
@@ -14,11 +15,13 @@
 namespace oncoming {
 namespace {
 
-// Shares of the gap, a second.
-constexpr float kFollowRate = 2;
-constexpr float kTurnRate = 30;
-/// Metres; a target nearer than this gives no heading worth turning to.
-constexpr float kShortestLead = 0.5f;
+constexpr float kFollowRate = 2;  ///< Shares of the gap, a second.
+/// Bounds of the turning rate, which halves every step until it reaches the lower one.
+constexpr Vec2 kTurnRates{30, 1000};
+/// Square metres; a lead shorter than this has no direction.
+constexpr float kShortestLead = 1e-10f;
+/// Metres by which each new target is pressed down, so that the car keeps to the road.
+constexpr float kSink = 0.025f;
 constexpr float kWheelSpinPerUnit = 20;  ///< Degrees a second.
 constexpr float kHardHit = 1500;         ///< N s
 
@@ -84,20 +87,30 @@ void TrafficVehicleAIController::VehicleCondition(bool condition) {
     moveItem_->Casualty = !condition;
 }
 
+/// It follows on the physics' steps, on which the engine measures the speed at which code moves a body.
 void TrafficVehicleAIController::FixedUpdate() {
     if (!activeCondition_) return;
     Object& car = GetObject();
-    if (!moveItem_ || !moveItem_->ActiveCondition) return car.SetActive(false);
-    vanishing_ = TrafficMoveManager::instance->AllWaypoints().at(moveItem_->TargetWaypoint).neighbors.empty();
+    if (!moveItem_) return car.SetActive(false);
 
-    if (!std::isfinite(glm::length(targetPos))) {
-        return Log::Error("Target position is not valid: ({}, {}, {})", targetPos.x, targetPos.y, targetPos.z);
+    const float step = Time::DeltaTime();
+    const Vec3 target = targetPos;
+    targetPos.y -= kSink;
+    if (moveItem_->currentSpeed != 0) {
+        if (const Vec3 lead = target - car.Position(); glm::dot(lead, lead) >= kShortestLead) {
+            car.SetRotation(Slerp(car.Rotation(), LookRotation(lead), std::min(1.0f, rotationSpeed * step)));
+        }
+        rotationSpeed = std::clamp(rotationSpeed / 2, kTurnRates.x, kTurnRates.y);
     }
-    const Vec3 lead = targetPos - car.Position();
-    if (moveItem_->currentSpeed != 0 && glm::length(lead) > kShortestLead) {
-        car.SetRotation(Slerp(car.Rotation(), LookRotation(lead), kTurnRate * Time::DeltaTime()));
+    if (IsFinite(targetPos)) {
+        car.SetPosition(Lerp(car.Position(), targetPos, std::min(1.0f, kFollowRate * step)));
+    } else {
+        Log::Error("Target position is not valid: ({}, {}, {})", targetPos.x, targetPos.y, targetPos.z);
     }
-    car.SetPosition(Lerp(car.Position(), targetPos, kFollowRate * Time::DeltaTime()));
+
+    if (!moveItem_->ActiveCondition) return car.SetActive(false);
+    vanishing_ = TrafficMoveManager::instance->AllWaypoints().at(moveItem_->TargetWaypoint).neighbors.empty();
+    if (trailer) trailer->SetActive(moveItem_->trailerActivate);
 }
 
 void TrafficVehicleAIController::Update() {
@@ -192,7 +205,25 @@ void TrafficVehicleAIController::ResiveImpulse() {
     if (activeCondition_ && IsLive()) LeaveTraffic();
 }
 
-/// The wreck slides on until it is removed: stopped dead, it would be a wall in front of the car that bumped it.
+RigidBody* TrafficVehicleAIController::AddBody() {
+    auto& body = GetObject().Require<RigidBody>();
+    if (!body.isKinematic) return nullptr;
+    body.isKinematic = false;
+    // While it follows its record, the following moves it, and the physics adds only what the hit gives. A wreck
+    // slides on at the speed that it had.
+    if (activeCondition_) body.velocity = {};
+    body.angularVelocity = {};
+    return &body;
+}
+
+void TrafficVehicleAIController::RemoveBody() {
+    auto& body = GetObject().Require<RigidBody>();
+    body.isKinematic = true;
+    body.angularVelocity = {};
+}
+
+/// The wreck keeps its body and slides on until it is removed: stopped dead, it would be a wall in front of the car
+/// that bumped it.
 Routine TrafficVehicleAIController::LeaveTraffic() {
     SetLoose(true);
     co_await Delay(kWreckTime - kFadeTime);
@@ -204,14 +235,15 @@ Routine TrafficVehicleAIController::LeaveTraffic() {
         TrafficNetWorck::instance->RemoveTrafficVehicle_Crashed(
             {moveItem_->ListIndex, moveItem_->vehicleType, GetObject()});
     }
+    RemoveBody();
     GetObject().SetActive(false);
 }
 
+bool TrafficVehicleAIController::HasLeftTraffic() const { return !activeCondition_; }
+
 void TrafficVehicleAIController::SetLoose(bool loose) {
     VehicleCondition(!loose);
-    auto& body = GetObject().Require<RigidBody>();
-    body.isKinematic = !loose;
-    body.angularVelocity = {};
+    loose ? void(AddBody()) : RemoveBody();
     for (Collider* collider : GetObject().GetAllInChildren<Collider>(Inactive::Include)) {
         if (!collider->IsTrigger()) collider->SetExcludedLayers(loose ? MaskOf(Layers::Traffic) : 0);
     }

@@ -8,8 +8,10 @@
 namespace oncoming {
 
 class PlayerManager;
+class RigidBody;
 
-/// Its object carries a kinematic `RigidBody`, and each `Triggers` on a child is a front sensor.
+/// Its object carries a `RigidBody` of 500 kg, kinematic while the car follows its record and simulated for a while
+/// after a hit, so that the hit knocks it about. Each `Triggers` on a child is a front sensor.
 class TrafficVehicleAIController : public Component {
 public:
     /// Objects that are active while it is lit: the car's, and its trailer's.
@@ -29,6 +31,8 @@ public:
     Ref<Object> trailer;
     /// Its record's point; set every physics step.
     Vec3 targetPos;
+    /// The share of the way to its heading that it turns in a second. A new car snaps to its heading.
+    float rotationSpeed = 10000;
 
     /// For the pool: takes on a record and fades in, in a new colour; and gives the record up again.
     void Show(VehicleMoveItem& record, Vec3 position, Quat rotation);
@@ -47,6 +51,11 @@ public:
     void ResiveCollisionEnterPlayer(PlayerManager& playerManager, Vec3 impulse);
     /// The other peer has hit it hard.
     void ResiveImpulse();
+    /// Hands its body to the physics, unless the physics has it already: that body, or null.
+    RigidBody* AddBody();
+    /// Takes its body back from the physics.
+    void RemoveBody();
+    [[nodiscard]] bool HasLeftTraffic() const;
 
 private:
     void Awake() override;
