@@ -26,6 +26,21 @@ TEST_F(Minimap, TheMarkerKeepsToTheOpponentsSide) {
     EXPECT_FLOAT_EQ(marker.GetObject().LocalScale().x, 0.625f);
 }
 
+TEST_F(Minimap, TheOpponentsBadgeGrowsWithItsDistanceFromTheCamera) {
+    StartRace();
+    InGameAvatarCanvas& badge = *Bot().GetObject().GetInChildren<InGameAvatarCanvas>();
+    const auto scaleAt = [&](float metres) {
+        Bot().GetObject().SetPosition(Camera::Main()->GetObject().TransformPoint(kForward * metres));
+        Wait(0.05f);
+        return badge.GetObject().LocalScale().x;
+    };
+    const float scene = badge.growthPerMetre;
+    EXPECT_NEAR(scaleAt(40) - scaleAt(20), 20 * scene, 0.02f);
+
+    badge.growthPerMetre = InGameAvatarCanvas().growthPerMetre;
+    EXPECT_NEAR(scaleAt(40) - scaleAt(20), 20 * 0.01f, 0.02f);
+}
+
 TEST_F(Minimap, F12SavesTheViewAtAMultipleOfTheScreen) {
     StartRace();
     Scene::Find<MiniMapScreenshot>()->superSize = 2;

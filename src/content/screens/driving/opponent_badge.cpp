@@ -11,6 +11,8 @@ using namespace Theme;
 
 constexpr float kMetresPerUnit = 0.0062f;
 constexpr Vec2 kSize{96, 112};
+/// Its start size is that of a sign on the roof, so it grows fast enough to stay readable at the far end of the road.
+constexpr float kGrowthPerMetre = 0.09f;
 
 }  // namespace
 
@@ -19,6 +21,7 @@ void AddOpponentBadge(Object& car, float roofHeight) {
     anchor.SetLocalPosition(kUp * (roofHeight + 0.1f));
     auto& marker = anchor.Add<InGameAvatarCanvas>();
     marker.borderColors = {kAccent, kDanger, kInfo, kGold};
+    marker.growthPerMetre = kGrowthPerMetre;
 
     Column(
         Heading().Into(marker.distanceLabel).Shadowed().Centered(),

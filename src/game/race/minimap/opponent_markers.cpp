@@ -13,8 +13,6 @@
 namespace oncoming {
 namespace {
 
-/// The badge grows by this share of its size for each metre from the camera, which keeps it readable.
-constexpr float kGrowthPerMetre = 0.09f;
 constexpr float kFullSizeMetres = 50;
 constexpr float kSmallestMarker = 0.25f;
 
@@ -59,7 +57,7 @@ void InGameAvatarCanvas::LateUpdate() {
 
     const Vec3 fromCamera = GetObject().Position() - Camera::Main()->GetObject().Position();
     GetObject().SetRotation(LookRotation(ProjectOnPlane(fromCamera, kUp)));
-    GetObject().SetLocalScale(Vec3(1 + kGrowthPerMetre * glm::length(fromCamera)));
+    GetObject().SetLocalScale(Vec3(1 + growthPerMetre * glm::length(fromCamera)));
 }
 
 void InGameAvatarCanvas::UpdateDistance(const Object& player) {

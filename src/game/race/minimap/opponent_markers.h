@@ -21,6 +21,8 @@ public:
     Ref<Image> arrowImage;
     Ref<Label> distanceLabel;
     std::vector<Color> borderColors;
+    /// The share of its start size by which it grows for each metre from the camera.
+    float growthPerMetre = 0.01f;
     Injected<UIARTBase> avatarsDataBase{this};
 
 private:
