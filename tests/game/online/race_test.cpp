@@ -110,6 +110,8 @@ TEST_F(OnlineRace, TwoPlayersRaceOverABadLineAndMeetAgain) {
 }
 
 TEST_F(OnlineRace, ASurvivalCrashGivesOneWinAndOneLoss) {
+    // Bob's log too, which tells each win that a crash of Ann's gave him.
+    testing::internal::CaptureStderr();
     RemoteGame bob("Bob");
     bob.Play(Search("mode.survival") + kUntilRace +
              "until-text \"Win\" 120\ntap \"Continue\"\nuntil-scene NetTest_Launcher 120");
@@ -119,6 +121,13 @@ TEST_F(OnlineRace, ASurvivalCrashGivesOneWinAndOneLoss) {
     traffic.Add<SyncTraffic>();
     TrafficNetWorck::SyncTraffic();
     const RoomClient::TrafficStatistics before = Network::Client().Traffic();
+    int crashes = 0;
+    GlobalEventsManager::player_Crashed.AddListener(&*OwnCar(), [&](TrafficVehicleAIController&) { ++crashes; });
+    int results = 0;
+    Gamescore::raceFinished.AddListener(&*OwnCar(), [&](MatchResult result) {
+        ++results;
+        EXPECT_EQ(result, MatchResult::lose);
+    });
 
     ASSERT_TRUE(Play("key Up down"));
     ASSERT_TRUE(WaitUntil([] { return Scene::Find<TrafficVehicleAIController>() != nullptr; }, kPatience));
@@ -126,15 +135,44 @@ TEST_F(OnlineRace, ASurvivalCrashGivesOneWinAndOneLoss) {
     OwnCar()->GetObject().SetPose(victim.Position() + victim.Forward() * 12.0f, LookRotation(-victim.Forward()));
     OwnCar()->carController->Body().velocity = victim.Forward() * -40.0f;
     ASSERT_TRUE(Play("until-text \"Lose\" 5"));
+    // A second crash after the loss gives Bob no second win.
+    const Ref<TrafficVehicleAIController> second = Scene::Find<TrafficVehicleAIController>();
+    if (second) GlobalEventsManager::player_Crashed.Invoke(*second);
     const RoomClient::TrafficStatistics& counted = Network::Client().Traffic();
-    EXPECT_GT(counted.messagesSent, before.messagesSent) << "the crash and the win";
-    EXPECT_GT(counted.bytesReceived, before.bytesReceived) << "the other car";
+    EXPECT_GT(counted.bytesReceived, before.bytesReceived) << "the statistics count the other car";
 
     EXPECT_TRUE(Finishes(bob));
+    const std::string log = testing::internal::GetCapturedStderr();
+    int wins = 0;
+    for (std::size_t at = 0; (at = log.find("the race is won", at)) != std::string::npos; ++at) ++wins;
+    EXPECT_GE(crashes, second ? 2 : 1);
+    EXPECT_EQ(results, 1) << "one loss";
+    EXPECT_EQ(wins, 1) << "one \"ResiveWin\", and one win";
     EXPECT_EQ(StoredRating(bob), 1005);
     ASSERT_TRUE(Play("tap \"Continue\""));
     EXPECT_TRUE(ReturnsToMenu());
     EXPECT_EQ(OwnRating(), 995);
+}
+
+TEST_F(OnlineRace, OnlyTheOwnerOfACarCanSayThatItCrashedAndOnlyInASurvivalRace) {
+    RemoteGame bob("Bob");
+    bob.Play(Search() + kUntilRace + "until-text \"GO\" 120\nwait 15");
+    ASSERT_TRUE(Play(Search() + kUntilRace));
+    ASSERT_TRUE(RaceStarts());
+    const NetworkView& bobsCar = *OtherCar()->netView;
+    const auto crashFrom = [&](int actor) {
+        Network::Client().SendToSelf(RoomMessage::Call{.view = bobsCar.Id(), .name = "ResiveWin", .sender = actor});
+        Wait(0.2f);
+        return Gamescore::instance->IsFinished();
+    };
+    const int bobsActor = bobsCar.Owner()->actorNumber;
+    EXPECT_FALSE(crashFrom(bobsActor)) << "an ordinary race goes on";
+    GameManager::GameRaceMode = RaceMode::survival;
+    EXPECT_FALSE(crashFrom(Network::LocalPlayer().actorNumber)) << "Ann cannot speak for Bob";
+    EXPECT_TRUE(crashFrom(bobsActor));
+    EXPECT_TRUE(Shows("Win"));
+    GameManager::GameRaceMode = RaceMode::standart;
+    EXPECT_TRUE(Finishes(bob));
 }
 
 TEST_F(OnlineRace, TheOlderAssemblyMessageDressesOnlyTheOtherCar) {
@@ -180,8 +218,11 @@ TEST_F(OnlineRace, AnOpponentWhoDiesBeforeTheStartCostsNothing) {
     RemoteGame bob("Bob");
     bob.Play(Search() + "wait 200");
     ASSERT_TRUE(Play(Search() + kUntilRace));
+    testing::internal::CaptureStderr();
     bob.Kill();
-    EXPECT_TRUE(ReturnsToMenu());
+    const testing::AssertionResult returns = ReturnsToMenu();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("has left before the start"));
+    EXPECT_TRUE(returns);
     EXPECT_EQ(OwnRating(), 1000);
 }
 

@@ -221,8 +221,10 @@ void InitializeLevel::OpenCountdown() {
     }
 }
 
-void InitializeLevel::OnPlayerLeftRoom(const RoomPlayer&) {
-    if (IsOnline() && !Vehicles_CanMove) Abandon();
+void InitializeLevel::OnPlayerLeftRoom(const RoomPlayer& player) {
+    if (!IsOnline() || Vehicles_CanMove) return;
+    Log::Info("The opponent {} has left before the start: the race is called off", player.actorNumber);
+    Abandon();
 }
 
 void InitializeLevel::Abandon() {
