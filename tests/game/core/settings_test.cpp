@@ -3,6 +3,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/settings/game_settings.h"
 #include "game/support/game_test.h"
+#include "game/ui/settings/ui_settings_controller.h"
 #include "vehicle/vehicle_settings.h"
 
 namespace oncoming {
@@ -25,8 +26,7 @@ TEST_F(SettingsStore, StoredChoicesApplyAtStartButColourCorrectionStaysOn) {
     EXPECT_TRUE(settings.hasColorAdjustment && settings.hasTonemapping && effects.tonemapping.active);
     EXPECT_EQ(effects.colorAdjustments.contrast, -15);
     EXPECT_TRUE(Saves().Load("tonemapping", false));
-    EXPECT_EQ(settings.turningControll, ControllVariation::Realistic) << "the steering mode is never loaded";
-    EXPECT_EQ(Saves().Load("turningControll", -1), 0);
+    EXPECT_EQ(settings.turningControll, ControllVariation::Casual);
 
     EXPECT_EQ(Quality::renderScale, 0.8f) << "an unknown scale index falls back";
     EXPECT_EQ(Saves().Load("renderScale1", -1), 7);
@@ -34,12 +34,17 @@ TEST_F(SettingsStore, StoredChoicesApplyAtStartButColourCorrectionStaysOn) {
     EXPECT_NEAR(VehicleSettings::effectsMixer.volume, -12.04f, 0.01f);
     EXPECT_EQ(Saves().Load("currentRegion", -1), 4);
     EXPECT_FALSE(Saves().KeyExists("fog")) << "written only when the player changes it";
+
+    ASSERT_TRUE(Play("tap \"Settings\"\n wait 0.5\n tap \"Graphics\"\n wait 0.5"));
+    EXPECT_TRUE(Shows("Bloom"));
+    EXPECT_FALSE(Shows("Colour correction")) << "a switch that the next start would undo";
 }
 
 TEST_F(SettingsStore, FreeDriveTakesTheAcceleratorBackForGood) {
     StartGame();
     std::vector<std::pair<int, int>> told;
-    GameSettings::changeMobileControllerEvent.AddListener([&](int from, int to) { told.emplace_back(from, to); });
+    UISettingsController::changeMobileControllerEvent.AddListener(
+        [&](int from, int to) { told.emplace_back(from, to); });
 
     GameManager::GameRaceMode = RaceMode::freeDrive;
     ASSERT_TRUE(Play("load LootBox\n wait 0.5"));

@@ -101,6 +101,47 @@ TEST_F(GarageTest, TooLittleMoneyChangesNothingAndPreviewsAreDropped) {
     EXPECT_FALSE(ShowsPiece(ModelDetail::Spoiler));
 }
 
+TEST_F(GarageTest, AColourIsOfferedForThePartItWasPreviewedOnAndNeverForAStickers) {
+    Enter(10'000);
+    Tap({"Appearance", "PaintPage"});
+    const Color rims = Saved(kStarter).currentWheelsColor;
+    Picker().SetColor(kBlack);
+    Wait(0.3f);
+    ASSERT_TRUE(Shows("500$"));
+    Tap({"NextPart"});
+    EXPECT_FALSE(Shows("500$")) << "the body's preview is not for sale as the rims' colour";
+    Picker().SetColor(Color::Hex(0x00FF00));
+    Wait(0.3f);
+    EXPECT_TRUE(Shows("500$")) << "a new colour is offered again";
+
+    Tap({"LiveryPage", "Sticker0"});
+    Picker().SetColor(kBlack);
+    Wait(0.3f);
+    EXPECT_FALSE(Shows("500$")) << "a sticker's colour is not sold";
+    EXPECT_EQ(Dollars(), 10'000);
+    EXPECT_EQ(Saved(kStarter).currentWheelsColor, rims);
+}
+
+TEST_F(GarageTest, APlayerWithoutACarIsKeptInTheDealershipUntilTheyBuyOne) {
+    StartGame();
+    DataBase::moneyData.SetMoneyValues(10'000'000, 0);
+    auto& picker = *Scene::Find<PanelChooseCar>();
+    DataBase::playerMainData.availableCars.SetValue({});
+    picker.CheckForFirstLauch();
+    Wait(0.5f);
+    EXPECT_TRUE(Shows("Your first car"));
+    EXPECT_FALSE(picker.mainButtons->ActiveInHierarchy());
+
+    Tap({"OK", "Back"});
+    EXPECT_TRUE(Shows("Choose a car")) << "leaving is refused";
+    EXPECT_EQ(picker.canvasGroup->alpha, 1);
+    Tap({"OK", "Buy", "Back"});
+    ASSERT_EQ(DataBase::playerMainData.availableCars.Value().size(), 1u);
+    EXPECT_EQ(picker.canvasGroup->alpha, 0);
+    EXPECT_TRUE(picker.mainButtons->ActiveInHierarchy());
+    EXPECT_EQ(ChosenCar(), DataBase::playerMainData.availableCars.Value().front());
+}
+
 TEST_F(GarageTest, ACarThatIsNotOwnedCannotBeTunedOrDrivenAway) {
     Enter(0);
     Tap({"Next"});

@@ -6,14 +6,18 @@
 #include "engine/base/files.h"
 #include "engine/platform/application.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/inspection.h"
 #include "engine/widgets/label.h"
 #include "game/core/player/data_base.h"
+#include "game/core/scenes.h"
+#include "game/core/startup/loading_screen_controller.h"
 #include "game/support/game_test.h"
 #include "game/ui/settings/ui_settings_controller.h"
 #include "game/ui/shell/main_back_btn_controller.h"
 #include "game/ui/shell/panel_no_internet.h"
 #include "game/ui/shell/show_fps_mobile.h"
 #include "game/ui/shell/sounds_manager.h"
+#include "game/ui/shell/upper_panel_controller.h"
 
 namespace oncoming {
 namespace {
@@ -22,9 +26,38 @@ using Back = MainBackBTNController;
 using ShellTest = GameTest;
 using testing::ElementsAre;
 
+/// What the label shows, or nothing while it cannot be seen.
+std::string Seen(const Label& label) {
+    for (const Inspection::Shown& shown : Inspection::Labels()) {
+        if (shown.object == &label.GetObject()) return shown.text;
+    }
+    return {};
+}
+
 TEST_F(ShellTest, ANewPlayerSeesTheStartingFigures) {
     StartGame();
-    for (const char* text : {"New Player", "10000", "1000", "1", "0"}) EXPECT_TRUE(Shows(text)) << text;
+    const UpperPanelController& bar = *Scene::Find<UpperPanelController>();
+    const std::pair<const Ref<Label>&, const char*> figures[] = {{bar.playerNickname, "New Player"},
+                                                                 {bar.dollarsRatingValue, "10000"},
+                                                                 {bar.textRatingValue, "1000"},
+                                                                 {bar.playerLevelValue, "1"},
+                                                                 {bar.goldRatingValue, "0"}};
+    for (const auto& [label, figure] : figures) EXPECT_EQ(Seen(*label), figure) << figure;
+}
+
+TEST_F(ShellTest, TheLoadingScreenCoversTheMenuUntilThePlayersDataHasLoaded) {
+    playtest.emplace(PlaytestOptions{.dataFolder = folder.Path(), .seed = 1}, output);
+    ASSERT_TRUE(WaitUntil([] { return InMenuScene() && !Scene::IsLoading(); }));
+    const auto& screen = *Scene::Find<LoadingScreenController>(Inactive::Include);
+    int framesCovered = 0;
+    while (!DataBase::dataIsLoaded) {
+        ASSERT_TRUE(screen.IsActive() && screen.canvasGroup->alpha == 1) << "the menu shows before the data";
+        EXPECT_NE(Inspection::FindTarget("Race").reach, Inspection::Reach::Reachable) << "a race without the car";
+        ++framesCovered;
+        Wait(0.05f);
+    }
+    EXPECT_GT(framesCovered, 0) << "the menu was there before the data";
+    ASSERT_TRUE(WaitUntil([&] { return !screen.IsActive(); }, 2));
 }
 
 TEST_F(ShellTest, BackClosesTheNewestLivingEntryAndKeepsOneThatPushesAgain) {
@@ -82,6 +115,12 @@ TEST_F(ShellTest, TheSteeringModeAndSensitivityReachTheStore) {
     EXPECT_EQ(Saves().Load("turningSensitivity", 0.0f), 3.5f);
     ASSERT_TRUE(Play("tap \"Both\""));
     EXPECT_EQ(settings.turningControll, ControllVariation::Both);
+}
+
+TEST_F(ShellTest, TheSettingsPanelLoadsASceneByItsNumber) {
+    ASSERT_TRUE(Play("load LootBox"));
+    UISettingsController::LoadScene(kMenuBuildIndex);
+    EXPECT_TRUE(Play("until-scene NetTest_Launcher"));
 }
 
 TEST_F(ShellTest, ADamagedSaveIsNamedOnTheScreenAndKept) {
@@ -145,6 +184,19 @@ TEST_F(ShellTest, GoldIsExchangedUntilItRunsOut) {
     EXPECT_EQ(DataBase::moneyData.dollars.Value(), 15'000);
     EXPECT_EQ(DataBase::moneyData.gold.Value(), 0);
     EXPECT_FALSE(Play("tap \"Offer1\""));
+}
+
+TEST_F(ShellTest, AFullWalletKeepsItsGoldAndSaysWhy) {
+    StartGame();
+    DataBase::moneyData.SetMoneyValues(9'999'999'000, 5);
+    ASSERT_TRUE(Play("tap \"Dollars\"\n wait 0.5\n tap \"Offer5\"\n wait 0.5"));
+    EXPECT_EQ(DataBase::moneyData.gold.Value(), 5);
+    EXPECT_EQ(DataBase::moneyData.dollars.Value(), 9'999'999'000);
+    EXPECT_TRUE(Shows("Your wallet is full"));
+    DataBase::moneyData.SetMoneyValues(MoneyData::maxAmountOfMoney - 2'500, 5);
+    ASSERT_TRUE(Play("tap \"OK\"\n wait 0.5\n tap \"Offer1\""));
+    EXPECT_EQ(DataBase::moneyData.dollars.Value(), MoneyData::maxAmountOfMoney) << "what just fits is exchanged";
+    EXPECT_EQ(DataBase::moneyData.gold.Value(), 4);
 }
 
 TEST_F(ShellTest, TheNoInternetPanelPollsOnlyWhileItIsShown) {

@@ -51,6 +51,7 @@ PanelChooseCar& BuildCarPicker(const Garage& garage, const MainMenu& menu) {
     auto& picker = garage.controllers->Add<PanelChooseCar>();
     picker.changeVehicleManager = garage.switcher;
     picker.labelAboutMoney = garage.notEnoughMoney;
+    picker.labelAboutGold = garage.notEnoughGold;
     picker.mainButtons = menu.controller->mainPanelCG->GetObject();
     picker.typeButtonTemplate = BuildTypeButton;
     picker.dotTemplate = Block(kWhite, kRound).Size(kDotSize);

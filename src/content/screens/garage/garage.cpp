@@ -76,9 +76,11 @@ Garage BuildGarage(Object& scene, const MainMenu& menu) {
 
     Piece("DragArea").With<InputDragDelta>().AddTo(*menu.screens).SetSiblingIndex(0);
     garage.notEnoughMoney = Notice("garage.no_money", kDollarsIcon).AddTo(*menu.screens);
+    garage.notEnoughGold = Notice("garage.no_gold", kGoldIcon).AddTo(*menu.screens);
     PanelChooseCar& picker = BuildCarPicker(garage, menu);
     PanelWithAllCars& list = BuildCarList(garage, *menu.screens);
-    garage.notEnoughMoney->SetSiblingIndex(menu.screens->ChildCount());
+    for (const Ref<Object>& notice : {garage.notEnoughMoney, garage.notEnoughGold})
+        notice->SetSiblingIndex(menu.screens->ChildCount());
 
     auto& stats = controllers.Add<ChangerPanelUI>();
     Ref<Object> statsPanel;

@@ -20,6 +20,7 @@ struct Garage {
     Ref<GarageManagerUI> manager;
     Ref<LiveryCreator> livery;
     Ref<Object> notEnoughMoney;
+    Ref<Object> notEnoughGold;
 };
 
 Garage BuildGarage(Object& scene, const MainMenu& menu);

@@ -44,9 +44,9 @@ Piece Section(const char* key, Piece reset, Pieces rows) {
 Piece PaintPanel(const Garage& garage, Paint& paint) {
     paint.appearanceManager = garage.appearance;
     paint.labelAboutMoney = garage.notEnoughMoney;
-    return Panel(Row(PreviousButton().OnClick([&paint] { paint.ChangeState(-1); }),
+    return Panel(Row(PreviousButton().Named("PreviousPart").OnClick([&paint] { paint.ChangeState(-1); }),
                      Heading().Centered().Grow().Into(paint.stateLabel),
-                     NextButton().OnClick([&paint] { paint.ChangeState(1); })),
+                     NextButton().Named("NextPart").OnClick([&paint] { paint.ChangeState(1); })),
                  ColorBox(kShadesHeight).Into(paint.picker),
                  Row(Times(kPaletteSize, Swatch)).Gap(kTightGap + 2).Into(paint.holderForSavedColors),
                  PaintTypes(paint).Into(paint.materialTypePanel),

@@ -89,7 +89,7 @@ Pieces EffectSwitches(OtherSettingsGroup& group) {
         return Setting(key, OnOffSwitch().Into(field));
     };
     return {Grid(2, effect("settings.bloom", group.bloom), effect("settings.vignette", group.vignette),
-                 effect("settings.color_correction", group.colorCorrection),
+                 effect("settings.color_correction", group.colorCorrection).Into(group.colorCorrectionSetting),
                  effect("settings.motion_blur", group.motionBlur), effect("settings.fog", group.fog),
                  effect("settings.camera_shake", group.CameraShake), effect("settings.particles", group.carPaticles),
                  effect("settings.skid_marks", group.carSkidMarks), effect("settings.mirror", group.mirror),

@@ -3,6 +3,7 @@
 #include "content/data/game_data.h"
 #include "content/screens/kit/kit.h"
 #include "content/screens/shell/loading_screen.h"
+#include "content/screens/shell/notice.h"
 #include "game/core/economy/level_panels.h"
 #include "game/ui/shell/add_money_panel.h"
 #include "game/ui/shell/upper_panel_controller.h"
@@ -22,8 +23,9 @@ struct Offer {
 };
 constexpr std::array kOffers{Offer{2'500, 1}, Offer{15'000, 5}, Offer{70'000, 20}};
 
-Piece OfferCard(Offer offer) {
+Piece OfferCard(Offer offer, const Ref<Object>& noRoom) {
     return Card().Flowing(Flow::Row).With<AddMoneyPanel>([=](AddMoneyPanel& panel) {
+        panel.labelNoRoom = noRoom;
         panel.money = offer.dollars;
         panel.goldCost = offer.gold;
         DollarsFigure(kTitleSize).Grow().Into(panel.moneyText).AddTo(panel.GetObject());
@@ -36,9 +38,9 @@ Piece OfferCard(Offer offer) {
     });
 }
 
-Piece ExchangeDialog() {
+Piece ExchangeDialog(const Ref<Object>& noRoom) {
     return Sounding(Dialog("Exchange", Title("exchange.title"), Body("exchange.body").Tint(kMutedText),
-                           Times(kOffers.size(), [](int index) { return OfferCard(kOffers[index]); }),
+                           Times(kOffers.size(), [&](int index) { return OfferCard(kOffers[index], noRoom); }),
                            QuietButton("close").OnClick(MainBackBTNController::CloseLast)))
         .With<BackBtnActivator>();
 }
@@ -93,10 +95,16 @@ void BuildTopBar(Object& parent, MainBackBTNController& back) {
         .Hidden()
         .AddTo(parent);
 
-    ExchangeDialog().Into(exchange).Hidden().AddTo(parent);
+    const Ref<Object> noRoom = Notice("exchange.no_room", kDollarsIcon).AddTo(parent);
+    ExchangeDialog(noRoom).Into(exchange).Hidden().AddTo(parent);
+    // Over the dialog that it answers.
+    noRoom->SetSiblingIndex(parent.ChildCount());
     dollars->onClick.AddListener([exchange] { exchange->SetActive(true); });
     // A new scene empties the back stack, which is the dialog's way out.
-    Scene::unloaded.AddListener(exchange.Get(), [exchange] { exchange->SetActive(false); });
+    Scene::unloaded.AddListener(exchange.Get(), [exchange, noRoom] {
+        exchange->SetActive(false);
+        noRoom->SetActive(false);
+    });
 }
 
 }  // namespace oncoming

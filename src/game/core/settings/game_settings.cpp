@@ -44,7 +44,6 @@ constexpr StoredSetting kStoredSettings[] = {
     {"localeCode", &Self::locale},
 };
 
-/// Saved, but never loaded.
 constexpr char es_turningControll[] = "turningControll";
 
 constexpr std::array kInputTypes{MobileInputType::TouchScreen, MobileInputType::Gyro, MobileInputType::Joystick,
@@ -84,6 +83,10 @@ void GameSettings::GetSettings() {
     Log::Debug("try to load settings Data");
     for (const StoredSetting& stored : kStoredSettings) {
         std::visit([&](auto field) { this->*field = Saves().Load(stored.key, this->*field); }, stored.field);
+    }
+    if (const int stored = Saves().Load(es_turningControll, static_cast<int>(turningControll));
+        stored >= 0 && stored <= static_cast<int>(ControllVariation::Both)) {
+        turningControll = static_cast<ControllVariation>(stored);
     }
     if (forceSetColorCorrection) hasColorAdjustment = true;
     initialized_ = true;

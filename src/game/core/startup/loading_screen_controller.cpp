@@ -2,6 +2,7 @@
 
 #include "engine/base/random.h"
 #include "game/core/extensions.h"
+#include "game/core/player/data_base.h"
 #include "game/core/scenes.h"
 
 namespace oncoming {
@@ -24,7 +25,11 @@ const Hint* Hints::Next() {
 }
 
 void LoadingScreenController::OnSceneLoaded(int) {
-    if (isActive_) Activate(false, {});
+    if (!isActive_) return;
+    // A menu without the player's data would show zeros and race a car that is not theirs.
+    DataBase::WhenLoaded(this, [this] {
+        if (isActive_) Activate(false, {});
+    });
 }
 
 void LoadingScreenController::Activate(bool value, std::function<void()> enderEvent) {

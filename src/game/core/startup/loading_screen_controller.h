@@ -19,7 +19,7 @@ struct Hints {
     const Hint* Next();
 };
 
-/// It hides itself whenever a scene has loaded.
+/// It hides itself whenever a scene has loaded, but not before the player's data has.
 class LoadingScreenController : public Component {
 public:
     /// Show or hide, and what to do once that is complete; the action may be empty.

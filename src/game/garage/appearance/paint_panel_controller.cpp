@@ -56,7 +56,7 @@ void PaintPanelController::ResetColor() {
     }
     ChangeState(PaintState::Body);
     picker->SetColor(colorOnEnable_.at(PaintState::Body));
-    buyBtn->GetObject().SetActive(false);
+    WithdrawOffer();
 }
 
 void PaintPanelController::ChangeState(int offset) {
@@ -65,6 +65,8 @@ void PaintPanelController::ChangeState(int offset) {
 }
 
 void PaintPanelController::ChangeState(PaintState state) {
+    // An offer is for the colour previewed on one part: paying after a change of part would paint the wrong one.
+    WithdrawOffer();
     paintState_ = state;
     materialTypePanel->SetActive(state == PaintState::Body);
     ruffnessPanel->SetActive(state == PaintState::Rims);
@@ -78,13 +80,17 @@ void PaintPanelController::Paint(Color color) {
         Log::Error("PaintPanelController: Paint(): unexpected paint state = {}", paintState_);
     Apply(paintState_, color);
     palette_.SetNewPressedButton(-1);
-    priceForPaint <= 0 ? SetColor(paintState_, color) : ChangeListenerForBuyButton();
+    if (priceForPaint <= 0) return SetColor(paintState_, color);
+    // A sticker's colour is part of the sticker, which is not sold here.
+    if (paintState_ != PaintState::Livery) ChangeListenerForBuyButton();
 }
 
 void PaintPanelController::ChangeListenerForBuyButton() {
     buyBtn->GetObject().SetActive(true);
     ShowOffer(*buyBtnText, priceForPaint);
 }
+
+void PaintPanelController::WithdrawOffer() { buyBtn->GetObject().SetActive(false); }
 
 void PaintPanelController::Apply(PaintState state, Color color) {
     if (state == PaintState::Body) GetCreatedVehicle().PaintThisVehicle(color);
@@ -99,10 +105,11 @@ void PaintPanelController::SetColor(PaintState state, Color color) {
 }
 
 void PaintPanelController::Buy() {
+    if (paintState_ != PaintState::Body && paintState_ != PaintState::Rims) return WithdrawOffer();
     if (!DataBase::moneyData.AddMoneyWithCheck(-priceForPaint, 0)) return labelAboutMoney->SetActive(true);
     Apply(paintState_, picker->GetColor());
     SetColor(paintState_, picker->GetColor());
-    buyBtn->GetObject().SetActive(false);
+    WithdrawOffer();
 }
 
 void PaintPanelController::SaveColorInMemory() {

@@ -54,6 +54,7 @@ private:
     void Paint(Color color);
     /// Offers the previewed colour for its price.
     void ChangeListenerForBuyButton();
+    void WithdrawOffer();
     void Apply(PaintState state, Color color);
     void SetColor(PaintState state, Color color);
     void Buy();

@@ -111,14 +111,15 @@ void PanelChooseCar::ChangeVehicle(int indexOffset) {
 void PanelChooseCar::ShowCharacteristics(VehicleName car) {
     const VehicleDataItem performance = Catalogue().at(car).GetVehiclePerformance();
     textName->SetText(NameInCapitals(car));
-    textHorsePower->SetText(std::to_string(Truncate(performance.horsepower)));
-    textRpm->SetText(std::to_string(Truncate(performance.rpm)));
-    textTorque->SetText(std::to_string(Truncate(performance.torque)));
-    textMaxSpeed->SetText(std::to_string(Truncate(performance.speed)));
+    textHorsePower->SetText(std::to_string(RoundToInt(performance.horsepower)));
+    textRpm->SetText(std::to_string(RoundToInt(performance.rpm)));
+    textTorque->SetText(std::to_string(RoundToInt(performance.torque)));
+    textMaxSpeed->SetText(std::to_string(RoundToInt(performance.speed)));
 }
 
 void PanelChooseCar::CheckForBuying(VehicleName car) {
     labelAboutMoney->SetActive(false);
+    if (labelAboutGold) labelAboutGold->SetActive(false);
     buttonBuy->GetObject().SetActive(!ChooseIfOwned(car));
     const auto [type, amount] = vehiclePrices->GetVehiclePriceData(car);
     buttonBuy->SetPriceValue(amount);
@@ -131,7 +132,7 @@ void PanelChooseCar::BuySelectedCar() {
     if (type == PriceType::None) return;
     const bool inGold = type == PriceType::Gold;
     if (!DataBase::moneyData.AddMoneyWithCheck(inGold ? 0 : -amount, inGold ? -amount : 0))
-        return labelAboutMoney->SetActive(true);
+        return (inGold && labelAboutGold ? labelAboutGold : labelAboutMoney)->SetActive(true);
     DataBase::playerMainData.AddBoughtCar(car, Catalogue().at(car));
     PanelWithAllCars::instance->AddVehicle(car);
     buttonBuy->GetObject().SetActive(false);

@@ -37,6 +37,8 @@ public:
     Ref<Object> panelDotsOfCar;
     Ref<ButtonBuyCar> buttonBuy;
     Ref<Object> labelAboutMoney;
+    /// For a car priced in gold, which no exchange can buy.
+    Ref<Object> labelAboutGold;
     Ref<Object> panelForFirstLaunch;
     Ref<Object> panelPleaseChooseCar;
     Ref<Label> textName, textHorsePower, textRpm, textTorque, textMaxSpeed;
@@ -56,12 +58,13 @@ public:
     void ChangeVehicle(int indexOffset);
     /// For development.
     void AddMoney();
+    /// With no car owned, opens for good: the menu hides, and leaving is refused until a car is bought.
+    void CheckForFirstLauch();
 
 private:
     void Start() override;
     void CreateDotsForCars();
     void CreateTypeButtons();
-    void CheckForFirstLauch();
     void Select(VehicleName car);
     void ShowCharacteristics(VehicleName car);
     void CheckForBuying(VehicleName car);

@@ -94,6 +94,8 @@ void LanguageGroupSettings::Store(int index) {
 void OtherSettingsGroup::Awake() {
     for (const SwitchedOption& option : kSwitchedOptions)
         (this->*option.switcher)->onClick.AddListener(&*gameSettings, option.set);
+    // A change would be undone at the next start.
+    if (colorCorrectionSetting) colorCorrectionSetting->SetActive(!gameSettings->forceSetColorCorrection);
 }
 
 void OtherSettingsGroup::OnEnable() {

@@ -65,6 +65,8 @@ class OtherSettingsGroup : public Component {
 public:
     Ref<SwitcherController> showFPS, bloom, vignette, CameraShake, carPaticles, carSkidMarks, fog, mirror,
         colorCorrection, motionBlur;
+    /// The colour-correction switch with its caption: hidden while the store turns it on at every start.
+    Ref<Object> colorCorrectionSetting;
     Ref<GameSettings> gameSettings;
 
 private:

@@ -52,7 +52,7 @@ void Bind(const std::vector<Ref<Toggle>>& toggles, Option value, void (GameSetti
 void UISettingsController::Awake() {
     activateEvent.AddListener(this, [this](bool open) { Activate(open); });
     moveEvent.AddListener(this, &Self::MoveSettingsPanel);
-    GameSettings::changeMobileControllerEvent.AddListener(this, &Self::ChangeMobileController);
+    changeMobileControllerEvent.AddListener(this, &Self::ChangeMobileController);
     activateBtnMainMenuEvent.AddListener(this, [this](bool show) {
         if (buttonMainMenu) buttonMainMenu->SetActive(show);
     });

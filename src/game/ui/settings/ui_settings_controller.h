@@ -16,6 +16,9 @@ public:
     static inline Event<bool> activateEvent;
     static inline Event<Vec2> moveEvent;
     static inline Event<bool> activateBtnMainMenuEvent;
+    /// (old index, new index) of the mobile-controller choice. The settings store raises it, and being the ground
+    /// it cannot name this panel, so the event is the store's under a second name.
+    static inline Event<int, int>& changeMobileControllerEvent = GameSettings::changeMobileControllerEvent;
 
     Ref<CanvasGroup> mainGroup;
     Ref<Object> settingsPanel;
@@ -40,6 +43,10 @@ public:
     void Activate() { Activate(condition_); }
     void MoveSettingsPanel(Vec2 offset);
     void ChangeMobileController(int oldIndex, int newIndex);
+    /// The region list's own change; the region itself is taken by the store's `SetCurrentRegion`.
+    void AudoFindRegionDropDown(int) {}
+    /// Not through the loading screen.
+    static void LoadScene(int buildIndex) { Scene::Load(buildIndex); }
 
     /// Gives up the game that is being played, and goes back to the menu.
     void Disconect();

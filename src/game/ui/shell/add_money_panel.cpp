@@ -24,6 +24,11 @@ void AddMoneyPanel::BuyMoney(int dollars, int gold) {
         buyButton->interactable = false;
         return;
     }
+    // Clamped dollars would take the gold for less than the offer.
+    if (DataBase::moneyData.dollars.Value() > MoneyData::maxAmountOfMoney - dollars) {
+        if (labelNoRoom) labelNoRoom->SetActive(true);
+        return;
+    }
     DataBase::moneyData.AddMoneyValues(dollars, -gold);
     for (AddMoneyPanel* panel : Scene::FindAll<AddMoneyPanel>()) panel->UpdateButtonStatus();
 }

@@ -11,6 +11,8 @@ public:
     Ref<Button> buyButton;
     Ref<Label> moneyText;
     Ref<Label> goldCostText;
+    /// Shown when the dollars would not fit under the ceiling; the gold is then kept.
+    Ref<Object> labelNoRoom;
     int money = 0;
     int goldCost = 0;
 
