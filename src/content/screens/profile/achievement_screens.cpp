@@ -15,7 +15,7 @@ using namespace Theme;
 constexpr int kColumns = 3;
 constexpr float kListWidth = 1180;
 constexpr float kRowHeight = 164;
-constexpr float kBannerHeight = 96;
+constexpr float kBannerHeight = 76;  ///< Low enough to clear a dialog in the middle of a 16:9 screen.
 
 void BuildRow(Object& object) {
     auto& row = object.Add<AchievementUiRow>();

@@ -6,6 +6,7 @@ namespace oncoming {
 namespace {
 
 constexpr char kBoughtKey[] = "garage.Bought";
+constexpr char kFittedKey[] = "garage.Fitted";
 
 }  // namespace
 
@@ -27,17 +28,25 @@ void BodyKitShop::CreatePackBTN(int index, ModelDetail slot, const Pack* pack) {
     auto& button = packBtnsContend->Instantiate(PackBtnItem).Require<KitPackBtnItem>();
     button.myIndex = index;
     button.myText->SetKey(pack ? "garage.Pack" : "garage.None", {{"index", index}});
-    if (!pack) {
-        button.priceText->SetKey("garage.Remove");
-    } else if (CheckBoughtDetail(slot, index)) {
-        button.priceText->SetKey(kBoughtKey);
-    } else {
+    if (pack) {
         button.priceText->SetText(DollarText(pack->price));
+    } else {
+        button.priceText->SetKey("garage.Remove");
     }
     if (pack && pack->detailSprite) button.image->sprite = pack->detailSprite;
     button.myButton->onClick.AddListener(this, [=, this] { ChoosePack(slot, index); });
     button.GetObject().SetActive(false);
     vehicleKitBtns_[slot].emplace_back(button);
+    if (pack) ShowOwnership(slot, button);
+}
+
+void BodyKitShop::ShowOwnership(ModelDetail slot, KitPackBtnItem& button) const {
+    const auto& assembly = appearanceManager->Record().assemblyData;
+    if (std::ranges::find(assembly, VehicleAssemblyDataItem{slot, button.myIndex}) != assembly.end()) {
+        button.priceText->SetKey(kFittedKey);
+    } else if (CheckBoughtDetail(slot, button.myIndex)) {
+        button.priceText->SetKey(kBoughtKey);
+    }
 }
 
 void BodyKitShop::ActivateKitBtns(ModelDetail slot) {
@@ -89,7 +98,7 @@ void BodyKitShop::BuyDetail() {
     record.Fit(slot, index);
     appearanceManager->SaveRecord();
     for (const Ref<KitPackBtnItem>& button : vehicleKitBtns_.at(slot)) {
-        if (button->myIndex == index) button->priceText->SetKey(kBoughtKey);
+        if (button->myIndex >= 0) ShowOwnership(slot, *button);
     }
     ChoosePack(slot, index);
 }

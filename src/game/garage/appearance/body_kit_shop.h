@@ -30,6 +30,8 @@ private:
     void Awake() override { buyBtnDetail->onClick.AddListener(this, &BodyKitShop::BuyDetail); }
     void ClearBtn();
     void CreatePackBTN(int index, ModelDetail slot, const Pack* pack);
+    /// "Fitted" for the pack on the car, "Bought" for the others that the player owns; the price stays otherwise.
+    void ShowOwnership(ModelDetail slot, KitPackBtnItem& button) const;
     [[nodiscard]] static bool CheckBoughtDetail(ModelDetail slot, int index);
     /// Pays for a pack that is not owned. False, with a notice, when the player cannot.
     [[nodiscard]] bool CheckToBuy(ModelDetail slot, int index, int price);

@@ -107,6 +107,8 @@ void CostumizeAppearanceUIManager::OpenLivery() {
 void CostumizeAppearanceUIManager::ShowSlots() {
     activeDetail_ = ModelDetail::None;
     appearanceManager->ActivateCamera(ModelDetail::None);
+    // A slot's colour goes with its pack list: left open, the panel would cover the tuning points.
+    paintPanel->Activate(false);
     paintPanel->ChangeState(PaintState::Body);
     Hide(*choosePackPanelCG);
     SetActiveAlpha(chooseKitPanelCG, true);

@@ -7,6 +7,21 @@ namespace {
 
 constexpr float kPulseSeconds = 1;
 constexpr float kPulseScale = 1.5f;
+/// Tried in turn for a name that would cover another, in its own heights: below the marker, above it, then further.
+constexpr std::array kNameShifts{0.0f, -1.0f, 2.6f, -2.0f, 3.6f};
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+/// Where the marker's name lies among the markers, moved up by `shift` of its heights.
+Rect NameRect(const TuningPointItem& point, float shift) {
+    Object& name = point.nameText->GetObject();
+    const Widget& widget = Widget::Of(name);
+    const Vec2 center = Vec2(point.GetObject().LocalPosition()) + Vec2(name.LocalPosition()) - widget.Offset() +
+                        Vec2(0, shift * widget.Size().y);
+    return {center - widget.Size() * 0.5f, center + widget.Size() * 0.5f};
+}
 
 }  // namespace
 
@@ -54,12 +69,27 @@ void CostumizePointsController::CreatePoint(ModelDetail detail, const Ref<Object
 }
 
 void CostumizePointsController::UpdatePoints() {
+    std::vector<Rect> names;
     for (const Ref<TuningPointItem>& point : createdPoints_) {
         const Vec3 world = point->GetPosition();
         point->GetObject().SetPosition(Vec3(Vec2(camera->WorldToScreenPoint(world)), 0));
         point->GetObject().SetActive(glm::distance(world, camera->GetObject().Position()) <
                                      distances.at(point->detail));
+        if (point->GetObject().ActiveSelf()) names.push_back(PlaceName(*point, names));
     }
+}
+
+Rect CostumizePointsController::PlaceName(TuningPointItem& point, std::span<const Rect> placed) {
+    Widget& name = Widget::Of(point.nameText->GetObject());
+    for (const float shift : kNameShifts) {
+        const Rect rect = NameRect(point, shift);
+        if (std::ranges::none_of(placed, [&](const Rect& other) { return Overlap(rect, other); })) {
+            name.SetOffset({0, shift * name.Size().y});
+            return rect;
+        }
+    }
+    name.SetOffset({});
+    return NameRect(point, 0);
 }
 
 }  // namespace oncoming

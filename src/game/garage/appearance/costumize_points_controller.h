@@ -50,6 +50,8 @@ private:
     void CreatePoints(const VehicleGarageBlank& car);
     void CreatePoint(ModelDetail detail, const Ref<Object>& target);
     void UpdatePoints();
+    /// Moves the marker's name off the names already placed, where it can, and returns where it lies.
+    static Rect PlaceName(TuningPointItem& point, std::span<const Rect> placed);
 
     std::vector<Ref<TuningPointItem>> createdPoints_;
 };
