@@ -19,6 +19,8 @@ struct DrawItem {
     Bounds bounds;
     int sortingOrder = 0;
     bool receivesShadows = true;
+    /// In the world: the point that decides its light, if not its bounds.
+    std::optional<Vec3> lightAnchor;
 };
 
 using DrawList = std::vector<DrawItem>;

@@ -61,7 +61,8 @@ bool Renderer::SubmitMesh(const Mesh& mesh, const Mat4& matrix, const View& view
     if (mesh.IndexCount() == 0) return false;
     const Bounds bounds = mesh.GetBounds().Transformed(matrix);
     if (!view.Sees(bounds)) return false;
-    list.push_back({&mesh, material.get(), matrix, tint, bounds, sortingOrder, receivesShadows});
+    list.push_back({&mesh, material.get(), matrix, tint, bounds, sortingOrder, receivesShadows,
+                    lightAnchor ? std::optional(lightAnchor->Position()) : std::nullopt});
     return true;
 }
 

@@ -24,6 +24,10 @@ public:
     bool receivesShadows = true;
     /// Among see-through things, higher is drawn later; equals are drawn from far to near.
     int sortingOrder = 0;
+    /// The object whose position decides its light in place of its own bounds, such as whether it is within the
+    /// sun shadows' reach. The parts of one thing that share an anchor are lit as one: a car does not pass into
+    /// the shadows bumper by bumper. Empty: its own bounds.
+    Ref<Object> lightAnchor;
 
     /// Whether a camera would show it now.
     [[nodiscard]] bool IsVisible();

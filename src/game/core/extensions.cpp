@@ -1,5 +1,7 @@
 #include "game/core/extensions.h"
 
+#include "engine/render/mesh_renderer.h"
+
 namespace oncoming {
 
 void Extensions::SetActiveAlpha(const Ref<CanvasGroup>& group, bool show, float time, std::function<void()> action) {
@@ -38,6 +40,12 @@ Routine Extensions::AdelayCall(Component&, float delay, std::function<void()> ac
 void Extensions::CopyTransformTo(Object& target, const Object& source) {
     target.SetPose(source.Position(), source.Rotation());
     target.SetLocalScale(source.LocalScale());
+}
+
+void Extensions::SetAnchorOverride(Object& root) {
+    const std::vector<MeshRenderer*> renderers = root.GetAllInChildren<MeshRenderer>();
+    for (MeshRenderer* renderer : renderers) renderer->lightAnchor = root;
+    Log::Debug("SetAnchorOverride(): meshRenderers.Count={}", renderers.size());
 }
 
 }  // namespace oncoming

@@ -1,4 +1,4 @@
-// Fades, count-ups and delays that the screens share.
+// Fades, count-ups and delays that the screens share, and the lighting of a thing of many parts.
 #pragma once
 
 #include "engine/scene/behaviour.h"
@@ -19,5 +19,8 @@ Routine AdelayCall(Component& owner, float delay, std::function<void()> action);
 
 /// World position, world rotation and local scale.
 void CopyTransformTo(Object& target, const Object& source);
+
+/// The mesh renderers of `root` and of its active children take their light from `root`, so that it is lit as one.
+void SetAnchorOverride(Object& root);
 
 }  // namespace oncoming::Extensions

@@ -59,6 +59,18 @@ TEST_F(DrawingTest, OnlyTheHighestQualityHasSunShadows) {
     EXPECT_NEAR(SeenAt({}).g, SeenAt({3, 0, 0}).g, 2);
 }
 
+TEST_F(DrawingTest, ALightAnchorDecidesWhetherShadowsReachAThing) {
+    Scene::Root().AddChild("Air").Add<Atmosphere>().lighting = {.toSun = {-1, 1, 0}, .shadowReach = 40};
+    MeshRenderer& ground = AddBox({0, -0.5f, 0}, {30, 1, 30}, Material::Matte(Color::Hex(0x808080)));
+    AddBox({-2, 2, 0}, Vec3(1), Material::Lit(kRed)).shadows = ShadowCasting::On;
+    Object& far = Scene::Root().AddChild("Far");
+    far.SetPosition({0, 0, 200});
+    ground.lightAnchor = far;
+    EXPECT_NEAR(SeenAt({}).g, SeenAt({3, 0, 0}).g, 2) << "lit as its anchor is, out of the shadows' reach";
+    far.SetPosition({0, 0, 5});
+    EXPECT_LT(SeenAt({}).g, SeenAt({3, 0, 0}).g - 30);
+}
+
 TEST_F(DrawingTest, CopiesShareACallAndAreCulledAndSimplifiedOneByOne) {
     Step(1, Drawing::Screen);
     const FrameCounts empty = Graphics::Get().Counts();

@@ -11,10 +11,14 @@ Instance InstanceOf(const DrawItem& item) {
     return {{Vec4(Vec3(m[0]), m[3].x), Vec4(Vec3(m[1]), m[3].y), Vec4(Vec3(m[2]), m[3].z)}, item.tint};
 }
 
+float LightDistance(const DrawItem& item, const View& view) {
+    return item.lightAnchor ? glm::distance(*item.lightAnchor, view.eye) : item.bounds.DistanceTo(view.eye);
+}
+
 Batch::Key KeyOf(const DrawItem& item, const View& view, float shadowReach) {
     return {.mesh = item.mesh,
             .material = item.material,
-            .shadowed = item.receivesShadows && item.bounds.DistanceTo(view.eye) < shadowReach * kCornerReach,
+            .shadowed = item.receivesShadows && LightDistance(item, view) < shadowReach * kCornerReach,
             .fading = item.material->blend == Blend::Opaque && item.tint.a < 1,
             .insideOut = (glm::determinant(glm::mat3(item.matrix)) < 0) != view.mirrored};
 }

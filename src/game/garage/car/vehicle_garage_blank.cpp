@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "game/core/extensions.h"
 #include "game/core/game_manager.h"
 #include "game/core/scenes.h"
 #include "game/core/settings/game_settings.h"
@@ -70,6 +71,7 @@ Task<> VehicleGarageBlank::CreateAssembly(VehicleData vData, std::function<void(
     if (!vData.assemblyData.empty()) CreateMyAssemly(vData.assemblyData, *handleArtData);
     ApplyPaintAndWheels(vData);
     SetMyPerformance(vData.GetVehiclePerformance());
+    Extensions::SetAnchorOverride(GetObject());
     if (!vData.stickerSlots.empty() && !IsEnemyCar && !InGarage) co_await BakeLivery(vData.stickerSlots[0].stickers);
     if (loadDone) loadDone();
 }
@@ -85,6 +87,7 @@ Task<> VehicleGarageBlank::ResiveAssembleData(AppearanceRecord record) {
     const AssetHandle<VehicleArtData> art = co_await LoadManager::LoadVehicleArtData(vehicleName);
     CreateMyAssemly(assembly.items, *art);
     ApplyPaintAndWheels(look);
+    Extensions::SetAnchorOverride(GetObject());
     co_await BakeLivery(Extensions::FloatArrayToStickeData(record.stickerData, record.textes));
 }
 
@@ -130,7 +133,10 @@ void VehicleGarageBlank::CostumizeAppearance(ModelDetail detail, int packIndex, 
     for (const Template& source : pack->pack) {
         Object& piece = detailParent->Instantiate(source);
         slot.details.emplace_back(piece);
-        for (MeshRenderer* renderer : piece.GetAllInChildren<MeshRenderer>()) renderers.emplace_back(renderer);
+        for (MeshRenderer* renderer : piece.GetAllInChildren<MeshRenderer>()) {
+            renderers.emplace_back(renderer);
+            renderer->lightAnchor = GetObject();
+        }
     }
     SetMaterialToDetails();
 }
