@@ -14,6 +14,9 @@ public:
     void DisableCanvasRace();
 };
 
+/// What the editor makes of a new script: it does nothing, and is kept so that scenes which carry it still load.
+class NewBehaviourScript : public Component {};
+
 /// The U key goes one above the highest quality of the settings, until they apply their own again.
 class SetUltra : public Component {
     void Update() override;

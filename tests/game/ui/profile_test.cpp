@@ -2,6 +2,7 @@
 #include "game/support/game_test.h"
 #include "game/ui/profile/player_profile_panel.h"
 #include "game/ui/profile/rating_ui.h"
+#include "game/ui/profile/statistics_panel.h"
 
 namespace oncoming {
 namespace {
@@ -39,8 +40,15 @@ TEST_F(Profile, AchievementsShowTheirProgressAtOnceAndANewOneIsAnnounced) {
 TEST_F(Profile, TheLeaderboardIsEmptyUntilItIsGivenEntries) {
     Given("playerRating", 1234);
     StartGame();
-    ASSERT_TRUE(Play("tap \"Statistics\"\nuntil-text \"The leaderboard is empty.\" 1\nuntil-text \"1234\" 1"));
+    ASSERT_TRUE(Play("tap \"Statistics\"\nuntil-text \"The leaderboard is empty.\" 1"));
     RatingUi& board = *Scene::Find<RatingUi>();
+    const auto ratingRow = [] {
+        for (const StatisticsUiRow* row : Scene::FindAll<StatisticsUiRow>()) {
+            if (row->textLabel->Text() == "Rating") return row->textValue->Text();
+        }
+        return std::string();
+    };
+    EXPECT_TRUE(WaitUntil([&] { return ratingRow() == "1234"; }, 1)) << "the statistics show the stored rating";
     board.Show({{.nickname = "Last", .value = 900}, {.nickname = "Best", .value = 1500}});
     EXPECT_EQ(board.ratingRows[1]->nickname->Text(), "Best");
     EXPECT_EQ(board.ratingRows[2]->place->Text(), "2");

@@ -12,7 +12,9 @@
 #include "game/ui/shell/cursor_controller.h"
 #include "game/ui/shell/dont_destroy_canvas.h"
 #include "game/ui/shell/tab_group.h"
+#include "game/ui/shell/ui_links_library.h"
 #include "vehicle/car/car_controller.h"
+#include "vehicle/controls/on_screen_controls.h"
 
 namespace oncoming {
 namespace {
@@ -112,6 +114,9 @@ TEST_F(Tools, OpponentsAndRimsArePhotographedToFiles) {
 
 TEST_F(Tools, TheProfilingSwitchesTakeARaceApart) {
     StartRace();
+    ASSERT_TRUE(UILinksLibrary::Instance && Scene::Find<OnScreenControls>()->joystick);
+    EXPECT_EQ(UILinksLibrary::Instance->horizontalJoystick.Get(), Scene::Find<OnScreenControls>()->joystick.Get())
+        << "the race's widgets are those that are looked up";
     Object& tools = Scene::Root().AddChild("Tools");
     tools.Add<SetUltra>();
     ASSERT_TRUE(Play("key U down\nwait 0.1"));

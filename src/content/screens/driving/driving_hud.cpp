@@ -8,6 +8,7 @@
 #include "game/race/minimap/mini_map_screenshot.h"
 #include "game/ui/settings/ui_settings_controller.h"
 #include "game/ui/shell/mobile_controll_auto_changer.h"
+#include "game/ui/shell/ui_links_library.h"
 #include "vehicle/camera/rear_mirror.h"
 #include "vehicle/dashboard/dashboard.h"
 #include "vehicle/dashboard/info_label.h"
@@ -121,6 +122,8 @@ DrivingHud AddDrivingHud(Object& safeArea, const Place& place) {
             .At(Corner::BottomRight),
         InfoLine()};
     for (const Piece& piece : pieces) piece.AddTo(root);
+    // For the components that look the driving widgets up.
+    root.Add<UILinksLibrary>().horizontalJoystick = controls.joystick;
     return hud;
 }
 
