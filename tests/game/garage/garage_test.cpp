@@ -1,4 +1,5 @@
 #include "game/core/game_manager.h"
+#include "game/garage/appearance/costumize_points_controller.h"
 #include "game/garage/car/load_manager.h"
 #include "game/garage/choosing/chosen_car.h"
 #include "game/garage/choosing/panel_choose_car.h"
@@ -140,6 +141,21 @@ TEST_F(GarageTest, APlayerWithoutACarIsKeptInTheDealershipUntilTheyBuyOne) {
     EXPECT_EQ(picker.canvasGroup->alpha, 0);
     EXPECT_TRUE(picker.mainButtons->ActiveInHierarchy());
     EXPECT_EQ(ChosenCar(), DataBase::playerMainData.availableCars.Value().front());
+}
+
+TEST_F(GarageTest, MarkersThatMeetKeepTheirNamesApart) {
+    Enter(0);
+    Tap({"Appearance"});
+    const std::vector<TuningPointItem*> points = Scene::FindAll<TuningPointItem>();
+    ASSERT_GE(points.size(), 2u);
+    points[1]->SetTarget(points[0]->targetPos);
+    Wait(0.2f);
+
+    const Rect first = Widget::Of(points[0]->nameText->GetObject()).WorldBounds();
+    const Rect second = Widget::Of(points[1]->nameText->GetObject()).WorldBounds();
+    EXPECT_TRUE(first.max.x <= second.min.x || second.max.x <= first.min.x || first.max.y <= second.min.y ||
+                second.max.y <= first.min.y)
+        << points[0]->GetObject().name << " and " << points[1]->GetObject().name << " share one place";
 }
 
 TEST_F(GarageTest, ACarThatIsNotOwnedCannotBeTunedOrDrivenAway) {
