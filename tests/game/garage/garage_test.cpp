@@ -158,6 +158,15 @@ TEST_F(GarageTest, MarkersThatMeetKeepTheirNamesApart) {
         << points[0]->GetObject().name << " and " << points[1]->GetObject().name << " share one place";
 }
 
+TEST_F(GarageTest, AGoldCarThatIsTooDearSaysGoldIsWanted) {
+    Enter(10'000'000);
+    Scene::Find<PanelChooseCar>()->OpenAt(VehicleName::s65AMG);
+    Tap({"Buy"});
+    EXPECT_TRUE(Shows("Not enough gold"));
+    EXPECT_FALSE(Shows("exchange gold")) << "gold cannot be had for dollars";
+    EXPECT_EQ(Dollars(), 10'000'000);
+}
+
 TEST_F(GarageTest, ACarThatIsNotOwnedCannotBeTunedOrDrivenAway) {
     Enter(0);
     Tap({"Next"});
