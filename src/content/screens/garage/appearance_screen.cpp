@@ -103,7 +103,7 @@ Appearance& AddControllers(const Garage& garage) {
     screen.wheelsCustomizer = garage.controllers->Add<WheelsCustomizer>();
     screen.liveryOrbitCam = AddLiveryViewpoint(garage);
     screen.DetailBtnItem = BuildPageButton;
-    screen.slotBtnItem = QuietButton("").Tint(kPanel).Outline(kHairline);
+    screen.slotBtnItem = QuietButton("").Tint(kPanel).Outline(kHairline).Pad({kGap, 0});
     screen.detailSprites = {{"Body", IconSprite("car")},
                             {"Paint", IconSprite("spray")},
                             {"Wheels", IconSprite("album")},
@@ -120,7 +120,7 @@ Object& BuildAppearanceScreen(const Garage& garage, Object& parent, Object& stat
 
     const Piece lists = Overlap(
         Column().Gap(kSmallGap).Width(kPageButtonWidth).At(Corner::TopLeft).Into(screen.detailBtnsContend),
-        HorizontalScroll(Row().Gap(kSmallGap).Into(screen.slotBtnsContend))
+        HorizontalScroll(Row().Gap(kTightGap).Into(screen.slotBtnsContend))
             .At(Corner::Bottom)
             .Into(screen.chooseKitPanelCG)
             .Hidden(),
