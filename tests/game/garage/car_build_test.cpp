@@ -4,6 +4,7 @@
 #include "content/cars/model/car_design.h"
 #include "content/data/game_data.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/core/game_manager.h"
 #include "game/garage/car/vehicle_garage_blank.h"
 #include "game/support/game_test.h"
@@ -99,6 +100,14 @@ TEST_F(CarBuild, SetsTheLimitsAndGivesEachCarItsOwnPaint) {
     EXPECT_EQ(limits.torque, 2 * performance.torque);
     EXPECT_EQ(own.BodykitMaterial->MainColor(), own.GetMyData()->currentColor);
     EXPECT_EQ(own.diskMaterial->MainColor(), own.GetMyData()->currentWheelsColor);
+
+    for (const VehicleGarageBlank* car : {&own, &other}) {
+        const std::vector<MeshRenderer*> parts = car->GetObject().GetAllInChildren<MeshRenderer>();
+        ASSERT_FALSE(parts.empty());
+        for (const MeshRenderer* part : parts) {
+            EXPECT_EQ(part->lightAnchor.Get(), &car->GetObject()) << part->GetObject().name << " is lit on its own";
+        }
+    }
 }
 
 TEST_F(CarBuild, EveryPackFitsEveryModel) {
