@@ -1,6 +1,8 @@
 #include "content/cars/livery_rig.h"
 
 #include "content/data/game_data.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/widgets/world_canvas.h"
 
 namespace oncoming {
@@ -11,6 +13,8 @@ constexpr float kUnit = 0.001f;
 constexpr float kImageSide = 80;
 constexpr float kFontSize = 36;
 constexpr float kLongestText = 900;
+/// Behind the canvas, as the camera sees it, and short of its far end.
+constexpr float kBackgroundDepth = 0.5f;
 
 template <class Face>
 Face& AddFace(Object& sticker, std::string name, Vec2 size) {
@@ -40,12 +44,18 @@ LiveryCreator& AddLiveryRig(Object& scene) {
     creator.stickerPool = GameData::Get().stickers;
     creator.stickerTemplate = BuildSticker;
     creator.canvasMaterial = Material::Unlit();
+    creator.baseMaterial = Material::Unlit();
 
     Object& canvas = rig.AddChild("LiveryCanvas");
     canvas.SetLayer(Layers::LiveryCanvas);
     Widget::Of(canvas).layout.size = {};
     canvas.Add<WorldCanvas>();
     creator.brushContainer = canvas;
+    // Behind the stickers, filling the camera's view.
+    AddMesh(rig, "Background", MakeMesh(MeshBuilder().Panel(kForward * kBackgroundDepth, Vec2(1)).Take()),
+            creator.baseMaterial)
+        .GetObject()
+        .SetLayer(Layers::LiveryCanvas);
 
     Object& brush = canvas.Instantiate(BuildSticker);
     brush.name = "Brush";

@@ -1,16 +1,24 @@
+#include "content/cars/livery_rig.h"
+#include "content/data/game_data.h"
+#include "game/cloud/accounts/authentication.h"
+#include "game/cloud/saves/functions_api.h"
 #include "game/core/game_manager.h"
+#include "game/core/global_events_manager.h"
 #include "game/core/player/data_base.h"
+#include "game/garage/car/appearance_record.h"
 #include "game/garage/car/vehicle_garage_blank.h"
 #include "game/livery/editor/livery_ui_controller.h"
 #include "game/livery/tools/body_paint_picker.h"
 #include "game/race/cars/player_manager.h"
 #include "game/support/game_test.h"
 #include "game/ui/shell/main_back_btn_controller.h"
+#include "support/server_process.h"
 
 namespace oncoming {
 namespace {
 
 using testing::ElementsAre;
+using testing::Pair;
 
 StickerItem Star(int index, std::int16_t layer) {
     return {.index = index, .layer = layer, .scale = Vec3(1), .isSticker = true};
@@ -45,11 +53,12 @@ TEST_F(LiveryEditorTest, ANewPlayersLiveryIsThereAfterARestartAndInARace) {
     StartGame();
 
     ASSERT_EQ(Records().size(), 2);
-    EXPECT_EQ(Records()[0].text, "Go fast");
-    const StickerItem star = Records()[1];
+    const StickerItem star = Records()[0];
+    EXPECT_EQ(Records()[1].text, "Go fast");
+    EXPECT_EQ(Records()[1].layer, 0) << "under the star, which was made first";
     EXPECT_LT(star.scale.x, -1.2f) << "larger, and flipped";
     EXPECT_NEAR(star.rotation.z, 28, 10);
-    EXPECT_GT(star.position.x, Records()[0].position.x) << "moved forward";
+    EXPECT_GT(star.position.x, Records()[1].position.x) << "moved forward";
     EXPECT_EQ(OnCanvas().size(), 2);
     EXPECT_EQ(DataBase::moneyData.dollars.Value(), 10'000);
 
@@ -78,7 +87,7 @@ TEST_F(LiveryEditorTest, OnBothSidesAStickerIsUprightUnmirroredAndUndistorted) {
         EXPECT_GT(Normalized(right).x, 0.98f) << yaw;
         for (Vec2 screen{400, 370}; screen.x < 1000; screen.x += 10) {
             const float side = Creator().sceneCamera->GetObject().Position().x;
-            if (Creator().MoveBrushTo(screen)) EXPECT_GT(Creator().hitPosPoint.x * side, 0) << "on the far side";
+            if (Creator().MoveBrushTo(screen)) EXPECT_GT(Creator().hitPoint.x * side, 0) << "on the far side";
         }
         EXPECT_NEAR(up.y / right.x, 1, 0.1f) << yaw;
     }
@@ -98,7 +107,7 @@ TEST_F(LiveryEditorTest, DoneRecordsOnceAndTheSlidersKeepAFlip) {
     EXPECT_TRUE(Shows("2/50"));
 }
 
-TEST_F(LiveryEditorTest, ARestoredListIsSortedAndNothingOfItIsLostByEditing) {
+TEST_F(LiveryEditorTest, ARestoredListIsDrawnByLayerAndNothingOfItIsLostByEditing) {
     OpenLiveryPage();
     const StickerItem withoutFont{.index = 20, .text = "kept"};
     Records() = {Star(3, 7), withoutFont, Star(1, 2), Star(2, 2)};
@@ -111,11 +120,11 @@ TEST_F(LiveryEditorTest, ARestoredListIsSortedAndNothingOfItIsLostByEditing) {
 
     Tap({"Layer0", "Flip", "Back"});
     EXPECT_THAT(OnCanvas(), ElementsAre(3, 2));
-    EXPECT_THAT(Records(), ElementsAre(Star(3, 0), Star(2, 1), withoutFont));
+    EXPECT_THAT(Records(), ElementsAre(Star(3, 0), withoutFont, Star(2, 1))) << "in their own order";
 
     const StickerItem alsoWithoutFont{.index = 21, .text = "new"};
-    EXPECT_EQ(Scene::Find<LiverySaverUI>()->AddNewSticker(alsoWithoutFont), nullptr) << "it gets no row";
-    EXPECT_THAT(Records(), ElementsAre(Star(3, 0), Star(2, 1), withoutFont, alsoWithoutFont));
+    EXPECT_EQ(Scene::Find<LiverySaverUI>()->AddNewSticker(alsoWithoutFont, nullptr), nullptr) << "it gets no row";
+    EXPECT_THAT(Records(), ElementsAre(Star(3, 0), withoutFont, Star(2, 1), alsoWithoutFont));
 }
 
 TEST_F(LiveryEditorTest, TheCloseButtonLeavesAtOnceAndThisGamesStickersCanBeTakenOff) {
@@ -169,6 +178,125 @@ TEST_F(LiveryEditorTest, TheBodyPaintPickerKeepsHuesAndGreysItsCorners) {
         picker.Setup(color);
         EXPECT_EQ(Pixel::From(picker.GetColor()), Pixel::From(color));
     }
+}
+
+TEST_F(LiveryEditorTest, TheTextPanelTakesWhatIsTypedAndConfirmsOnce) {
+    OpenLiveryPage();
+    auto& panel = *Scene::Find<LiveryInputUIPanel>();
+    int confirmed = 0;
+    panel.OnConfirumOneTime([&] { ++confirmed; });
+    panel.inputField->Focus();
+    ASSERT_TRUE(Play("type \"Привет\""));
+    EXPECT_EQ(panel.inputText, "Привет");
+    panel.confirumneBtn->onClick.Invoke();
+    panel.confirumneBtn->onClick.Invoke();
+    EXPECT_EQ(confirmed, 1);
+
+    panel.OnConfirumOneTime([&] { ++confirmed; });
+    panel.exitBtn->onClick.Invoke();
+    panel.confirumneBtn->onClick.Invoke();
+    EXPECT_EQ(confirmed, 1) << "leaving forgets the action";
+
+    const std::size_t depth = MainBackBTNController::Depth();
+    Scene::Find<LiveryUIController>()->ActivateInputPanel(true);
+    EXPECT_EQ(MainBackBTNController::Depth(), depth + 1);
+    Wait(0.3f);
+    EXPECT_TRUE(panel.canvasGroup->GetObject().ActiveSelf());
+    MainBackBTNController::CloseLast();
+    Wait(0.3f);
+    EXPECT_FALSE(panel.canvasGroup->GetObject().ActiveSelf());
+}
+
+TEST_F(LiveryEditorTest, EveryFontOfTheCatalogueWritesRussianAndEnglish) {
+    StartGame();
+    const std::u32string letters = U"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюяAZaz09";
+    for (const StickerInfoItem& font : GameData::Get().stickers.TextStickers) {
+        for (const char32_t letter : letters)
+            EXPECT_NE(font.fontAsset->GlyphOf(letter), 0) << font.name << " lacks U+" << std::hex << +letter;
+    }
+}
+
+/// A yard with a canvas of its own, outside the garage.
+class LiveryBakeTest : public GameTest {
+protected:
+    void SetUp() override {
+        StartGame();
+        Scene::Register("Yard", [](Object& scene) { AddLiveryRig(scene); });
+        ASSERT_TRUE(Play("load Yard"));
+    }
+
+    TexturePtr Bake(std::vector<StickerItem> stickers) {
+        const Task<TexturePtr> bake = LiveryCreator::instance->CreateTextureFromData(std::move(stickers), kWhite);
+        EXPECT_TRUE(WaitUntil([&] { return !bake.IsRunning(); }));
+        return bake.Result();
+    }
+};
+
+TEST_F(LiveryBakeTest, AnEmptyListGivesTheBlankCanvasInATextureOfItsOwn) {
+    const LiveryCreator& canvas = *LiveryCreator::instance;
+    const Picture background = canvas.baseMaterial->MainTexture()->Read();
+    EXPECT_EQ(background.Size(), Size2(1024));
+    EXPECT_EQ(background.At(512, 512), (Pixel{255, 255, 255, 0}));
+
+    const TexturePtr blank = Bake({});
+    EXPECT_EQ(blank->Size(), Size2(LiveryCreator::kTextureSide));
+    EXPECT_EQ(dynamic_cast<const RenderTexture*>(blank.get()), nullptr) << "read back, not the canvas itself";
+    const Picture picture = blank->Read();
+    EXPECT_TRUE(std::ranges::all_of(picture.Pixels(), [](Pixel pixel) { return pixel.a == 0; }));
+    EXPECT_FALSE(canvas.canvasCam->GetObject().ActiveSelf()) << "the camera is off between bakes";
+
+    const TexturePtr star = Bake({Star(0, 0)});
+    EXPECT_NE(star, blank);
+    EXPECT_EQ(star->Read().At(1024, 1024).a, 255);
+    EXPECT_EQ(blank->Read().At(1024, 1024).a, 0) << "an earlier texture stays as it was";
+}
+
+/// The player is signed in to a real server.
+class LiveryInTheCloudTest : public LiveryEditorTest {
+protected:
+    void SetUp() override {
+        setenv("ONCOMING_SERVER", server.Address().Text().c_str(), 1);
+        StartGame();
+        Authentication& account = *Authentication::instance;
+        account.nameRegisterField->SetText("Ann");
+        account.emailRegisterField->SetText("ann@example.com");
+        account.passwordRegisterField->SetText("open sesame");
+        account.confirmPasswordRegisterField->SetText("open sesame");
+        account.Register();
+        ASSERT_TRUE(WaitUntil([&] { return account.User().has_value(); }));
+    }
+
+    ServerProcess server;
+};
+
+TEST_F(LiveryInTheCloudTest, StickersStayInTheOrderOfMakingWhileTheirLayersChange) {
+    Tap({"Garage", "Appearance", "LiveryPage"});
+    for (const std::string sticker : {"Sticker0", "Sticker1", "Sticker2"}) {
+        Tap({sticker});
+        TouchTheCar();
+        Tap({"Done", "Back"});
+    }
+    Tap({"Edit", "Layer2", "LayerUp", "LayerUp", "LayerUp", "Done"});
+    const auto indexAndLayer = [](std::span<const StickerItem> stickers) {
+        std::vector<std::pair<int, int>> pairs;
+        for (const StickerItem& sticker : stickers) pairs.emplace_back(sticker.index, sticker.layer);
+        return pairs;
+    };
+    const auto saved = indexAndLayer(Records());
+    EXPECT_THAT(saved, ElementsAre(Pair(0, 1), Pair(1, 2), Pair(2, 0)));
+    EXPECT_THAT(OnCanvas(), ElementsAre(2, 0, 1));
+
+    const AppearanceRecord wire =
+        AppearanceRecord::Of(GameManager::instance->vehiclePool->Data.at(PlayerMainData::kStarterCar));
+    EXPECT_EQ(indexAndLayer(Extensions::FloatArrayToStickeData(wire.stickerData, wire.textes)), saved);
+
+    GlobalEventsManager::onMainMenuLoad.Invoke();
+    const Task<Json> load =
+        FunctionsApi::CallLoadVehicleByName(JsonText({{"vehicleName", NameOf(PlayerMainData::kStarterCar)}}));
+    ASSERT_TRUE(WaitUntil([&] { return !load.IsRunning(); }));
+    const auto inTheCloud =
+        FromJson<std::vector<StickerItem>>(ParseJson(load.Result().get<std::string>()).at("stickers"));
+    EXPECT_EQ(indexAndLayer(inTheCloud), saved);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "engine/storage/storage.h"
 #include "game/core/legacy/v.h"
 #include "game/livery/legacy/canvas_animations.h"
+#include "game/livery/legacy/demo_choices.h"
 #include "game/livery/vinyl/drawer/draw_queue.h"
 #include "game/livery/vinyl/exterior_tuning.h"
 #include "game/livery/vinyl/records/bit_mask_packer.h"
@@ -168,11 +169,40 @@ TEST_F(VinylEditorTest, CarsTakeTurnsAtTheDrawerAndIconsFadeBothWays) {
     EXPECT_EQ(icon->MainColor().a, 1);
 }
 
-TEST_F(VinylEditorTest, TheDemoScenesPanelsSlideAllTheWayAndBack) {
+TEST_F(VinylEditorTest, TheDemoScenesCarsAndBackgroundsTakeTurnsAndItsPanelsSlideAllTheWayAndBack) {
     StartGame();
     ASSERT_TRUE(Play("load LiveryDemo\n until-text \"Next car\" 10"));
+    const auto shown = [](const std::vector<Ref<Object>>& objects) {
+        std::vector<int> indexes;
+        for (int index = 0; const Ref<Object>& object : objects) {
+            if (object->ActiveSelf()) indexes.push_back(index);
+            ++index;
+        }
+        return indexes;
+    };
+    const SwitchVehicle& cars = *Scene::Find<SwitchVehicle>();
+    const SwitchBackground& backgrounds = *Scene::Find<SwitchBackground>();
+    ASSERT_GE(cars.vehicles.size(), 2);
+    ASSERT_GE(backgrounds.background.size(), 2);
+    EXPECT_THAT(shown(cars.vehicles), ElementsAre(0));
+    EXPECT_THAT(shown(backgrounds.background), ElementsAre(0));
+
+    BodyPaintPicker& picker = *Scene::Find<BodyPaintPicker>();
+    picker.UVSet();
+    const Material& background = *LiveryCreator::instance->baseMaterial;
+    const TexturePtr blank = background.MainTexture();
+    Tap({"Next car"});
+    EXPECT_THAT(shown(cars.vehicles), ElementsAre(1));
+    EXPECT_NE(background.MainTexture(), blank) << "the next car comes with a blank canvas";
+    EXPECT_EQ(background.MainTexture()->Read().At(7, 7), (Pixel{255, 255, 255, 0}));
+    EXPECT_EQ(picker.UVChanged, 0);
+    EXPECT_EQ(LiveryCreator::instance->canvasMaterial->GetFloat("_FirstTexUVSet"), 0);
+    Tap({"Background"});
+    EXPECT_THAT(shown(backgrounds.background), ElementsAre(1));
+    EXPECT_THAT(shown(cars.vehicles), ElementsAre(1));
+
     const Object& panel = *Scene::Find<CanvasAnimations>()->bp;
-    Tap({"Next car", "Background", "Projection"});
+    Tap({"Projection"});
     EXPECT_EQ(Camera::Main()->Projection()[3][3], 1);
     const float start = panel.LocalPosition().y;
     for (const float rise : {250.0f, 0.0f}) {

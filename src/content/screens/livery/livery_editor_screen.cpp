@@ -14,16 +14,22 @@ constexpr float kListWidth = 236;
 constexpr int kLongestText = 24;
 constexpr Vec2 kBetweenPanels{0.06f, 0.1f};
 
+/// A player's text may be long: it goes onto more lines before it gets smaller.
+Piece LongHeading() {
+    return Heading().Centered().Edit<Label>([](Label& label) { label.wraps = true; });
+}
+
 void BuildRow(Object& object) {
     auto& row = object.Add<CreatedStickerItemUI>();
-    OptionCard(Row(Figure(kBodySize).Tint(kMutedText).Into(row.numText),
-                   Overlap(Illustration().Into(row.image), Heading().Centered().Into(row.text))
-                       .Height(kTarget - kSmallGap)
-                       .Grow(),
-                   IconButton("delete").Tint(kWell).Into(row.deleteBtn)))
-        .Gap(kSmallGap)
-        .Pad({kGap, kTightGap, kTightGap, kTightGap})
-        .Into(row.button)
+    Overlap(OptionCard(Row(Figure(kBodySize).Tint(kMutedText).Into(row.numText),
+                           Overlap(Illustration().Into(row.image), LongHeading().Into(row.text))
+                               .Height(kTarget - kSmallGap)
+                               .Grow(),
+                           IconButton("delete").Tint(kWell).Into(row.deleteBtn)))
+                .Gap(kSmallGap)
+                .Pad({kGap, kTightGap, kTightGap, kTightGap})
+                .Into(row.button),
+            Block(kClear, kRadius).Outline(kAccent, 2).Into(row.frame).Hidden())
         .Fill(object);
 }
 
@@ -45,19 +51,21 @@ Piece PlacedStickers(Editor& editor) {
         .Width(kListWidth);
 }
 
-Piece Answers(LiveryDialog& dialog, const char* no, const char* yes) {
-    return Grid(2, QuietButton(no).Into(dialog.cancel), MainButton(yes).Into(dialog.acess));
+Piece Answers(Ref<Button>& no, const char* noKey, Ref<Button>& yes, const char* yesKey) {
+    return Grid(2, QuietButton(noKey).Into(no), MainButton(yesKey).Into(yes));
 }
 
 Piece TextDialog(LiveryInputUIPanel& panel) {
     return Dialog("StickerText", Title().Centered().Into(panel.previewTitel),
-                  TextBox("livery.text", kLongestText).Into(panel.inputField), Answers(panel, "livery.cancel", "ok"))
+                  TextBox("livery.text", kLongestText).Into(panel.inputField),
+                  Answers(panel.exitBtn, "livery.cancel", panel.confirumneBtn, "ok"))
         .Into(panel.canvasGroup);
 }
 
 Piece LeaveDialog(PurchaseConfirmationPanelController& panel) {
     return Dialog("LeaveEditor", Title("livery.keep.title"), Body("livery.keep.body").Tint(kMutedText),
-                  Labeled("livery.cost", DollarsFigure()), Answers(panel, "livery.stay", "livery.accept"))
+                  Labeled("livery.cost", DollarsFigure()),
+                  Answers(panel.cancel, "livery.stay", panel.acess, "livery.accept"))
         .Into(panel.canvasGroup);
 }
 
@@ -74,7 +82,7 @@ Editor& AddControllers(const Garage& garage) {
     editor.orbitCam = appearance.liveryOrbitCam->Add<OrbitCam>();
     editor.orbitCam->target = garage.director->subject;
     editor.orbitCam->garageCamera = garage.appearance->orbitCamera;
-    editor.saverUI = controllers.Add<LiverySaverUI>();
+    editor.saverUI = garage.livery->saverUI = controllers.Add<LiverySaverUI>();
     editor.saverUI->liveryCreator = editor.liveryCreator = garage.livery;
     editor.saverUI->rowTemplate = BuildRow;
     editor.totalVinylBar = controllers.Add<TotalVinylBarController>();

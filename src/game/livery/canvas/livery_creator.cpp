@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/physics/casts.h"
+#include "game/livery/editor/livery_saver_ui.h"
 #include "game/livery/tools/body_paint_picker.h"
 
 namespace oncoming {
@@ -9,6 +10,7 @@ namespace {
 
 constexpr float kBakeWait = 1;
 constexpr float kLongestRay = 200;
+constexpr int kBackgroundSide = 1024;
 
 /// Keeps an object active for as long as it exists itself.
 class ActiveWhileHere {
@@ -25,6 +27,11 @@ private:
 
 }  // namespace
 
+void LiveryCreator::Awake() {
+    instance = this;
+    if (baseMaterial) baseMaterial->SetMainTexture(MakeTexture(Picture(Size2(kBackgroundSide), kWhite.WithAlpha(0))));
+}
+
 void LiveryCreator::SetNewMaterial(Material& material, Color color) {
     brushCursor->SetColor(kWhite);
     canvasCam->targetTexture = std::make_shared<RenderTexture>(Size2(kTextureSide), RenderTexture::Depth::None,
@@ -35,7 +42,7 @@ void LiveryCreator::SetNewMaterial(Material& material, Color color) {
     material.SetMainColor(color.WithAlpha(1));
 }
 
-Object* LiveryCreator::CreateNewSticker(const StickerItem& sticker) {
+Object* LiveryCreator::CreateNewSticker(const StickerItem& sticker, bool SaveAsNew) {
     if (!stickerPool->Find(sticker.isSticker, sticker.index)) {
         Log::Error("Index out of range {}Sticker {}", sticker.isSticker ? "" : "text ", sticker.index);
         return nullptr;
@@ -49,7 +56,18 @@ Object* LiveryCreator::CreateNewSticker(const StickerItem& sticker) {
     face.SetScale(sticker.scale.ToVector3());
     face.SetSortingOrder(sticker.layer);
     object.SetPose(sticker.position.ToVector3(), sticker.rotation.ToQuaternion());
+    if (SaveAsNew) {
+        StickerItem record = sticker;
+        record.worldPosition = hitPosPoint;
+        saverUI->AddNewSticker(record, &object);
+    }
     return &object;
+}
+
+Object* LiveryCreator::PasteDecal(bool SaveAsNew) {
+    Object* placed = CreateNewSticker(DescribeBrush(), SaveAsNew);
+    PaintCondition = false;
+    return placed;
 }
 
 void LiveryCreator::ClearAllStickers() {
@@ -64,6 +82,7 @@ void LiveryCreator::ClearAllStickers() {
 
 void LiveryCreator::SetDecal(int spriteIndex, bool stickerState, const std::string& text) {
     Log::Debug("Врубаю декаль  {} sticker state = {}", spriteIndex, stickerState);
+    сhoosedDecalIndex = spriteIndex;
     brushCursor->SetCursoreState(stickerState);
     brushCursor->SetColor(kWhite);
     brushCursor->SetIndex(spriteIndex, text);
@@ -83,7 +102,7 @@ void LiveryCreator::SetBrushCursorState(const StickerItem& stickerInfo) {
 StickerItem LiveryCreator::DescribeBrush() const {
     const BrushCursore& brush = *brushCursor;
     const bool isSticker = brush.GetCurrentState() == BrushCursoreState::Sticker;
-    return {.index = brush.GetCurrentIndex(),
+    return {.index = сhoosedDecalIndex,
             .layer = static_cast<std::int16_t>(brush.GetCurrentLayer()),
             .color = brush.GetColor(),
             .position = brush.GetObject().Position(),
@@ -97,10 +116,14 @@ StickerItem LiveryCreator::DescribeBrush() const {
 std::optional<Vec3> LiveryCreator::HitTestUVPosition(Vec2 cursorPos) {
     const auto hit = Physics::Raycast(sceneCamera->ScreenPointToRay(cursorPos), kLongestRay, MaskOf(Layers::Dravo));
     // Through a window or a wheel arch the ray meets the inside of the far panels, which is out of sight.
-    if (!hit || hit->fromBehind) return std::nullopt;
-    const Vec2 uv = bodyPaintPicker->UsesSecondUVSet() ? hit->textureCoord2 : hit->textureCoord;
-    hitPosPoint = hit->point;
-    return Vec3(uv - canvasCam->orthographicSize, 0);
+    touchUV = hit && !hit->fromBehind;
+    if (!touchUV) return std::nullopt;
+    pixelUV = bodyPaintPicker->UsesSecondUVSet() ? hit->textureCoord2 : hit->textureCoord;
+    // A listener may replace itself.
+    if (const std::function<void()> touched = onTouchCar) touched();
+    if (CanMove) hitPosPoint = hit->point;
+    hitPoint = hit->point;
+    return Vec3(pixelUV - canvasCam->orthographicSize, 0);
 }
 
 bool LiveryCreator::MoveBrushTo(Vec2 cursorPos) {
@@ -118,28 +141,27 @@ void LiveryCreator::SetBrushSize(Vec3 size) {
 }
 
 void LiveryCreator::Update() {
-    if (PaintCondition && CanMove) MoveBrushTo(Input::PointerPosition());
+    if (UpdateCondition && PaintCondition && CanMove) MoveBrushTo(Input::PointerPosition());
 }
 
 Task<TexturePtr> LiveryCreator::CreateTextureFromData(std::vector<StickerItem> stickers, Color bodyColor) {
     const auto turn = co_await semaphore_.Acquire();
+    const ActiveWhileHere filming(canvasCam->GetObject());
     co_await Delay(kBakeWait);
 
+    SetNewMaterial(*canvasMaterial, bodyColor);
     ClearAllStickers();
+    // Lists are kept in the order in which their stickers were made, and older ones by layer: either is drawn by
+    // layer.
     std::ranges::stable_sort(stickers, {}, &StickerItem::layer);
     for (const StickerItem& sticker : stickers) {
         if (!stickerPool->Find(true, sticker.index)) continue;
         if (Object* object = CreateNewSticker(sticker)) object->SetSiblingIndex(brushContainer->ChildCount());
     }
     co_await Delay(kBakeWait);
-    if (createdDecals_.empty()) co_return MakeTexture(Picture({1, 1}));
 
-    // The filmed texture itself is handed over, which spares the frame a read-back.
-    SetNewMaterial(*canvasMaterial, bodyColor);
-    const ActiveWhileHere filming(canvasCam->GetObject());
     canvasCam->Render();
-    canvasMaterial->SetMainTexture(nullptr);
-    co_return std::exchange(canvasCam->targetTexture, nullptr);
+    co_return MakeTexture(canvasCam->targetTexture->Read());
 }
 
 void LiveryCreator::LateUpdate() {

@@ -11,6 +11,7 @@
 namespace oncoming {
 
 class BodyPaintPicker;
+class LiverySaverUI;
 
 class LiveryCreator : public Component {
 public:
@@ -23,11 +24,17 @@ public:
     /// The brush is live: it can be moved, and takes the picker's colour.
     static inline bool PaintCondition = false;
 
+    /// The brush follows the pointer only while this is set as well as `PaintCondition`.
+    bool UpdateCondition = true;
     /// The parent of the brush and of every sticker; later siblings are drawn on top.
     Ref<Object> brushContainer;
     Ref<BrushCursore> brushCursor;
     Ref<Camera> canvasCam;
     MaterialPtr canvasMaterial;
+    /// Of the background behind the stickers. It gets a blank texture, transparent white, when the canvas wakes.
+    MaterialPtr baseMaterial;
+    /// Takes each new sticker's record. Only where stickers are placed by hand.
+    Ref<LiverySaverUI> saverUI;
     Ref<StickerPool> stickerPool;
     /// Makes an object with a `BrushCursore`: a placed sticker is a brush that has been left where it stood.
     Template stickerTemplate;
@@ -37,16 +44,29 @@ public:
     Ref<BodyPaintPicker> bodyPaintPicker;
     /// While set, a live brush follows the pointer over the body.
     bool CanMove = false;
-    /// The point of the body under the brush.
+    /// The catalogue index of what the brush holds; `kNothing` before anything is chosen.
+    static constexpr int kNothing = -404;
+    int сhoosedDecalIndex = kNothing;
+    /// The point of the body under the brush, followed while `CanMove` is set.
     Vec3 hitPosPoint;
+    /// Of the last hit on the body: where it was, and its texture coordinates there.
+    Vec3 hitPoint;
+    Vec2 pixelUV;
+    /// Whether the last hit test met the body.
+    bool touchUV = false;
+    /// Called on every hit on the body.
+    std::function<void()> onTouchCar;
 
     /// The garage's car has taken the canvas; its stickers are yet to be put on it.
     Event<VehicleName> carShown;
 
     /// Gives `material` a fresh canvas texture, over that colour.
     void SetNewMaterial(Material& material, Color color);
-    /// Null, with an error in the log, for an index that the catalogue lacks.
-    Object* CreateNewSticker(const StickerItem& sticker);
+    /// Null, with an error in the log, for an index that the catalogue lacks. A sticker saved as new is handed to
+    /// `saverUI`, on the body point `hitPosPoint`.
+    Object* CreateNewSticker(const StickerItem& sticker, bool SaveAsNew = false);
+    /// Leaves a copy of the brush on the canvas, and ends the brush's life.
+    Object* PasteDecal(bool SaveAsNew);
     void ClearAllStickers();
 
     /// Loads the brush with an image or a text: white, upright and of its own size.
@@ -55,8 +75,7 @@ public:
     void SetBrushCursorState(const StickerItem& stickerInfo);
     /// The brush as a record.
     [[nodiscard]] StickerItem DescribeBrush() const;
-    /// The place on the canvas of the body under that screen position, which also becomes `hitPosPoint`. None on a
-    /// miss.
+    /// The place on the canvas of the body under that screen position. None on a miss.
     [[nodiscard]] std::optional<Vec3> HitTestUVPosition(Vec2 cursorPos);
     /// Puts the brush on the body under that screen position. False, and nothing changes, on a miss.
     bool MoveBrushTo(Vec2 cursorPos);
@@ -87,7 +106,7 @@ private:
         bool operator==(const Look&) const = default;
     };
 
-    void Awake() override { instance = this; }
+    void Awake() override;
     void Update() override;
     void LateUpdate() override;
 

@@ -5,29 +5,42 @@
 
 namespace oncoming {
 
-void LiveryDialog::Awake() {
-    acess->onClick.AddListener(this, [this] { Answer(true); });
-    cancel->onClick.AddListener(this, [this] { Answer(false); });
+void LiveryDialog::Listen(Button& yes, Button& no) {
+    yes.onClick.AddListener(this, [this] { Answer(true); });
+    no.onClick.AddListener(this, [this] { Answer(false); });
+}
+
+void LiveryDialog::Activate(bool condition) {
+    if (condition == open_) return;
+    if (condition) {
+        MainBackBTNController::AddNewPanel(this, [this] { Fade(false); });
+    } else {
+        MainBackBTNController::RemovePanels(this);
+    }
+    Fade(condition);
 }
 
 void LiveryDialog::Ask(std::function<void()> accepted) {
+    Activate(true);
     accepted_ = std::move(accepted);
-    Extensions::SetActiveAlpha(canvasGroup, true);
-    MainBackBTNController::AddNewPanel(this, [this] {
-        accepted_ = nullptr;
-        Extensions::SetActiveAlpha(canvasGroup, false);
-    });
+}
+
+void LiveryDialog::Fade(bool shown) {
+    open_ = shown;
+    accepted_ = nullptr;
+    Extensions::SetActiveAlpha(canvasGroup, shown);
 }
 
 void LiveryDialog::Answer(bool yes) {
-    const std::function<void()> accepted = accepted_;
-    if (!accepted) return;
-    MainBackBTNController::CloseLast();
-    if (yes) accepted();
+    if (!open_) return;
+    const std::function<void()> accepted = std::exchange(accepted_, nullptr);
+    Activate(false);
+    if (yes && accepted) accepted();
 }
 
 void LiveryInputUIPanel::Awake() {
-    LiveryDialog::Awake();
+    Listen(*confirumneBtn, *exitBtn);
+    inputField->onValueChanged.AddListener(this, [this](const std::string& text) { inputText = text; });
     inputField->onSubmit.AddListener(this, [this](const std::string&) { Answer(true); });
 }
 

@@ -12,22 +12,34 @@ namespace oncoming {
 class LiveryDialog : public Component {
 public:
     Ref<CanvasGroup> canvasGroup;
-    Ref<Button> acess;
-    Ref<Button> cancel;
 
-    /// `accepted` runs once at most, after the dialog has left the back stack.
+    /// Fades it in, or out; fading it out declines.
+    void Activate(bool condition);
+    /// Opens it. `accepted` runs once at most, after the dialog has closed.
     void Ask(std::function<void()> accepted);
 
 protected:
-    void Awake() override;
+    void Listen(Button& yes, Button& no);
     void Answer(bool yes);
+    /// Forgets the answer that is awaited.
+    void Forget() { accepted_ = nullptr; }
 
 private:
+    void Fade(bool shown);
+
     std::function<void()> accepted_;
+    bool open_ = false;
 };
 
 /// Asked on leaving after stickers have been placed. Nothing is charged.
-class PurchaseConfirmationPanelController : public LiveryDialog {};
+class PurchaseConfirmationPanelController : public LiveryDialog {
+public:
+    Ref<Button> acess;
+    Ref<Button> cancel;
+
+private:
+    void Awake() override { Listen(*acess, *cancel); }
+};
 
 /// Takes the words of a text sticker.
 class LiveryInputUIPanel : public LiveryDialog {
@@ -35,7 +47,17 @@ public:
     Ref<InputField> inputField;
     /// Shows the font's name in that font.
     Ref<Label> previewTitel;
+    Ref<Button> confirumneBtn;
+    Ref<Button> exitBtn;
+    /// The field's latest text.
+    std::string inputText;
 
+    /// Opens the panel; the next confirm runs `action`, and a later one nothing.
+    void OnConfirumOneTime(std::function<void()> action) { Ask(std::move(action)); }
+    void OnTextChange(std::function<void(const std::string&)> listener) {
+        inputField->onValueChanged.AddListener(this, std::move(listener));
+    }
+    void RemoveAllListeners() { Forget(); }
     void SetFontAsset(const Font& font) { previewTitel->SetFont(font); }
     void SetFontName(std::string fontName) { previewTitel->SetText(std::move(fontName)); }
 

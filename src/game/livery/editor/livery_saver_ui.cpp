@@ -1,5 +1,7 @@
 #include "game/livery/editor/livery_saver_ui.h"
 
+#include <numeric>
+
 namespace oncoming {
 namespace {
 
@@ -12,13 +14,17 @@ void Remove(const Ref<Object>& object) {
 }  // namespace
 
 void CreatedStickerItemUI::SetStickerState(bool state) {
+    currentStickerState = state;
     image->GetObject().SetActive(state);
     text->GetObject().SetActive(!state);
 }
 
 void LiverySaverUI::ClearUIdecals() {
-    for (const Ref<CreatedStickerItemUI>& row : std::exchange(createdUIdecals_, {})) Remove(row->GetObject());
-    edited_ = nullptr;
+    for (const Ref<CreatedStickerItemUI>& row : std::exchange(createdUIdecals_, {})) {
+        row->button->onClick.RemoveAllListeners();
+        Remove(row->GetObject());
+    }
+    choosedDecalBtnIndex = LiveryCreator::kNothing;
 }
 
 std::vector<StickerItem>& LiverySaverUI::Records() const {
@@ -32,11 +38,22 @@ void LiverySaverUI::LoadStickers(VehicleName currentVehicle) {
     ClearUIdecals();
     unlisted_.clear();
     currentVehicle_ = currentVehicle;
+    currentStickers_ = Records();
+    made_ = static_cast<int>(currentStickers_.size());
 
-    std::vector<StickerItem> records = currentStickers_ = Records();
-    std::ranges::stable_sort(records, {}, &StickerItem::layer);
-    for (const StickerItem& record : records) {
-        if (!CreateUISticker(record)) unlisted_.push_back(record);
+    // The rows go in the order of drawing; the records keep theirs.
+    std::vector<int> byLayer(currentStickers_.size());
+    std::iota(byLayer.begin(), byLayer.end(), 0);
+    std::ranges::stable_sort(byLayer, {}, [this](int made) { return currentStickers_[made].layer; });
+    for (const int made : byLayer) {
+        const StickerItem& record = currentStickers_[made];
+        // Not an error: it may have come from a newer game, with a larger catalogue.
+        if (!liveryCreator->stickerPool->Find(record.isSticker, record.index)) {
+            Log::Debug("Index out of range = {}", record.index);
+            unlisted_.push_back({made, record});
+            continue;
+        }
+        CreateUISticker(record, *liveryCreator->CreateNewSticker(record))->madeAt_ = made;
     }
     // Such a row keeps its place in the drawing order, after those whose layers are below it.
     for (const Ref<CreatedStickerItemUI>& row : createdUIdecals_) {
@@ -55,21 +72,34 @@ bool LiverySaverUI::FollowRecords() {
     return replaced;
 }
 
-bool LiverySaverUI::CreateUISticker(const StickerItem& stickerInfo) {
-    if (!liveryCreator->stickerPool->Find(stickerInfo.isSticker, stickerInfo.index)) {
-        Log::Debug("Index out of range = {}", stickerInfo.index);
-        return false;
-    }
+CreatedStickerItemUI& LiverySaverUI::CreateStickerItemUI(const Sprite& sprite, Color color,
+                                                         const StickerItem& stickerInfo, Object& createdSticker,
+                                                         int listIndex) {
     auto& row = contend->Instantiate(rowTemplate).Require<CreatedStickerItemUI>();
-    row.button->onClick.AddListener(this, [this, &row] { ChooseSticker(row); });
-    row.deleteBtn->onClick.AddListener(this, [this, &row] { DelteSticker(row); });
-    Place(row, stickerInfo);
-    createdUIdecals_.emplace_back(row);
-    return true;
+    Place(row, stickerInfo, createdSticker);
+    row.image->sprite = sprite;
+    row.image->color = color;
+    row.listIndex = listIndex;
+    row.numText->SetText(std::to_string(listIndex));
+    return row;
 }
 
-void LiverySaverUI::Place(CreatedStickerItemUI& row, const StickerItem& stickerInfo) {
-    Remove(std::exchange(row.createdDecal, liveryCreator->CreateNewSticker(stickerInfo)));
+CreatedStickerItemUI* LiverySaverUI::CreateUISticker(const StickerItem& stickerInfo, Object& createdSticker) {
+    const StickerInfoItem* entry = liveryCreator->stickerPool->Find(stickerInfo.isSticker, stickerInfo.index);
+    if (!entry) {
+        Log::Debug("Index out of range = {}", stickerInfo.index);
+        return nullptr;
+    }
+    CreatedStickerItemUI& row = CreateStickerItemUI(entry->sprite, stickerInfo.color.ToColor(), stickerInfo,
+                                                    createdSticker, static_cast<int>(createdUIdecals_.size()));
+    row.button->onClick.AddListener(this, [this, &row] { ChooseSticker(row); });
+    row.deleteBtn->onClick.AddListener(this, [this, &row] { DelteSticker(row); });
+    createdUIdecals_.emplace_back(row);
+    return &row;
+}
+
+void LiverySaverUI::Place(CreatedStickerItemUI& row, const StickerItem& stickerInfo, Object& createdSticker) {
+    Remove(std::exchange(row.createdDecal, createdSticker));
     row.stickerItem = stickerInfo;
 
     const StickerInfoItem& entry = *liveryCreator->stickerPool->Find(stickerInfo.isSticker, stickerInfo.index);
@@ -80,40 +110,48 @@ void LiverySaverUI::Place(CreatedStickerItemUI& row, const StickerItem& stickerI
     if (entry.fontAsset) row.text->SetFont(*entry.fontAsset);
 }
 
-CreatedStickerItemUI* LiverySaverUI::AddNewSticker(const StickerItem& stickerItem) {
-    FollowRecords();
-    const bool shown = CreateUISticker(stickerItem);
-    if (!shown) {
+CreatedStickerItemUI* LiverySaverUI::AddNewSticker(const StickerItem& stickerItem, Object* createdDecal) {
+    Ref<Object> decal = createdDecal;
+    // A restore has cleared the canvas: the sticker goes on the restored list.
+    if (FollowRecords() && decal) decal = liveryCreator->CreateNewSticker(stickerItem);
+    const int made = made_++;
+    CreatedStickerItemUI* row = decal ? CreateUISticker(stickerItem, *decal) : nullptr;
+    if (row) {
+        row->madeAt_ = made;
+    } else {
         // Kept, like a stored record that the catalogue cannot show.
         Log::Debug("Created Decal is null");
-        unlisted_.push_back(stickerItem);
+        Remove(decal);
+        unlisted_.push_back({made, stickerItem});
     }
     Save();
-    if (!shown) return nullptr;
-    return createdUIdecals_.back().Get();
+    if (row) added.Invoke(*row);
+    return row;
 }
 
 void LiverySaverUI::ChooseSticker(CreatedStickerItemUI& row) {
-    if (FollowRecords() || edited_ == &row) return;
-    edited_ = row;
+    if (FollowRecords() || !row.createdDecal || row.frame->ActiveSelf()) return;
+    choosedDecalBtnIndex = row.listIndex;
     RefreshUIStickerIndexes();
     editBegan.Invoke(row.stickerItem);
 }
 
-void LiverySaverUI::FinishEdit(const StickerItem& stickerItem) {
-    if (FollowRecords()) return;
-    Place(*std::exchange(edited_, nullptr), stickerItem);
+void LiverySaverUI::FinishEdit(const StickerItem& stickerItem, Object* placed) {
+    const Ref<Object> decal = placed;
+    if (FollowRecords() || !EditMode() || !decal) return Remove(decal);
+    CreatedStickerItemUI& row = *createdUIdecals_.at(std::exchange(choosedDecalBtnIndex, LiveryCreator::kNothing));
+    Place(row, stickerItem, *decal);
     Save();
 }
 
 void LiverySaverUI::CancelEdit() {
-    edited_ = nullptr;
+    choosedDecalBtnIndex = LiveryCreator::kNothing;
     RefreshUIStickerIndexes();
 }
 
 void LiverySaverUI::DelteSticker(CreatedStickerItemUI& row) {
     if (FollowRecords()) return;
-    edited_ = nullptr;
+    choosedDecalBtnIndex = LiveryCreator::kNothing;
     std::erase(createdUIdecals_, &row);
     Remove(row.createdDecal);
     Remove(row.GetObject());
@@ -122,19 +160,26 @@ void LiverySaverUI::DelteSticker(CreatedStickerItemUI& row) {
 }
 
 void LiverySaverUI::MoveEdited(int offset) {
-    if (FollowRecords() || !edited_) return;
-    const int from = edited_->stickerItem.layer;
-    if (from + offset < 0 || from + offset >= std::ssize(createdUIdecals_)) return;
-    std::swap(createdUIdecals_[from], createdUIdecals_[from + offset]);
+    if (FollowRecords() || !EditMode()) return;
+    const int to = choosedDecalBtnIndex + offset;
+    if (to < 0 || to >= std::ssize(createdUIdecals_)) return;
+    std::swap(createdUIdecals_[choosedDecalBtnIndex], createdUIdecals_[to]);
+    choosedDecalBtnIndex = to;
     Save();
 }
 
+void LiverySaverUI::TurnOffAllFrames() {
+    for (const Ref<CreatedStickerItemUI>& row : createdUIdecals_) row->frame->SetActive(false);
+}
+
 void LiverySaverUI::RefreshUIStickerIndexes() {
-    for (std::int16_t layer = 0; const Ref<CreatedStickerItemUI>& row : createdUIdecals_) {
-        const bool edited = row == edited_;
-        row->stickerItem.layer = layer;
+    TurnOffAllFrames();
+    for (int layer = 0; const Ref<CreatedStickerItemUI>& row : createdUIdecals_) {
+        const bool edited = layer == choosedDecalBtnIndex;
+        row->listIndex = layer;
+        row->stickerItem.layer = static_cast<std::int16_t>(layer);
         row->numText->SetText(std::to_string(layer));
-        row->button->Activate(edited);
+        row->frame->SetActive(edited);
         row->GetObject().name = fmt::format("Layer{}", layer);
         row->GetObject().SetSiblingIndex(layer);
         row->createdDecal->SetActive(!edited);
@@ -145,9 +190,11 @@ void LiverySaverUI::RefreshUIStickerIndexes() {
 
 void LiverySaverUI::Save() {
     RefreshUIStickerIndexes();
+    std::vector<Unlisted> made = unlisted_;
+    for (const Ref<CreatedStickerItemUI>& row : createdUIdecals_) made.push_back({row->madeAt_, row->stickerItem});
+    std::ranges::sort(made, {}, &Unlisted::madeAt);
     currentStickers_.clear();
-    for (const Ref<CreatedStickerItemUI>& row : createdUIdecals_) currentStickers_.push_back(row->stickerItem);
-    currentStickers_.insert(currentStickers_.end(), unlisted_.begin(), unlisted_.end());
+    for (Unlisted& sticker : made) currentStickers_.push_back(std::move(sticker.record));
     Records() = currentStickers_;
     vehicleDataPool->Save(*currentVehicle_);
 }

@@ -21,13 +21,17 @@ void LiveryUIController::Awake() {
     startCursorePos = Cursore->Position();
     saverUI->editBegan.AddListener(this, &LiveryUIController::BeginEdit);
     saverUI->interrupted.AddListener(this, [this] { SetBrushLive(false); });
+    saverUI->added.AddListener(this, [this](CreatedStickerItemUI& row) {
+        boughtOneSeansStickers.push_back(row.stickerItem);
+        boughtRows_.emplace_back(row);
+    });
 }
 
 void LiveryUIController::Update() {
-    if (firstTouch_ && Input::PointerPressed() && PointerIsOnScene() &&
-        liveryCreator->MoveBrushTo(Input::PointerPosition())) {
-        Activate(true);
-        SetBrushLive(true);
+    // A hit calls the listener that `SetArmed` has left, which opens the editor.
+    if (firstTouch_ && Input::PointerPressed() && PointerIsOnScene()) {
+        liveryCreator->MoveBrushTo(Input::PointerPosition());
+        liveryCreator->hitPosPoint = liveryCreator->hitPoint;
     }
     if (LiveryCreator::PaintCondition && PaintPanel().State() == PaintState::Livery) {
         liveryCreator->brushCursor->SetColor(PaintPanel().picker->GetColor());
@@ -51,7 +55,7 @@ void LiveryUIController::AskForText(const StickerInfoItem& font, std::function<v
     SetArmed(false);
     inputPanel->SetFontAsset(*font.fontAsset);
     inputPanel->SetFontName(font.name);
-    inputPanel->Ask([field = inputPanel->inputField, confirmed] { confirmed(field->Text()); });
+    inputPanel->OnConfirumOneTime([panel = inputPanel, confirmed] { confirmed(panel->inputText); });
     inputPanel->inputField->Focus();
 }
 
@@ -102,6 +106,12 @@ void LiveryUIController::Activate(bool condition) {
 void LiveryUIController::SetArmed(bool armed) {
     firstTouch_ = armed;
     firstTouchHint->SetActive(armed);
+    liveryCreator->onTouchCar = nullptr;
+    if (!armed) return;
+    liveryCreator->onTouchCar = [editor = Ref<LiveryUIController>(this)] {
+        editor->Activate(true);
+        editor->SetBrushLive(true);
+    };
 }
 
 void LiveryUIController::SetVinylMode(bool on) {
@@ -132,12 +142,10 @@ void LiveryUIController::Done() {
 }
 
 void LiveryUIController::PasteDecal(bool saveAsNew) {
-    const StickerItem sticker = liveryCreator->DescribeBrush();
-    if (!saveAsNew) return saverUI->FinishEdit(sticker);
-    CreatedStickerItemUI* row = saverUI->AddNewSticker(sticker);
-    if (!row) return;
-    boughtOneSeansStickers.push_back(sticker);
-    boughtRows_.emplace_back(row);
+    const StickerItem edited = liveryCreator->DescribeBrush();
+    Object* placed = liveryCreator->PasteDecal(saveAsNew);
+    if (!saveAsNew) return saverUI->FinishEdit(edited, placed);
+    if (!placed) return;
     totalVinylBar->AddTotalMoney(0);
     totalVinylBar->AddNewStickerTotal();
 }
@@ -157,6 +165,7 @@ void LiveryUIController::ClosePanel() {
     // Forgetting the edited row while the edit went on would leave the edit with no sticker to end; it ends here.
     saverUI->EditMode() ? Cancel() : MainBackBTNController::CloseLast();
     costumizeAppearanceUIManager->Closelast();
+    liveryCreator->сhoosedDecalIndex = saverUI->choosedDecalBtnIndex = LiveryCreator::kNothing;
 }
 
 void LiveryUIController::ClearBought() {

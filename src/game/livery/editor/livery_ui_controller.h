@@ -44,6 +44,8 @@ public:
     void BuyBtnAction();
     /// The close button: leaves at once, or ends an edit as `Cancel` does. Nothing is chosen afterwards.
     void ClosePanel();
+    /// Shows or hides the panel that takes a text sticker's words.
+    void ActivateInputPanel(bool condition) { inputPanel->Activate(condition); }
     /// Puts the gizmo back where it stood when the editor woke.
     void SetCursoreDefPos() { Cursore->SetPosition(startCursorePos); }
     /// Takes off the car every sticker placed since the game started that is still on it.

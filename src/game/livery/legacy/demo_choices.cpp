@@ -27,7 +27,7 @@ void SwitchVehicle::Start() {
 
 void SwitchVehicle::SwitchV() {
     ShowNext(vehicles, iterator);
-    liveryCreator_->canvasMaterial->SetMainTexture(ResetColor());
+    liveryCreator_->baseMaterial->SetMainTexture(ResetColor());
     liveryCreator_->canvasMaterial->SetFloat("_FirstTexUVSet", 0);
     bodyPaintPicker_->UVChanged = 0;
 }

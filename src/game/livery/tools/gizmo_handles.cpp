@@ -5,11 +5,12 @@
 namespace oncoming {
 
 void CursoreMoveController::OnEndDrag(const PointerEvent& event) {
-    liveryCreator->SetMoveCondition(false);
     OrbitCam::LiveryCamCondition = true;
-    if (!LiveryCreator::PaintCondition) return;
-    liveryCreator->MoveBrushTo(event.position);
-    orbitCam->SetPos(liveryCreator->hitPosPoint);
+    if (LiveryCreator::PaintCondition) {
+        liveryCreator->MoveBrushTo(event.position);
+        orbitCam->SetPos(liveryCreator->hitPosPoint);
+    }
+    liveryCreator->SetMoveCondition(false);
 }
 
 void CursoreRotationController::OnDrag(const PointerEvent& event) {
