@@ -91,6 +91,12 @@ TEST_F(LiveryEditorTest, OnBothSidesAStickerIsUprightUnmirroredAndUndistorted) {
         }
         EXPECT_NEAR(up.y / right.x, 1, 0.1f) << yaw;
     }
+    ASSERT_TRUE(Creator().MoveBrushTo({690, 400}));
+    EXPECT_TRUE(Creator().touchUV);
+    const Vec2 uv = Creator().pixelUV;
+    EXPECT_FALSE(Creator().MoveBrushTo({5, 700}));
+    EXPECT_FALSE(Creator().touchUV);
+    EXPECT_EQ(Creator().pixelUV, uv) << "a miss changes nothing else";
 }
 
 TEST_F(LiveryEditorTest, DoneRecordsOnceAndTheSlidersKeepAFlip) {
@@ -118,7 +124,12 @@ TEST_F(LiveryEditorTest, ARestoredListIsDrawnByLayerAndNothingOfItIsLostByEditin
     Scene::FindObject("Layer0")->Require<CreatedStickerItemUI>().deleteBtn->onClick.Invoke();
     EXPECT_THAT(OnCanvas(), ElementsAre(3, 2)) << "the sticker in edit comes back";
 
-    Tap({"Layer0", "Flip", "Back"});
+    Tap({"Layer0"});
+    const auto& list = *Scene::Find<LiverySaverUI>();
+    EXPECT_EQ(list.choosedDecalBtnIndex, 0);
+    EXPECT_TRUE(Scene::FindObject("Layer0")->Require<CreatedStickerItemUI>().frame->ActiveSelf());
+    Tap({"Flip", "Back"});
+    EXPECT_EQ(list.choosedDecalBtnIndex, LiveryCreator::kNothing);
     EXPECT_THAT(OnCanvas(), ElementsAre(3, 2));
     EXPECT_THAT(Records(), ElementsAre(Star(3, 0), withoutFont, Star(2, 1))) << "in their own order";
 
@@ -159,6 +170,7 @@ TEST_F(LiveryEditorTest, TheCloseButtonLeavesAtOnceAndThisGamesStickersCanBeTake
     EXPECT_FALSE(Shows("Layers"));
     EXPECT_EQ(MainBackBTNController::Depth(), depth - 1);
     EXPECT_THAT(Records(), ElementsAre(Star(3, 0)));
+    EXPECT_EQ(Creator().сhoosedDecalIndex, LiveryCreator::kNothing);
 }
 
 TEST_F(LiveryEditorTest, LeavingThePageDisarmsTheFirstTouch) {

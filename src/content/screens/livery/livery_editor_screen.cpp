@@ -45,7 +45,7 @@ Piece PlacedStickers(Editor& editor) {
                  Row(Caption("livery.placed").Grow(), Figure(kBodySize).Into(total.totalText),
                      DollarsFigure(kBodySize).Into(total.totalMoneyText)),
                  ProgressBar().Into(total.slider),
-                 QuietButton("livery.leave", "exit-to-app").OnClick(editor, &Editor::BuyBtnAction))
+                 QuietButton("livery.leave", "exit-to-app").Named("Leave").OnClick(editor, &Editor::BuyBtnAction))
         .Gap(kSmallGap)
         .Pad(kGap)
         .Width(kListWidth);
