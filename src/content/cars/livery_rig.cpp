@@ -52,10 +52,13 @@ LiveryCreator& AddLiveryRig(Object& scene) {
     canvas.Add<WorldCanvas>();
     creator.brushContainer = canvas;
     // Behind the stickers, filling the camera's view.
-    AddMesh(rig, "Background", MakeMesh(MeshBuilder().Panel(kForward * kBackgroundDepth, Vec2(1)).Take()),
-            creator.baseMaterial)
-        .GetObject()
-        .SetLayer(Layers::LiveryCanvas);
+    Object& background =
+        AddMesh(rig, "Background", MakeMesh(MeshBuilder().Panel(kForward * kBackgroundDepth, Vec2(1)).Take()),
+                creator.baseMaterial)
+            .GetObject();
+    background.SetLayer(Layers::LiveryCanvas);
+    background.SetActive(false);
+    creator.canvasBackground = background;
 
     Object& brush = canvas.Instantiate(BuildSticker);
     brush.name = "Brush";

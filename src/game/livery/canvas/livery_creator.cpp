@@ -147,6 +147,7 @@ void LiveryCreator::Update() {
 Task<TexturePtr> LiveryCreator::CreateTextureFromData(std::vector<StickerItem> stickers, Color bodyColor) {
     const auto turn = co_await semaphore_.Acquire();
     const ActiveWhileHere filming(canvasCam->GetObject());
+    const ActiveWhileHere background(*canvasBackground);
     co_await Delay(kBakeWait);
 
     SetNewMaterial(*canvasMaterial, bodyColor);

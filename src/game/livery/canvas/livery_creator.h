@@ -33,6 +33,9 @@ public:
     MaterialPtr canvasMaterial;
     /// Of the background behind the stickers. It gets a blank texture, transparent white, when the canvas wakes.
     MaterialPtr baseMaterial;
+    /// Carries `baseMaterial`, and is drawn only in a bake: covering the whole texture, it would cost the live canvas
+    /// as much as all its stickers together each time it is filmed.
+    Ref<Object> canvasBackground;
     /// Takes each new sticker's record. Only where stickers are placed by hand.
     Ref<LiverySaverUI> saverUI;
     Ref<StickerPool> stickerPool;
