@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include <CLI/CLI.hpp>
+#include <sys/resource.h>
 
 #include "engine/base/log.h"
 #include "services/host/service_host.h"
@@ -10,8 +11,17 @@
 namespace oncoming {
 namespace {
 
+/// The backend's limits in whole units, as they are typed.
+struct LimitsLine {
+    long long requestDeadlineMs = BackendLimits().requestDeadline.count();
+    long long idleTimeoutMs = BackendLimits().idleTimeout.count();
+    long long sessionHours = std::chrono::duration_cast<std::chrono::hours>(BackendLimits().sessionLifetime).count();
+    long long lockoutSeconds = BackendLimits().lockout.count();
+};
+
 struct CommandLine {
     std::string listen = "127.0.0.1:7350";
+    LimitsLine limits;
     std::filesystem::path dataFolder = "oncoming-server-data";
     std::vector<std::string> regionServers;
     ServiceHostOptions host;
@@ -33,11 +43,33 @@ void Describe(CLI::App& app, CommandLine& line) {
         ->delimiter(',')
         ->capture_default_str();
     app.add_option("--region-server", line.regionServers, "REGION=HOST:PORT of a region whose rooms are elsewhere");
+
+    BackendLimits& limits = backend.limits;
+    const auto limit = [&](const char* name, auto& value, const char* what) {
+        app.add_option(name, value, what)->capture_default_str()->group("Backend limits")->check(CLI::PositiveNumber);
+    };
+    limit("--most-connections", limits.mostConnections, "Open connections in all");
+    limit("--most-connections-per-address", limits.mostConnectionsPerAddress, "Open connections from one address");
+    limit("--request-deadline-ms", line.limits.requestDeadlineMs, "For a request from its first byte to its last");
+    limit("--idle-timeout-ms", line.limits.idleTimeoutMs, "For a connection to begin its first or next request");
+    limit("--largest-header", limits.largestHeader, "Bytes of a request's line and header fields");
+    limit("--most-header-fields", limits.mostHeaderFields, "Header fields of a request");
+    limit("--account-quota", limits.accountQuota, "Bytes of the cars that one account saves");
+    limit("--device-quota", limits.deviceQuota, "Bytes of one installation's users node");
+    limit("--session-hours", line.limits.sessionHours, "Before a session must sign in again");
+    limit("--most-wrong-passwords", limits.mostWrongPasswords, "From one address to one account before a lockout");
+    limit("--lockout-seconds", line.limits.lockoutSeconds, "Of a lockout, counted from the last attempt");
+    limit("--workers", limits.workers, "Threads that answer requests");
 }
 
 ServiceHostOptions HostOptions(const CommandLine& line) {
     ServiceHostOptions options = line.host;
     options.backend.listen = ServerAddress::Parse(line.listen);
+    BackendLimits& limits = options.backend.limits;
+    limits.requestDeadline = std::chrono::milliseconds(line.limits.requestDeadlineMs);
+    limits.idleTimeout = std::chrono::milliseconds(line.limits.idleTimeoutMs);
+    limits.sessionLifetime = std::chrono::hours(line.limits.sessionHours);
+    limits.lockout = std::chrono::seconds(line.limits.lockoutSeconds);
     for (const std::string& entry : line.regionServers) {
         const std::size_t equals = entry.find('=');
         if (equals == std::string::npos) throw std::invalid_argument(entry + " is not of the form REGION=HOST:PORT");
@@ -51,7 +83,16 @@ ServiceHostOptions HostOptions(const CommandLine& line) {
     return options;
 }
 
+/// Each connection takes a descriptor, and the default soft limit is often far below what the system allows.
+void RaiseDescriptorLimit() {
+    rlimit descriptors{};
+    if (getrlimit(RLIMIT_NOFILE, &descriptors) != 0 || descriptors.rlim_cur >= descriptors.rlim_max) return;
+    descriptors.rlim_cur = descriptors.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &descriptors);
+}
+
 void ServeUntilStopped(const ServiceHostOptions& options) {
+    RaiseDescriptorLimit();
     // Blocked before any thread starts, so that only `sigwait` sees them.
     sigset_t stops;
     sigemptyset(&stops);

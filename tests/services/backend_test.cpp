@@ -78,7 +78,7 @@ TEST_F(BackendTest, EachAccountErrorHasItsNumber) {
         {"", kPassword, MissingEmail},
         {email, "", MissingPassword},
         {"no address", kPassword, InvalidEmail},
-        {"'OR'1'='1'--@example.com", kPassword, AccountNotFound},
+        {"'OR'1'='1'--@example.com", kPassword, WrongPassword},
     };
     for (const auto& [address, password, code] : attempts)
         EXPECT_EQ(tablet.CodeOf(accounts.SignIn(address, password)), code);

@@ -5,8 +5,10 @@ namespace {
 
 /// Copying and writing a value recurse, so outside text must not nest without bound.
 constexpr std::size_t kDeepestNesting = 64;
-/// An ordered object takes quadratic time to fill.
+/// Outside text must not make objects too large to look a member up in.
 constexpr int kMostMembers = 10'000;
+/// Objects up to this size find a repeated key by looking; larger ones keep an index beside their order.
+constexpr std::size_t kIndexedFrom = 16;
 
 /// Refuses what would cost the parser too much stack or time.
 void CheckBounds(std::string_view text) {
@@ -28,6 +30,83 @@ void CheckBounds(std::string_view text) {
         }
     }
 }
+/// Builds the tree in time that grows with the text: an ordered object's own insertion looks through all of its
+/// members, which takes quadratic time. A repeated key keeps its place and takes the last value, as there.
+class TreeBuilder : public nlohmann::json_sax<Json> {
+public:
+    explicit TreeBuilder(Json& root) : root_(root) {}
+
+    bool null() override { return Put(nullptr); }
+    bool boolean(bool value) override { return Put(value); }
+    bool number_integer(number_integer_t value) override { return Put(value); }
+    bool number_unsigned(number_unsigned_t value) override { return Put(value); }
+    bool number_float(number_float_t value, const string_t&) override { return Put(value); }
+    bool string(string_t& value) override { return Put(std::move(value)); }
+    bool binary(binary_t& value) override { return Put(Json::binary(std::move(value))); }
+    bool start_object(std::size_t) override { return Open(Json::object()); }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(Json::array()); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t at, const std::string&, const nlohmann::detail::exception&) override {
+        throw JsonError(fmt::format("malformed JSON at byte {}", at));
+    }
+
+    bool key(string_t& name) override {
+        OpenNode& open = open_.back();
+        auto& members = open.node->get_ref<Json::object_t&>();
+        std::optional<std::size_t> found;
+        if (members.size() < kIndexedFrom) {
+            const auto at = std::ranges::find(members, name, [](const auto& member) { return member.first; });
+            if (at != members.end()) found = static_cast<std::size_t>(at - members.begin());
+        } else {
+            if (open.index.empty()) {
+                for (std::size_t i = 0; i < members.size(); ++i)
+                    open.index.emplace((members.begin() + static_cast<std::ptrdiff_t>(i))->first, i);
+            }
+            if (const auto at = open.index.find(name); at != open.index.end()) found = at->second;
+        }
+        if (!found) {
+            found = members.size();
+            members.emplace_back(name, nullptr);
+            if (!open.index.empty()) open.index.emplace(name, *found);
+        }
+        next_ = &(members.begin() + static_cast<std::ptrdiff_t>(*found))->second;
+        return true;
+    }
+
+private:
+    struct OpenNode {
+        Json* node;
+        std::unordered_map<std::string, std::size_t> index;
+    };
+
+    /// Where the next value goes.
+    Json* Place() {
+        if (open_.empty()) return &root_;
+        Json* node = open_.back().node;
+        if (node->is_array()) return &node->get_ref<Json::array_t&>().emplace_back();
+        return next_;
+    }
+    bool Put(Json value) {
+        *Place() = std::move(value);
+        return true;
+    }
+    bool Open(Json empty) {
+        Json* place = Place();
+        *place = std::move(empty);
+        open_.push_back({place, {}});
+        return true;
+    }
+    bool Close() {
+        open_.pop_back();
+        return true;
+    }
+
+    Json& root_;
+    std::vector<OpenNode> open_;
+    Json* next_ = nullptr;
+};
+
 constexpr std::array kComponents{"x", "y", "z", "w"};
 
 Json WriteComponents(std::initializer_list<float> components) {
@@ -61,7 +140,10 @@ JsonError JsonError::Inside(const std::string& step) const {
 Json ParseJson(std::string_view text) {
     CheckBounds(text);
     try {
-        return Json::parse(text);
+        Json root;
+        TreeBuilder builder(root);
+        Json::sax_parse(text, &builder);
+        return root;
     } catch (const Json::parse_error& error) {
         // The library's own message quotes the text, which may hold a secret.
         throw JsonError(fmt::format("malformed JSON at byte {}", error.byte));

@@ -36,7 +36,9 @@ Task<typename Request::Reply> AccountClient::SendSignedIn(Request request) {
     try {
         co_return co_await requests_.Send(request);
     } catch (const BackendError& error) {
-        if (error.code == BackendCode::InvalidToken && session_ && session_->token == request.token) Remember({});
+        if ((error.code == BackendCode::InvalidToken || error.code == BackendCode::ExpiredToken) && session_ &&
+            session_->token == request.token)
+            Remember({});
         throw;
     }
 }

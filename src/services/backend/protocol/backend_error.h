@@ -15,6 +15,7 @@ enum class BackendCode {
     TooManyRequests = 13,
     AccountNotFound = 14,
     InvalidToken = 17,
+    ExpiredToken = 18,
     Network = 19,
     WeakPassword = 23,
     NotSignedIn = 24,

@@ -10,9 +10,6 @@ constexpr std::size_t kUserIdBytes = 14;
 constexpr std::size_t kTokenBytes = 32;
 constexpr std::size_t kLongestText = 254;  ///< Bytes of an address, a password or a display name.
 constexpr int kShortestPassword = 6;
-/// After so many attempts in a row an account rests, counted from the last of them.
-constexpr long long kMostAttempts = 5;
-constexpr long long kRestMs = 5 * 60 * 1000;
 
 bool HasControls(std::string_view text) {
     return std::ranges::any_of(text, [](unsigned char letter) { return std::iscntrl(letter); });
@@ -39,21 +36,35 @@ void CheckPasswordGiven(const std::string& password) {
 
 BackendRequest::Session OpenSession(SqlTransaction& sql, const std::string& userId) {
     const std::string token = RandomHex(kTokenBytes);
-    sql.Execute("INSERT INTO sessions VALUES(:1, :2)", {Fingerprint(token), userId});
-    return {AccountStore::Identify(sql, token), token};
+    sql.Execute("INSERT INTO sessions VALUES(:1, :2, :3)", {Fingerprint(token), userId, WallClockMs()});
+    return {{userId, sql.Pairs("SELECT id, display_name FROM accounts WHERE id = :1", {userId}).at(0).second}, token};
 }
 
-/// Gives the account's id and password hash. The attempt is counted first, so that guesses side by side count too.
-std::pair<std::string, std::string> BeginAttempt(SqlTransaction& sql, const std::string& email) {
+/// What an unknown address is checked against, so that it takes as long as a known one.
+const std::string& StandInHash() {
+    static const std::string hash = HashPassword(RandomHex(kTokenBytes));
+    return hash;
+}
+
+/// Gives the account's id and password hash, if there is one. The attempt is counted first, so that guesses side by
+/// side count too, and counted from the last of them.
+std::optional<std::pair<std::string, std::string>> BeginAttempt(SqlTransaction& sql, const std::string& email,
+                                                                const std::string& client,
+                                                                const BackendLimits& limits) {
     const long long now = WallClockMs();
-    sql.Execute("UPDATE accounts SET attempts = 0 WHERE email = :1 AND attempted_at < :2", {email, now - kRestMs});
-    const bool counted = sql.Execute(
-                             "UPDATE accounts SET attempts = attempts + 1, attempted_at = :1"
-                             " WHERE email = :2 AND attempts < :3",
-                             {now, email, kMostAttempts}) > 0;
+    const long long forgotten = now - std::chrono::milliseconds(limits.lockout).count();
+    sql.Execute("DELETE FROM sign_in_attempts WHERE last_at < :1", {forgotten});
+    sql.Execute(
+        "INSERT INTO sign_in_attempts VALUES(:1, :2, 1, :3) ON CONFLICT(email, address) DO UPDATE SET failures = "
+        "sign_in_attempts.failures + 1, last_at = excluded.last_at",
+        {email, client, now});
+    const auto failures =
+        sql.Pairs("SELECT CAST(failures AS TEXT), email FROM sign_in_attempts WHERE email = :1 AND address = :2",
+                  {email, client});
+    RefuseUnless(std::stoi(failures.at(0).first) <= limits.mostWrongPasswords, "there have been too many attempts",
+                 BackendCode::TooManyRequests);
     const auto rows = sql.Pairs("SELECT id, password_hash FROM accounts WHERE email = :1", {email});
-    RefuseUnless(!rows.empty(), "there is no such account", BackendCode::AccountNotFound);
-    RefuseUnless(counted, "there have been too many attempts", BackendCode::TooManyRequests);
+    if (rows.empty()) return std::nullopt;
     return rows.front();
 }
 
@@ -78,27 +89,35 @@ BackendRequest::Session AccountStore::SignUp(SqlDatabase& database, const Backen
     return session;
 }
 
-BackendRequest::Session AccountStore::SignIn(SqlDatabase& database, const BackendRequest::SignIn& request) {
+BackendRequest::Session AccountStore::SignIn(SqlDatabase& database, const BackendRequest::SignIn& request,
+                                             const std::string& client, const BackendLimits& limits) {
     const std::string email = CheckedEmail(request.email);
     CheckPasswordGiven(request.password);
-    std::string userId;
-    std::string hash;
-    database.Transact([&](SqlTransaction& sql) { std::tie(userId, hash) = BeginAttempt(sql, email); });
-    RefuseUnless(PasswordMatches(request.password, hash), "the password is wrong", BackendCode::WrongPassword);
+    std::optional<std::pair<std::string, std::string>> account;
+    database.Transact([&](SqlTransaction& sql) { account = BeginAttempt(sql, email, client, limits); });
+    const bool matches = PasswordMatches(request.password, account ? account->second : StandInHash());
+    RefuseUnless(matches && account, "the address or the password is wrong", BackendCode::WrongPassword);
 
     BackendRequest::Session session;
     database.Transact([&](SqlTransaction& sql) {
-        sql.Execute("UPDATE accounts SET attempts = 0 WHERE id = :1", {userId});
-        session = OpenSession(sql, userId);
+        sql.Execute("DELETE FROM sign_in_attempts WHERE email = :1 AND address = :2", {email, client});
+        const long long expired = WallClockMs() - std::chrono::milliseconds(limits.sessionLifetime).count();
+        sql.Execute("DELETE FROM sessions WHERE account = :1 AND opened_at < :2", {account->first, expired});
+        session = OpenSession(sql, account->first);
     });
     return session;
 }
 
-Account AccountStore::Identify(SqlTransaction& sql, const std::string& token) {
-    const auto rows =
-        sql.Pairs("SELECT id, display_name FROM accounts JOIN sessions ON account = id WHERE token_hash = :1",
-                  {Fingerprint(token)});
-    RefuseUnless(!rows.empty(), "the session is void", BackendCode::InvalidToken);
+Account AccountStore::Identify(SqlTransaction& sql, const std::string& token, std::chrono::milliseconds lifetime) {
+    const std::string hash = Fingerprint(token);
+    const auto rows = sql.Pairs(
+        "SELECT id, display_name FROM accounts JOIN sessions ON account = id WHERE token_hash = :1 AND opened_at >= :2",
+        {hash, WallClockMs() - lifetime.count()});
+    if (rows.empty()) {
+        const bool known = !sql.Pairs("SELECT token_hash, account FROM sessions WHERE token_hash = :1", {hash}).empty();
+        RefuseUnless(!known, "the session has expired", BackendCode::ExpiredToken);
+        throw BackendError("the session is void", BackendCode::InvalidToken);
+    }
     return {rows.front().first, rows.front().second};
 }
 

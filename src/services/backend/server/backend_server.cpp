@@ -1,41 +1,208 @@
 #include "services/backend/server/backend_server.h"
 
-#include <httplib.h>
+#include <thread>
+
+#include <boost/asio.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/ssl.hpp>
+#include <sys/resource.h>
 
 #include "engine/base/log.h"
-#include "services/backend/server/backend_service.h"
-#include "services/backend/server/rate_limiter.h"
+#include "services/backend/server/backend_http.h"
 
 namespace oncoming {
 namespace {
 
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+using tcp = asio::ip::tcp;
 using namespace std::chrono_literals;
 
-// An address may make 200 requests a second, or give two passwords, and save up for twenty seconds.
-constexpr auto kRequestCost = 5ms;
-constexpr auto kPasswordCost = 500ms;
-constexpr auto kCredit = 20s;
+using PlainStream = beast::tcp_stream;
+using SecureStream = beast::ssl_stream<beast::tcp_stream>;
 
-constexpr const char* kJsonType = "application/json";
-constexpr int kHttpRefused = 400;
-constexpr int kHttpBroken = 500;
+/// Threads that only move bytes: the connections wait without them.
+constexpr int kNetworkThreads = 2;
+/// Descriptors kept for the database, the log and the rooms.
+constexpr rlim_t kSpareDescriptors = 100;
+constexpr auto kRetryAccept = 50ms;
+constexpr auto kLongestFarewell = 2s;
+constexpr std::size_t kFirstRead = 4096;
 
-std::unique_ptr<httplib::Server> MakeHttpServer(const BackendServerOptions& options) {
+/// Counts the open connections, in all and by address.
+class Admission {
+public:
+    explicit Admission(const BackendLimits& limits)
+        : most_(limits.mostConnections), mostFromOne_(limits.mostConnectionsPerAddress) {
+        rlimit descriptors{};
+        if (getrlimit(RLIMIT_NOFILE, &descriptors) == 0 && descriptors.rlim_cur > kSpareDescriptors)
+            most_ = std::min<std::size_t>(most_, descriptors.rlim_cur - kSpareDescriptors);
+    }
+
+    [[nodiscard]] bool Admit(const std::string& address) {
+        const std::scoped_lock lock(mutex_);
+        std::size_t& fromThere = byAddress_[address];
+        if (total_ >= most_ || fromThere >= mostFromOne_) {
+            if (fromThere == 0) byAddress_.erase(address);
+            return false;
+        }
+        ++fromThere;
+        ++total_;
+        return true;
+    }
+
+    void Release(const std::string& address) {
+        const std::scoped_lock lock(mutex_);
+        --total_;
+        if (--byAddress_[address] == 0) byAddress_.erase(address);
+    }
+
+private:
+    std::size_t most_;
+    const std::size_t mostFromOne_;
+    std::mutex mutex_;
+    std::size_t total_ = 0;
+    std::unordered_map<std::string, std::size_t> byAddress_;
+};
+
+/// What every connection shares.
+struct Shared {
+    BackendHttp& http;
+    const BackendLimits& limits;
+    Admission& admission;
+    asio::thread_pool& workers;
+    std::atomic<int>& busy;
+};
+
+/// One client's connection: requests are read one at a time, each whole before it is answered.
+template <class Stream>
+class Connection : public std::enable_shared_from_this<Connection<Stream>> {
+public:
+    Connection(Stream stream, Shared shared, std::string address)
+        : stream_(std::move(stream)), shared_(shared), address_(std::move(address)) {}
+    Connection(const Connection&) = delete;
+    ~Connection() { shared_.admission.Release(address_); }
+
+    void Start() {
+        if constexpr (std::is_same_v<Stream, SecureStream>) {
+            Tcp().expires_after(shared_.limits.requestDeadline);
+            stream_.async_handshake(asio::ssl::stream_base::server, [self = this->shared_from_this()](auto error) {
+                if (!error) self->AwaitRequest();
+            });
+        } else {
+            AwaitRequest();
+        }
+    }
+
+private:
+    beast::tcp_stream& Tcp() { return beast::get_lowest_layer(stream_); }
+
+    /// A connection that says nothing for a while is closed.
+    void AwaitRequest() {
+        if (buffer_.size() > 0) return ReadHeader();
+        Tcp().expires_after(shared_.limits.idleTimeout);
+        stream_.async_read_some(buffer_.prepare(kFirstRead),
+                                [self = this->shared_from_this()](beast::error_code error, std::size_t read) {
+                                    if (error) return self->Close();
+                                    self->buffer_.commit(read);
+                                    self->ReadHeader();
+                                });
+    }
+
+    void ReadHeader() {
+        Tcp().expires_after(shared_.limits.requestDeadline);
+        parser_.emplace();
+        parser_->header_limit(static_cast<std::uint32_t>(shared_.limits.largestHeader));
+        // The parser tests a declared length against this as soon as it has the header; the route sets it lower.
+        parser_->body_limit(BackendRequest::kLargest);
+        http::async_read_header(
+            stream_, buffer_, *parser_, [self = this->shared_from_this()](beast::error_code error, std::size_t) {
+                if (error == http::error::header_limit) {
+                    return self->Send(BackendHttp::Refusal(http::status::request_header_fields_too_large,
+                                                           BackendError("the request's header is too large")));
+                }
+                if (error) return self->Refuse(error);
+                self->ReadBody();
+            });
+    }
+
+    void ReadBody() {
+        const auto length = parser_->content_length();
+        auto verdict =
+            shared_.http.Screen(parser_->get().base(), length ? std::optional(*length) : std::nullopt, address_);
+        if (auto* refusal = std::get_if<HttpResponse>(&verdict)) return Send(std::move(*refusal));
+        parser_->body_limit(std::get<std::size_t>(verdict));
+        http::async_read(stream_, buffer_, *parser_,
+                         [self = this->shared_from_this()](beast::error_code error, std::size_t) {
+                             if (error) return self->Refuse(error);
+                             self->Dispatch();
+                         });
+    }
+
+    /// A request that cannot be read gets a word only if it is malformed: one that is too slow is just closed.
+    void Refuse(beast::error_code error) {
+        if (error == http::error::body_limit) {
+            return Send(
+                BackendHttp::Refusal(http::status::payload_too_large, BackendError("the request is too large")));
+        }
+        const bool malformed = error.category() == beast::error_code(http::error::bad_method).category() &&
+                               error != http::error::end_of_stream && error != http::error::partial_message;
+        if (!malformed) return Close();
+        Send(BackendHttp::Refusal(http::status::bad_request, BackendError("the request is malformed")));
+    }
+
+    void Dispatch() {
+        // The database may take its time; the client is not charged for that.
+        Tcp().expires_never();
+        ++shared_.busy;
+        asio::post(shared_.workers, [self = this->shared_from_this(), request = parser_->release()] {
+            HttpResponse response = self->shared_.http.Answer(request, self->address_);
+            asio::post(self->stream_.get_executor(),
+                       [self, response = std::move(response)]() mutable { self->Send(std::move(response)); });
+            --self->shared_.busy;
+        });
+    }
+
+    void Send(HttpResponse response) {
+        response_ = std::move(response);
+        Tcp().expires_after(shared_.limits.requestDeadline);
+        http::async_write(stream_, response_, [self = this->shared_from_this()](beast::error_code error, std::size_t) {
+            if (error || !self->response_.keep_alive()) return self->Close();
+            self->AwaitRequest();
+        });
+    }
+
+    void Close() {
+        beast::error_code ignored;
+        Tcp().socket().shutdown(tcp::socket::shutdown_both, ignored);
+        Tcp().close();
+    }
+
+    Stream stream_;
+    const Shared shared_;
+    const std::string address_;
+    beast::flat_buffer buffer_;
+    std::optional<http::request_parser<http::string_body>> parser_;
+    HttpResponse response_;
+};
+
+std::optional<asio::ssl::context> MakeTls(const BackendServerOptions& options) {
     if (options.certificate.empty()) {
         if (!options.listen.IsLoopback())
             throw std::runtime_error("off loopback the server needs a certificate and its key");
-        return std::make_unique<httplib::Server>();
+        return std::nullopt;
     }
-    auto server = std::make_unique<httplib::SSLServer>(options.certificate.c_str(), options.privateKey.c_str());
-    if (!server->is_valid()) throw std::runtime_error("the certificate or its key cannot be used");
-    return server;
-}
-
-void Refuse(const httplib::Request& request, httplib::Response& response, const BackendError& error) {
-    Log::Warning("Backend: a request from {} is refused: {}", request.remote_addr, error.what());
-    response.status = kHttpRefused;
-    response.set_content(JsonText(ToJson(BackendRequest::Refusal{static_cast<int>(error.code), error.what()})),
-                         kJsonType);
+    try {
+        std::optional<asio::ssl::context> tls(std::in_place, asio::ssl::context::tls_server);
+        tls->set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
+                         asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 | asio::ssl::context::no_tlsv1_1);
+        tls->use_certificate_chain_file(options.certificate.string());
+        tls->use_private_key_file(options.privateKey.string(), asio::ssl::context::pem);
+        return tls;
+    } catch (const boost::system::system_error&) {
+        throw std::runtime_error("the certificate or its key cannot be used");
+    }
 }
 
 }  // namespace
@@ -43,77 +210,90 @@ void Refuse(const httplib::Request& request, httplib::Response& response, const 
 class BackendServer::Listener {
 public:
     explicit Listener(const BackendServerOptions& options)
-        : http_(MakeHttpServer(options)), service_(options.database, options.directory) {
-        http_->set_tcp_nodelay(true);
-        // A connection takes up a thread for as long as it is open.
-        http_->set_keep_alive_max_count(1);
-        http_->set_pre_routing_handler(
-            [this](const auto& request, auto& response) { return Screen(request, response); });
-        http_->Post(
-            ".*", [this](const httplib::Request& request, httplib::Response& response) { Answer(request, response); });
+        : limits_(options.limits),
+          service_(options.database, options.directory, limits_),
+          http_(service_, limits_),
+          admission_(limits_),
+          tls_(MakeTls(options)),
+          acceptor_(asio::make_strand(network_)),
+          workers_(static_cast<std::size_t>(std::max(1, limits_.workers))) {
         Bind(options.listen);
-        thread_ = std::jthread([this] { http_->listen_after_bind(); });
-        // Until then it would miss a stop.
-        while (!http_->is_running()) std::this_thread::yield();
+        Accept();
+        for (int i = 0; i < kNetworkThreads; ++i) threads_.emplace_back([this] { network_.run(); });
     }
 
-    ~Listener() { http_->stop(); }
+    ~Listener() {
+        asio::post(acceptor_.get_executor(), [this] { acceptor_.close(); });
+        const auto giveUp = std::chrono::steady_clock::now() + kLongestFarewell;
+        while (busy_ > 0 && std::chrono::steady_clock::now() < giveUp) std::this_thread::sleep_for(1ms);
+        network_.stop();
+        threads_.clear();
+        workers_.join();
+    }
 
-    [[nodiscard]] std::uint16_t Port() const { return static_cast<std::uint16_t>(port_); }
+    [[nodiscard]] std::uint16_t Port() const { return port_; }
 
 private:
     void Bind(const ServerAddress& address) {
-        http_->set_socket_options([this](int socket) {
-            const int yes = 1;
-            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-            socket_ = socket;
-        });
-        port_ = address.port == 0 ? http_->bind_to_any_port(address.host) : address.port;
-        if (port_ < 0 || (address.port != 0 && !http_->bind_to_port(address.host, port_))) {
+        try {
+            tcp::resolver resolver(network_);
+            const tcp::endpoint endpoint = *resolver.resolve(address.host, std::to_string(address.port)).begin();
+            acceptor_.open(endpoint.protocol());
+            acceptor_.set_option(asio::socket_base::reuse_address(true));
+            acceptor_.bind(endpoint);
+            acceptor_.listen(asio::socket_base::max_listen_connections);
+            port_ = acceptor_.local_endpoint().port();
+        } catch (const boost::system::system_error&) {
             throw std::runtime_error("cannot listen on " + address.Text());
         }
-        // The library leaves room for only five waiting connections.
-        listen(socket_, SOMAXCONN);
     }
 
-    /// Runs before the body is read. Only a plain body of a declared length is sure to be small.
-    httplib::Server::HandlerResponse Screen(const httplib::Request& request, httplib::Response& response) {
-        const bool hasPassword =
-            request.path == BackendRequest::SignIn::kPath || request.path == BackendRequest::SignUp::kPath;
-        try {
-            RefuseUnless(limiter_.Spend(request.remote_addr, hasPassword ? kPasswordCost : kRequestCost),
-                         "there are too many requests", BackendCode::TooManyRequests);
-            RefuseUnless(request.has_header("Content-Length") && !request.has_header("Transfer-Encoding") &&
-                             !request.has_header("Content-Encoding"),
-                         "the request is not plain");
-            RefuseUnless(request.get_header_value<std::uint64_t>("Content-Length") <= BackendRequest::kLargest,
-                         "the request is too large");
-            return httplib::Server::HandlerResponse::Unhandled;
-        } catch (const BackendError& error) {
-            Refuse(request, response, error);
-            return httplib::Server::HandlerResponse::Handled;
+    void Accept() {
+        acceptor_.async_accept(asio::make_strand(network_), [this](beast::error_code error, tcp::socket socket) {
+            if (error == asio::error::operation_aborted || !acceptor_.is_open()) return;
+            if (error) {
+                // Out of descriptors, most likely: wait for some to close.
+                Log::Warning("Backend: cannot accept a connection: {}", error.message());
+                retry_.expires_after(kRetryAccept);
+                retry_.async_wait([this](beast::error_code) { Accept(); });
+                return;
+            }
+            Welcome(std::move(socket));
+            Accept();
+        });
+    }
+
+    void Welcome(tcp::socket socket) {
+        beast::error_code failed;
+        const tcp::endpoint remote = socket.remote_endpoint(failed);
+        if (failed) return;
+        std::string address = remote.address().to_string();
+        if (!admission_.Admit(address)) return;
+        socket.set_option(tcp::no_delay(true), failed);
+        const Shared& shared = shared_;
+        if (tls_) {
+            std::make_shared<Connection<SecureStream>>(SecureStream(std::move(socket), *tls_), shared,
+                                                       std::move(address))
+                ->Start();
+        } else {
+            std::make_shared<Connection<PlainStream>>(PlainStream(std::move(socket)), shared, std::move(address))
+                ->Start();
         }
     }
 
-    void Answer(const httplib::Request& request, httplib::Response& response) {
-        try {
-            response.set_content(service_.Answer(request.path, request.body), kJsonType);
-        } catch (const BackendError& error) {
-            Refuse(request, response, error);
-        } catch (const std::exception& error) {
-            Log::Error("Backend: {}", error.what());
-            response.status = kHttpBroken;
-            response.set_content(JsonText(ToJson(BackendRequest::Refusal{.message = "the server has failed"})),
-                                 kJsonType);
-        }
-    }
-
-    std::unique_ptr<httplib::Server> http_;
+    const BackendLimits limits_;
     BackendService service_;
-    RateLimiter limiter_{kCredit};
-    int socket_ = -1;
-    int port_ = 0;
-    std::jthread thread_;
+    BackendHttp http_;
+    Admission admission_;
+    std::atomic<int> busy_ = 0;
+    std::optional<asio::ssl::context> tls_;
+    asio::io_context network_;
+    tcp::acceptor acceptor_;
+    asio::steady_timer retry_{acceptor_.get_executor()};
+    asio::thread_pool workers_;
+    const Shared shared_{http_, limits_, admission_, workers_, busy_};
+    std::uint16_t port_ = 0;
+    std::vector<std::jthread> threads_;
 };
 
 BackendServer::BackendServer(const BackendServerOptions& options) : listener_(std::make_unique<Listener>(options)) {}

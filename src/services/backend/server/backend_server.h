@@ -6,6 +6,7 @@
 
 #include "services/address/server_address.h"
 #include "services/backend/protocol/requests.h"
+#include "services/backend/server/backend_limits.h"
 
 namespace oncoming {
 
@@ -17,6 +18,7 @@ struct BackendServerOptions {
     std::filesystem::path certificate;
     std::filesystem::path privateKey;
     BackendRequest::Directory directory;
+    BackendLimits limits;
 };
 
 class BackendServer {

@@ -8,7 +8,9 @@ namespace oncoming {
 namespace {
 
 constexpr std::string_view kCarPrefix = "car/";
-constexpr std::size_t kMostDocuments = 100;
+constexpr std::size_t kMostCars = 100;
+/// Of each document that is not a car's.
+constexpr std::size_t kLargestRecord = 256 << 10;
 constexpr std::size_t kMostCounters = 500;
 
 // What the saves must look like. The server does not know the game's enumerations, so their members are texts here.
@@ -111,11 +113,11 @@ void CloudSaves::SaveStatistics(const Json& data) {
         statistics.erase("result");
         statistics["resultInRaces"] = total;
     }
-    Documents::Write(sql_, {collection_, "statistics"}, statistics);
+    Write({collection_, "statistics"}, statistics);
 }
 
 void CloudSaves::SaveAchievements(const Json& data) {
-    Documents::Write(sql_, {collection_, "achievements"}, CheckedCounters(Parsed(data)));
+    Write({collection_, "achievements"}, CheckedCounters(Parsed(data)));
 }
 
 void CloudSaves::SavePurchases(const Json& data) {
@@ -128,8 +130,8 @@ void CloudSaves::SaveLooks(const Json& data) { SaveCarHalf(Checked<Looks>(Parsed
 
 Json CloudSaves::LoadAllVehicles(const Json&) {
     Json cars = Json::array();
-    for (const auto& [name, car] : Documents::ReadAll(sql_, collection_)) {
-        if (!name.starts_with(kCarPrefix) || !IsOwned(car)) continue;
+    for (const auto& [name, car] : Documents::ReadAll(sql_, collection_, std::string(kCarPrefix))) {
+        if (!IsOwned(car)) continue;
         cars.push_back({{"vehicleName", name.substr(kCarPrefix.size())}, {"json", JsonText(car)}});
     }
     return cars;
@@ -148,10 +150,17 @@ Json CloudSaves::LoadMap(const char* name) {
 
 void CloudSaves::MergeInto(const DocumentId& id, const Json& members) {
     Json document = Documents::Lock(sql_, id);
-    RefuseUnless(!document.is_null() || Documents::ReadAll(sql_, collection_).size() < kMostDocuments,
-                 "there are too many cars");
     document.update(members);
-    Documents::Write(sql_, id, document);
+    Write(id, document);
+}
+
+/// The cars share the account's quota, so that however many there are, the player's other data always has room.
+void CloudSaves::Write(const DocumentId& id, const Json& document) {
+    if (!id.name.starts_with(kCarPrefix)) return Documents::Write(sql_, id, document, kLargestRecord);
+    const Documents::Usage others = Documents::UsageBeside(sql_, id, std::string(kCarPrefix));
+    RefuseUnless(others.documents < kMostCars, "there are too many cars");
+    RefuseUnless(others.bytes < quota_, "there is no room for so much data");
+    Documents::Write(sql_, id, document, quota_ - others.bytes);
 }
 
 void CloudSaves::SaveCarHalf(const Json& half) { MergeInto({collection_, CarDocumentName(half)}, half); }

@@ -7,7 +7,9 @@ namespace oncoming {
 
 class CloudSaves {
 public:
-    CloudSaves(SqlTransaction& sql, const std::string& userId) : sql_(sql), collection_("saves/" + userId) {}
+    /// The account keeps no more than `quota` bytes in all.
+    CloudSaves(SqlTransaction& sql, const std::string& userId, std::size_t quota)
+        : sql_(sql), collection_("saves/" + userId), quota_(quota) {}
 
     /// A save replies with an envelope, which is faulted for data that does not fit. A load replies with the bare data.
     /// An unknown name and a failed load throw `BackendError`.
@@ -29,10 +31,12 @@ private:
 
     [[nodiscard]] Json LoadMap(const char* name);
     void MergeInto(const DocumentId& id, const Json& members);
+    void Write(const DocumentId& id, const Json& document);
     void SaveCarHalf(const Json& half);
 
     SqlTransaction& sql_;
     std::string collection_;
+    std::size_t quota_;
 };
 
 }  // namespace oncoming

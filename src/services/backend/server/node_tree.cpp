@@ -12,6 +12,7 @@ constexpr std::size_t kMostPathsInWrite = 256;
 /// Everybody reads these, so they stay small.
 constexpr std::size_t kLargestRatingEntry = 1024;
 constexpr std::size_t kMostCounts = 5000;
+constexpr std::size_t kMostRatingEntries = 100'000;
 
 /// As it is stored: with the time filled in, and without nulls and empty maps.
 Json Settled(const Json& value, std::size_t depth) {
@@ -51,29 +52,30 @@ bool IsWholeNumber(std::string_view text) {
     return error == std::errc() && end == text.data() + text.size();
 }
 
-void CheckDocument(const DocumentId& id, const Json& document) {
-    if (id.collection == kRatings)
-        RefuseUnless(JsonText(document).size() <= kLargestRatingEntry, "the entry is too large");
-    if (id.collection != kCounts || document.is_null()) return;
-    RefuseUnless(document.is_object() && document.size() <= kMostCounts, "the counts must be a small map");
-    for (const auto& [rating, count] : document.items()) {
-        RefuseUnless(IsWholeNumber(rating) && count.is_number_integer() && count >= 0 && count <= INT32_MAX,
-                     "a count must be a whole number of 0 or more, under a rating");
-    }
+/// Counts are changed one rating at a time, never removed, and the map as a whole is never replaced.
+void CheckCountChange(const NodePath& inside, const Json& value) {
+    RefuseUnless(
+        inside.size() == 1 && IsWholeNumber(inside[0]) && value.is_number_integer() && value >= 0 && value <= INT32_MAX,
+        "a count must be a whole number of 0 or more, under a rating");
 }
 
 }  // namespace
 
-NodeTree::NodeTree(SqlTransaction& sql, const std::string& deviceSecret)
-    : sql_(sql), deviceId_(DeviceIdOf(deviceSecret)) {
+NodeTree::NodeTree(SqlTransaction& sql, const std::string& deviceSecret, std::size_t quota)
+    : sql_(sql), deviceId_(DeviceIdOf(deviceSecret)), quota_(quota) {
     RefuseUnless(deviceSecret.size() >= kShortestSecret, "permission denied");
 }
 
-Json NodeTree::Read(std::string_view path) {
-    if (ParseNodePath(path) == NodePath{kRatings}) {
-        const auto entries = Documents::ReadAll(sql_, kRatings);
-        return entries.empty() ? Json() : Json(entries);
+void NodeTree::CheckDocument(const DocumentId& id, const Json& document, bool isNew) const {
+    if (id.collection == kRatings) {
+        RefuseUnless(JsonText(document).size() <= kLargestRatingEntry, "the entry is too large");
+        RefuseUnless(!isNew || Documents::UsageBeside(sql_, id, "").documents < kMostRatingEntries,
+                     "there are too many entries");
     }
+    if (id.collection == kCounts) RefuseUnless(document.size() <= kMostCounts, "there are too many counts");
+}
+
+Json NodeTree::Read(std::string_view path) {
     const Place place = Locate(path, Access::Read);
     return NodeAt(Documents::Read(sql_, place.document), place.inside);
 }
@@ -83,13 +85,17 @@ void NodeTree::Write(const std::map<std::string, Json>& values) {
     std::map<DocumentId, std::vector<std::pair<NodePath, Json>>> changes;
     for (const auto& [path, value] : values) {
         const Place place = Locate(path, Access::Write);
-        changes[place.document].emplace_back(place.inside, Settled(value, place.inside.size()));
+        Json settled = Settled(value, place.inside.size());
+        if (place.document.collection == kCounts) CheckCountChange(place.inside, settled);
+        changes[place.document].emplace_back(place.inside, std::move(settled));
     }
     for (auto& [id, nodes] : changes) {
         Json document = Documents::Lock(sql_, id);
+        const bool isNew = document.is_null();
         for (auto& [inside, value] : nodes) SetNode(document, inside, std::move(value));
-        CheckDocument(id, document);
-        Documents::Write(sql_, id, document);
+        CheckDocument(id, document, isNew);
+        const bool own = id.collection != kRatings && id.collection != kCounts;
+        Documents::Write(sql_, id, document, own ? quota_ : BackendRequest::kLargest);
     }
 }
 
@@ -103,6 +109,7 @@ BackendRequest::SwapOutcome NodeTree::Swap(const std::string& path, const Json& 
 NodeTree::Place NodeTree::Locate(std::string_view text, Access access) const {
     const NodePath path = ParseNodePath(text);
     if (!path.empty() && path[0] == kCounts) return {{kCounts, "all"}, {path.begin() + 1, path.end()}};
+    // Entries are read one at a time: all of them would be too many to send.
     RefuseUnless(path.size() >= 2, "permission denied");
     const bool own = path[1] == deviceId_;
     const bool allowed =

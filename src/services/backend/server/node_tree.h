@@ -2,7 +2,7 @@
 //
 //     users/ID, Users/ID     only for the installation ID
 //     rating/ID              read by all, written by ID
-//     existingRatingValues   read and written by all: whole numbers from 0, each under a rating
+//     existingRatingValues   read and written by all: whole numbers from 0, each under a rating, changed one at a time
 #pragma once
 
 #include "services/backend/protocol/node_path.h"
@@ -14,7 +14,8 @@ namespace oncoming {
 /// Every refusal is a `BackendError`.
 class NodeTree {
 public:
-    NodeTree(SqlTransaction& sql, const std::string& deviceSecret);
+    /// An installation's own node may hold `quota` bytes.
+    NodeTree(SqlTransaction& sql, const std::string& deviceSecret, std::size_t quota);
 
     [[nodiscard]] Json Read(std::string_view path);
     void Write(const std::map<std::string, Json>& values);
@@ -29,9 +30,11 @@ private:
     };
 
     [[nodiscard]] Place Locate(std::string_view path, Access access) const;
+    void CheckDocument(const DocumentId& id, const Json& document, bool isNew) const;
 
     SqlTransaction& sql_;
     std::string deviceId_;
+    std::size_t quota_;
 };
 
 }  // namespace oncoming

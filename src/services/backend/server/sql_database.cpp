@@ -8,17 +8,23 @@ namespace oncoming {
 namespace {
 
 constexpr std::size_t kRemoteConnections = 8;
+/// Readers of an SQLite file at once. One in memory is a database of its own on each connection.
+constexpr std::size_t kFileConnections = 6;
 
 constexpr std::array kSchema{
     "CREATE TABLE IF NOT EXISTS accounts(id TEXT PRIMARY KEY, email TEXT UNIQUE NOT NULL, password_hash TEXT NOT NULL,"
     " display_name TEXT NOT NULL DEFAULT '', attempts INTEGER NOT NULL DEFAULT 0, attempted_at BIGINT NOT NULL DEFAULT "
     "0)",
-    "CREATE TABLE IF NOT EXISTS sessions(token_hash TEXT PRIMARY KEY, account TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS sessions(token_hash TEXT PRIMARY KEY, account TEXT NOT NULL, opened_at BIGINT NOT NULL "
+    "DEFAULT 0)",
     "CREATE INDEX IF NOT EXISTS sessions_by_account ON sessions(account)",
     "CREATE TABLE IF NOT EXISTS documents(collection TEXT, name TEXT, body TEXT NOT NULL, PRIMARY KEY(collection, "
     "name))",
     "CREATE TABLE IF NOT EXISTS reports(received_at BIGINT NOT NULL, kind TEXT NOT NULL, body TEXT NOT NULL)",
     "CREATE INDEX IF NOT EXISTS reports_by_time ON reports(received_at)",
+    "CREATE TABLE IF NOT EXISTS sign_in_attempts(email TEXT, address TEXT, failures INTEGER NOT NULL, last_at BIGINT "
+    "NOT NULL, PRIMARY KEY(email, address))",
+    "CREATE INDEX IF NOT EXISTS sign_in_attempts_by_time ON sign_in_attempts(last_at)",
 };
 
 void Prepare(soci::statement& statement, const char* text, const SqlTransaction::Parameters& parameters) {
@@ -59,7 +65,7 @@ std::vector<std::pair<std::string, std::string>> SqlTransaction::Pairs(const cha
 
 SqlDatabase::SqlDatabase(const std::string& location)
     : remote_(location.starts_with("postgresql://") || location.starts_with("postgres://")) {
-    const std::size_t size = remote_ ? kRemoteConnections : 1;
+    const std::size_t size = remote_ ? kRemoteConnections : location == ":memory:" ? 1 : kFileConnections;
     pool_ = std::make_unique<soci::connection_pool>(size);
     try {
         for (std::size_t i = 0; i < size; ++i) {
@@ -75,11 +81,28 @@ SqlDatabase::SqlDatabase(const std::string& location)
         if (remote_) sql.Execute("SET LOCAL client_min_messages = warning");
         for (const char* statement : kSchema) sql.Execute(statement);
     });
+    try {
+        Read([](SqlTransaction& sql) { sql.Execute("SELECT opened_at FROM sessions WHERE 1 = 0"); });
+    } catch (const std::runtime_error&) {
+        // Sessions from before they had an age start theirs now.
+        Transact([](SqlTransaction& sql) {
+            sql.Execute("ALTER TABLE sessions ADD COLUMN opened_at BIGINT NOT NULL DEFAULT 0");
+            sql.Execute("UPDATE sessions SET opened_at = :1", {WallClockMs()});
+        });
+    }
 }
 
 SqlDatabase::~SqlDatabase() = default;
 
 void SqlDatabase::Transact(const std::function<void(SqlTransaction&)>& work) {
+    if (remote_) return Run(work);
+    const std::scoped_lock lock(writing_);
+    Run(work);
+}
+
+void SqlDatabase::Read(const std::function<void(SqlTransaction&)>& work) { Run(work); }
+
+void SqlDatabase::Run(const std::function<void(SqlTransaction&)>& work) {
     soci::session session(*pool_);
     try {
         if (remote_ && !session.is_connected()) session.reconnect();

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <variant>
 #include <vector>
@@ -39,10 +40,16 @@ public:
 
     /// What `work` wrote is on disk when this returns, and undone if it throws. Any thread may call this.
     void Transact(const std::function<void(SqlTransaction&)>& work);
+    /// For work that only reads: it runs beside other readers and beside a writer.
+    void Read(const std::function<void(SqlTransaction&)>& work);
 
 private:
+    void Run(const std::function<void(SqlTransaction&)>& work);
+
     std::unique_ptr<soci::connection_pool> pool_;
     bool remote_;
+    /// SQLite has room for one writer at a time, and one that waits for another fails at once.
+    std::mutex writing_;
 };
 
 /// Milliseconds since 1970.

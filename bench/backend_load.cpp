@@ -1,0 +1,367 @@
+// Honest players save and load on a real oncoming-server on loopback, at first alone and then while hostile clients
+// hold idle connections, trickle bytes and flood headers. Each client speaks from an address of its own in 127/8, as
+// players behind their own addresses would.
+#include <atomic>
+#include <csignal>
+#include <fstream>
+#include <thread>
+
+#include <CLI/CLI.hpp>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/base/json.h"
+
+namespace oncoming {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+struct Settings {
+    std::string server;
+    int players = 48;
+    double seconds = 5;
+    int idle = 1000;
+    int trickling = 100;
+    int floods = 4;
+    bool attack = true;
+};
+
+double MsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+std::string Address(int block, int index) { return fmt::format("127.{}.{}.{}", block, index / 250, 1 + index % 250); }
+
+/// A connected socket from `from`, or -1.
+int Connect(const std::string& from, std::uint16_t port, bool blocking = true) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | (blocking ? 0 : SOCK_NONBLOCK), 0);
+    sockaddr_in source{.sin_family = AF_INET};
+    inet_pton(AF_INET, from.c_str(), &source.sin_addr);
+    sockaddr_in target{.sin_family = AF_INET, .sin_port = htons(port)};
+    inet_pton(AF_INET, "127.0.0.1", &target.sin_addr);
+    const int yes = 1;
+    setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+    const timeval patience{.tv_sec = 20};
+    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+    if (bind(socket, reinterpret_cast<sockaddr*>(&source), sizeof source) != 0 ||
+        (connect(socket, reinterpret_cast<sockaddr*>(&target), sizeof target) != 0 && errno != EINPROGRESS)) {
+        close(socket);
+        return -1;
+    }
+    return socket;
+}
+
+bool SendAll(int socket, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t sent = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (sent <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(sent));
+    }
+    return true;
+}
+
+struct Reply {
+    int status = 0;  ///< 0 when there was none.
+    std::string body;
+};
+
+/// One request on a connection of its own, as the game sends them.
+Reply Post(const std::string& from, std::uint16_t port, std::string_view path, std::string_view body) {
+    const int socket = Connect(from, port);
+    if (socket < 0) return {};
+    const std::string head = fmt::format(
+        "POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\nContent-Length: {}\r\n\r\n", path,
+        body.size());
+    std::string received;
+    // A server that refuses may answer before the body is all sent.
+    (void)(SendAll(socket, head) && SendAll(socket, body));
+    {
+        std::array<char, 16384> chunk{};
+        for (ssize_t got = 0; (got = recv(socket, chunk.data(), chunk.size(), 0)) > 0;) {
+            received.append(chunk.data(), static_cast<std::size_t>(got));
+            const std::size_t end = received.find("\r\n\r\n");
+            if (end == std::string::npos) continue;
+            const std::size_t length = received.find("Content-Length: ");
+            if (length != std::string::npos && received.size() >= end + 4 + std::stoul(received.substr(length + 16)))
+                break;
+        }
+    }
+    close(socket);
+    const std::size_t end = received.find("\r\n\r\n");
+    if (!received.starts_with("HTTP/1.1 ") || end == std::string::npos) return {};
+    return {std::stoi(received.substr(9, 3)), received.substr(end + 4)};
+}
+
+class Server {
+public:
+    explicit Server(const std::string& program) : folder_(std::filesystem::temp_directory_path() / "oncoming-bench") {
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        int output[2];
+        if (pipe(output) != 0) throw std::runtime_error("no pipe");
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(output[1], STDOUT_FILENO);
+            const std::string data = folder_.string();
+            execl(program.c_str(), program.c_str(), "--listen", "127.0.0.1:0", "--data", data.c_str(), nullptr);
+            _exit(127);
+        }
+        close(output[1]);
+        std::string line;
+        for (char letter = 0; line.find('\n') == std::string::npos && read(output[0], &letter, 1) == 1;) line += letter;
+        close(output[0]);
+        if (!line.starts_with("Listening on ")) throw std::runtime_error("the server did not start");
+        port = static_cast<std::uint16_t>(std::stoi(line.substr(line.rfind(':') + 1)));
+    }
+    ~Server() {
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+        std::filesystem::remove_all(folder_);
+    }
+
+    /// Of VmRSS or VmHWM, in MiB.
+    [[nodiscard]] double Memory(const char* figure) const {
+        std::ifstream status(fmt::format("/proc/{}/status", pid_));
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with(figure)) return std::stod(line.substr(line.find(':') + 1)) / 1024;
+        }
+        return 0;
+    }
+
+    std::uint16_t port = 0;
+
+private:
+    std::filesystem::path folder_;
+    pid_t pid_ = 0;
+};
+
+class Player {
+public:
+    Player(std::string from, std::uint16_t port) : from_(std::move(from)), port_(port) {
+        const Reply reply =
+            Post(from_, port_, "/v1/accounts/create",
+                 JsonText({{"email", fmt::format("{}@bench.example", from_)}, {"password", "correct horse"}}));
+        if (reply.status != 200) throw std::runtime_error("cannot sign up: " + reply.body);
+        token_ = ParseJson(reply.body)["token"];
+    }
+
+    bool Save(int round) {
+        const Json data{{"playerName", fmt::format("Driver {}", round)}, {"dollars", round}, {"gold", 7}};
+        return Call("savePlayerMainData", JsonText(data)).status == 200;
+    }
+    bool Load() { return Call("loadPlayerMainData", nullptr).status == 200; }
+    bool Status() { return Post(from_, port_, "/v1/status", "{}").status == 200; }
+
+private:
+    Reply Call(const char* name, const Json& data) {
+        return Post(from_, port_, "/v1/functions/call", JsonText({{"token", token_}, {"name", name}, {"data", data}}));
+    }
+
+    std::string from_;
+    std::uint16_t port_;
+    std::string token_;
+};
+
+struct Figures {
+    long long done = 0;
+    long long failed = 0;
+    std::vector<double> latenciesMs;
+
+    void Add(const Figures& other) {
+        done += other.done;
+        failed += other.failed;
+        latenciesMs.insert(latenciesMs.end(), other.latenciesMs.begin(), other.latenciesMs.end());
+    }
+    [[nodiscard]] double Percentile(double share) {
+        if (latenciesMs.empty()) return 0;
+        std::ranges::sort(latenciesMs);
+        return latenciesMs[static_cast<std::size_t>(share * static_cast<double>(latenciesMs.size() - 1))];
+    }
+};
+
+/// Every player does `work` as fast as it can, or with `pause` between, for `seconds`.
+Figures Run(std::vector<Player>& players, double seconds, std::chrono::milliseconds pause,
+            const std::function<bool(Player&, int)>& work) {
+    std::vector<Figures> figures(players.size());
+    const Clock::time_point end =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t i = 0; i < players.size(); ++i) {
+            threads.emplace_back([&, i] {
+                for (int round = 0; Clock::now() < end; ++round) {
+                    const Clock::time_point start = Clock::now();
+                    const bool done = work(players[i], round);
+                    figures[i].latenciesMs.push_back(MsSince(start));
+                    ++(done ? figures[i].done : figures[i].failed);
+                    std::this_thread::sleep_for(pause);
+                }
+            });
+        }
+    }
+    Figures all;
+    for (const Figures& one : figures) all.Add(one);
+    return all;
+}
+
+/// Idle, trickling and flooding connections, each kind from addresses of its own, kept up until destruction.
+class Attack {
+public:
+    Attack(const Settings& settings, std::uint16_t port) : port_(port) {
+        threads_.emplace_back([this, count = settings.idle](const std::stop_token& stop) { Idle(stop, count); });
+        threads_.emplace_back(
+            [this, count = settings.trickling](const std::stop_token& stop) { Trickle(stop, count); });
+        for (int i = 0; i < settings.floods; ++i)
+            threads_.emplace_back([this, i](const std::stop_token& stop) { Flood(stop, i); });
+    }
+
+    [[nodiscard]] std::string Summary() const {
+        return fmt::format("{} idle connections opened, {} trickling, {} MiB of headers in {} floods", idle_.load(),
+                           trickling_.load(), floodBytes_.load() >> 20, floods_.load());
+    }
+
+private:
+    /// Holds `count` connections that say nothing, opening a new one for each that the server closes.
+    void Idle(const std::stop_token& stop, int count) {
+        std::vector<pollfd> sockets;
+        for (int i = 0; i < count && !stop.stop_requested(); ++i) {
+            sockets.push_back({Connect(Address(2, i / 20), port_, false), POLLIN});
+            ++idle_;
+        }
+        while (!stop.stop_requested()) {
+            poll(sockets.data(), sockets.size(), 100);
+            for (std::size_t i = 0; i < sockets.size(); ++i) {
+                if (sockets[i].fd >= 0 && !(sockets[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+                if (sockets[i].fd >= 0) close(sockets[i].fd);
+                sockets[i].fd = Connect(Address(2, static_cast<int>(i) / 20), port_, false);
+                ++idle_;
+            }
+        }
+        for (const pollfd& socket : sockets) close(socket.fd);
+    }
+
+    /// Sends one byte of a header every three seconds on each of `count` connections.
+    void Trickle(const std::stop_token& stop, int count) {
+        std::vector<int> sockets(static_cast<std::size_t>(count), -1);
+        while (!stop.stop_requested()) {
+            for (std::size_t i = 0; i < sockets.size(); ++i) {
+                if (sockets[i] >= 0 && send(sockets[i], "x", 1, MSG_NOSIGNAL | MSG_DONTWAIT) == 1) continue;
+                if (sockets[i] >= 0) close(sockets[i]);
+                sockets[i] = Connect(Address(3, static_cast<int>(i) / 10), port_);
+                if (sockets[i] >= 0) SendAll(sockets[i], "POST /v1/status HTTP/1.1\r\nX-Slow: ");
+                ++trickling_;
+            }
+            for (int tenth = 0; tenth < 30 && !stop.stop_requested(); ++tenth) std::this_thread::sleep_for(100ms);
+        }
+        for (const int socket : sockets) close(socket);
+    }
+
+    /// Header lines without end, and again when the server hangs up.
+    void Flood(const std::stop_token& stop, int index) {
+        const std::string line = "X-Flood: " + std::string(1000, 'a') + "\r\n";
+        std::string lines;
+        for (int i = 0; i < 64; ++i) lines += line;
+        while (!stop.stop_requested()) {
+            const int socket = Connect(Address(4, index), port_);
+            ++floods_;
+            if (socket >= 0 && SendAll(socket, "POST /v1/status HTTP/1.1\r\n")) {
+                while (!stop.stop_requested() && SendAll(socket, lines)) floodBytes_ += lines.size();
+            }
+            close(socket);
+            std::this_thread::sleep_for(10ms);
+        }
+    }
+
+    std::uint16_t port_;
+    std::atomic<long long> idle_ = 0;
+    std::atomic<long long> trickling_ = 0;
+    std::atomic<long long> floods_ = 0;
+    std::atomic<long long> floodBytes_ = 0;
+    std::vector<std::jthread> threads_;
+};
+
+/// 21 objects of 10,000 members each, just under two MiB in all.
+std::string PathologicalBody() {
+    std::string body = R"({"deviceSecret":")" + std::string(64, 'a') + R"(","path":"x","values":[)";
+    for (int object = 0; object < 21; ++object) {
+        body += object == 0 ? "{" : ",{";
+        for (int member = 0; member < 10'000; ++member) body += fmt::format("{}\"{:04}\":0", member ? "," : "", member);
+        body += "}";
+    }
+    return body + "]}";
+}
+
+void Print(const char* what, Figures figures, double seconds) {
+    fmt::print("{}: {:.0f} a second, {} failed; latency p50 {:.1f} ms, p99 {:.1f} ms, slowest {:.1f} ms\n", what,
+               static_cast<double>(figures.done) / seconds, figures.failed, figures.Percentile(0.5),
+               figures.Percentile(0.99), figures.Percentile(1));
+}
+
+void Measure(const Settings& settings) {
+    const Server server(settings.server);
+    std::vector<Player> players;
+    for (int i = 0; i < settings.players; ++i) players.emplace_back(Address(1, i), server.port);
+    fmt::print("{} players, each from its own address, {} s a phase\n", settings.players, settings.seconds);
+    Print("saves", Run(players, settings.seconds, 0ms, [](Player& player, int round) { return player.Save(round); }),
+          settings.seconds);
+    Print("loads", Run(players, settings.seconds, 0ms, [](Player& player, int) { return player.Load(); }),
+          settings.seconds);
+    fmt::print("server memory {:.0f} MiB, peak {:.0f} MiB\n", server.Memory("VmRSS"), server.Memory("VmHWM"));
+    if (!settings.attack) return;
+
+    std::optional<Attack> attack;
+    attack.emplace(settings, server.port);
+    std::this_thread::sleep_for(3s);
+    // Honest players at a pace that leaves the machine room to breathe, so that the latency is the server's.
+    const double third = settings.seconds / 3;
+    Print("under attack, honest status", Run(players, third, 5ms, [](Player& player, int) { return player.Status(); }),
+          third);
+    Print("under attack, honest loads", Run(players, third, 5ms, [](Player& player, int) { return player.Load(); }),
+          third);
+    Print("under attack, honest saves",
+          Run(players, third, 5ms, [](Player& player, int round) { return player.Save(round); }), third);
+    const std::string body = PathologicalBody();
+    for (const char* path : {"/v1/status", "/v1/database/write", "/v1/functions/call"}) {
+        const Clock::time_point start = Clock::now();
+        const Reply reply = Post(Address(5, 0), server.port, path, body);
+        fmt::print("a pathological {:.1f} MiB body to {}: HTTP {} in {:.1f} ms\n",
+                   static_cast<double>(body.size()) / (1 << 20), path, reply.status, MsSince(start));
+    }
+    fmt::print("server memory {:.0f} MiB, peak {:.0f} MiB; {}\n", server.Memory("VmRSS"), server.Memory("VmHWM"),
+               attack->Summary());
+    attack.reset();
+}
+
+}  // namespace
+}  // namespace oncoming
+
+int main(int argc, char** argv) {
+    using namespace oncoming;
+    std::signal(SIGPIPE, SIG_IGN);
+    Settings settings;
+    settings.server = (std::filesystem::path(argv[0]).parent_path() / "oncoming-server").string();
+    CLI::App app("Saves and loads on oncoming-server on loopback, alone and under attack", "bench_backend_load");
+    app.add_option("--server", settings.server, "The server program")->capture_default_str();
+    app.add_option("--players", settings.players, "Honest players")->capture_default_str();
+    app.add_option("--seconds", settings.seconds, "Of each phase")->capture_default_str();
+    app.add_option("--idle", settings.idle, "Idle connections of the attack")->capture_default_str();
+    app.add_option("--trickling", settings.trickling, "Trickling connections")->capture_default_str();
+    app.add_option("--floods", settings.floods, "Header floods")->capture_default_str();
+    app.add_flag("!--no-attack", settings.attack, "Measure only the honest players alone");
+    CLI11_PARSE(app, argc, argv);
+    try {
+        Measure(settings);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

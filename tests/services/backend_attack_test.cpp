@@ -1,0 +1,192 @@
+// Hostile clients against a real oncoming-server on loopback, each speaking from addresses of its own in 127/8.
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "engine/base/json.h"
+#include "services/backend/protocol/backend_error.h"
+#include "support/server_process.h"
+
+namespace oncoming {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+/// A connection from `from`, closed with the object.
+class Socket {
+public:
+    Socket(const std::string& from, std::uint16_t port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in source{.sin_family = AF_INET};
+        inet_pton(AF_INET, from.c_str(), &source.sin_addr);
+        sockaddr_in target{.sin_family = AF_INET, .sin_port = htons(port)};
+        inet_pton(AF_INET, "127.0.0.1", &target.sin_addr);
+        const timeval patience{.tv_sec = 5};
+        setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        setsockopt(socket_, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+        if (bind(socket_, reinterpret_cast<sockaddr*>(&source), sizeof source) != 0 ||
+            connect(socket_, reinterpret_cast<sockaddr*>(&target), sizeof target) != 0) {
+            throw std::runtime_error("cannot connect from " + from);
+        }
+    }
+    Socket(const Socket&) = delete;
+    ~Socket() { close(socket_); }
+
+    bool Send(std::string_view bytes) {
+        while (!bytes.empty()) {
+            const ssize_t sent = send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            if (sent <= 0) return false;
+            bytes.remove_prefix(static_cast<std::size_t>(sent));
+        }
+        return true;
+    }
+
+    /// Everything until the server closes, or until the patience of five seconds is up.
+    std::string Receive() {
+        std::string received;
+        std::array<char, 4096> chunk{};
+        for (ssize_t got = 0; (got = recv(socket_, chunk.data(), chunk.size(), 0)) > 0;)
+            received.append(chunk.data(), static_cast<std::size_t>(got));
+        return received;
+    }
+
+    /// Whether the server has closed it within `patience`.
+    bool ClosedWithin(std::chrono::milliseconds patience) {
+        pollfd waiting{socket_, POLLIN, 0};
+        if (poll(&waiting, 1, static_cast<int>(patience.count())) <= 0) return false;
+        char letter = 0;
+        return recv(socket_, &letter, 1, MSG_DONTWAIT) <= 0;
+    }
+
+private:
+    int socket_;
+};
+
+struct Reply {
+    int status = 0;
+    Json body;
+};
+
+Reply Parse(const std::string& received) {
+    const std::size_t end = received.find("\r\n\r\n");
+    if (!received.starts_with("HTTP/1.1 ") || end == std::string::npos) return {};
+    return {std::stoi(received.substr(9, 3)), ParseJson(received.substr(end + 4))};
+}
+
+std::string Head(std::string_view path, std::size_t length) {
+    return fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\nConnection: close\r\n\r\n", path,
+                       length);
+}
+
+Reply Post(const std::string& from, std::uint16_t port, std::string_view path, const std::string& body) {
+    Socket socket(from, port);
+    (void)(socket.Send(Head(path, body.size())) && socket.Send(body));
+    return Parse(socket.Receive());
+}
+
+int CodeOf(const Reply& reply) { return reply.body.value("code", 0); }
+
+class BackendAttackTest : public testing::Test {
+protected:
+    ScratchFolder folder;
+    ServerProcess server{{"--database", (folder.Path() / "server.db").string(), "--idle-timeout-ms", "300",
+                          "--request-deadline-ms", "800", "--most-connections-per-address", "8", "--lockout-seconds",
+                          "60"}};
+    std::uint16_t port = server.Address().port;
+};
+
+TEST_F(BackendAttackTest, HeadersBeyondTheLimitsAreRefusedBeforeMoreIsRead) {
+    Socket flood("127.0.20.1", port);
+    flood.Send("POST /v1/status HTTP/1.1\r\n");
+    const std::string line = "X-Flood: " + std::string(100, 'a') + "\r\n";
+    std::size_t sent = 0;
+    while (sent < (4 << 20) && flood.Send(line)) sent += line.size();
+    EXPECT_LT(sent, 1u << 20);
+    EXPECT_EQ(Parse(flood.Receive()).status, 431);
+
+    std::string fields;
+    for (int i = 0; i < 40; ++i) fields += fmt::format("X-{}: 1\r\n", i);
+    Socket many("127.0.20.2", port);
+    many.Send("POST /v1/status HTTP/1.1\r\n" + fields + "Content-Length: 2\r\n\r\n{}");
+    EXPECT_EQ(Parse(many.Receive()).status, 431);
+}
+
+TEST_F(BackendAttackTest, EachRouteRefusesALargerBodyBeforeItIsSentAndABadBodyIsCheap) {
+    const struct {
+        const char* path;
+        std::size_t length;
+        int status;
+    } cases[] = {{"/v1/status", 1 << 20, 413},
+                 {"/v1/accounts/sign-in", 64 << 10, 413},
+                 {"/v1/functions/call", 3 << 20, 413},
+                 {"/v1/nowhere", 2, 404}};
+    for (const auto& [path, length, status] : cases) {
+        Socket socket("127.0.21.1", port);
+        socket.Send(Head(path, length));
+        EXPECT_EQ(Parse(socket.Receive()).status, status) << path;
+    }
+
+    // Wide objects: a reader that slows down with their width would take seconds over this.
+    std::string wide = R"({"token":"x","name":"loadPlayerMainData","data":[)";
+    for (int object = 0; object < 20; ++object) {
+        wide += object == 0 ? "{" : ",{";
+        for (int member = 0; member < 10'000; ++member) wide += fmt::format("{}\"{:04}\":0", member ? "," : "", member);
+        wide += "}";
+    }
+    wide += "]}";
+    const Clock::time_point start = Clock::now();
+    EXPECT_EQ(CodeOf(Post("127.0.21.2", port, "/v1/functions/call", wide)),
+              static_cast<int>(BackendCode::InvalidToken));
+    EXPECT_LT(Clock::now() - start, 1s);
+}
+
+TEST_F(BackendAttackTest, IdleAndTricklingConnectionsAreClosedWhileOthersAreServed) {
+    std::vector<std::unique_ptr<Socket>> idle;
+    for (int i = 0; i < 24; ++i) idle.push_back(std::make_unique<Socket>(fmt::format("127.0.22.{}", 1 + i / 8), port));
+    std::vector<std::unique_ptr<Socket>> trickling;
+    for (int i = 0; i < 6; ++i) {
+        trickling.push_back(std::make_unique<Socket>("127.0.23.1", port));
+        trickling.back()->Send("POST /v1/status HTTP/1.1\r\n");
+    }
+    // The address has room for eight.
+    Socket ninth("127.0.22.1", port);
+    EXPECT_TRUE(ninth.ClosedWithin(500ms));
+
+    const Clock::time_point start = Clock::now();
+    bool tricklingOpen = true;
+    while (Clock::now() - start < 1500ms && tricklingOpen) {
+        EXPECT_EQ(Post("127.0.24.1", port, "/v1/status", "{}").status, 200);
+        for (auto& socket : trickling) tricklingOpen = socket->Send("x") && tricklingOpen;
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_FALSE(tricklingOpen) << "a request may not take longer than its deadline";
+    for (auto& socket : idle) EXPECT_TRUE(socket->ClosedWithin(1000ms));
+}
+
+TEST_F(BackendAttackTest, GuessesLockOutOnlyTheGuesserAndTellNothingOfTheAccount) {
+    const std::string email = "owner@example.com";
+    const auto attempt = [&](const std::string& from, const std::string& address, const std::string& password) {
+        return CodeOf(Post(from, port, "/v1/accounts/sign-in", JsonText({{"email", address}, {"password", password}})));
+    };
+    ASSERT_EQ(
+        Post("127.0.25.1", port, "/v1/accounts/create", JsonText({{"email", email}, {"password", "sesame!"}})).status,
+        200);
+    const Clock::time_point known = Clock::now();
+    EXPECT_EQ(attempt("127.0.26.1", email, "guess"), static_cast<int>(BackendCode::WrongPassword));
+    const Clock::duration wrongTakes = Clock::now() - known;
+    const Clock::time_point unknown = Clock::now();
+    EXPECT_EQ(attempt("127.0.26.1", "nobody@example.com", "guess"), static_cast<int>(BackendCode::WrongPassword));
+    EXPECT_GT(Clock::now() - unknown, wrongTakes / 3);
+
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(attempt("127.0.26.1", email, "guess"), 12);
+    EXPECT_EQ(attempt("127.0.26.1", email, "sesame!"), static_cast<int>(BackendCode::TooManyRequests));
+    EXPECT_EQ(
+        Post("127.0.26.2", port, "/v1/accounts/sign-in", JsonText({{"email", email}, {"password", "sesame!"}})).status,
+        200);
+}
+
+}  // namespace
+}  // namespace oncoming
