@@ -30,6 +30,8 @@ struct Settings {
     int idle = 1000;
     int trickling = 100;
     int floods = 4;
+    /// Between one honest request and the next under attack: a player's pace, not a load test's.
+    int paceMs = 300;
     bool attack = true;
 };
 
@@ -320,14 +322,15 @@ void Measure(const Settings& settings) {
     std::optional<Attack> attack;
     attack.emplace(settings, server.port);
     std::this_thread::sleep_for(3s);
-    // Honest players at a pace that leaves the machine room to breathe, so that the latency is the server's.
-    const double third = settings.seconds / 3;
-    Print("under attack, honest status", Run(players, third, 5ms, [](Player& player, int) { return player.Status(); }),
-          third);
-    Print("under attack, honest loads", Run(players, third, 5ms, [](Player& player, int) { return player.Load(); }),
-          third);
+    // Honest players at their own pace, so that the latency is what the attack adds and not a queue of saves.
+    const std::chrono::milliseconds pace(settings.paceMs);
+    Print("under attack, honest status",
+          Run(players, settings.seconds, pace, [](Player& player, int) { return player.Status(); }), settings.seconds);
+    Print("under attack, honest loads",
+          Run(players, settings.seconds, pace, [](Player& player, int) { return player.Load(); }), settings.seconds);
     Print("under attack, honest saves",
-          Run(players, third, 5ms, [](Player& player, int round) { return player.Save(round); }), third);
+          Run(players, settings.seconds, pace, [](Player& player, int round) { return player.Save(round); }),
+          settings.seconds);
     const std::string body = PathologicalBody();
     for (const char* path : {"/v1/status", "/v1/database/write", "/v1/functions/call"}) {
         const Clock::time_point start = Clock::now();
@@ -355,6 +358,8 @@ int main(int argc, char** argv) {
     app.add_option("--idle", settings.idle, "Idle connections of the attack")->capture_default_str();
     app.add_option("--trickling", settings.trickling, "Trickling connections")->capture_default_str();
     app.add_option("--floods", settings.floods, "Header floods")->capture_default_str();
+    app.add_option("--pace-ms", settings.paceMs, "Between an honest player's requests under attack")
+        ->capture_default_str();
     app.add_flag("!--no-attack", settings.attack, "Measure only the honest players alone");
     CLI11_PARSE(app, argc, argv);
     try {

@@ -129,7 +129,7 @@ TEST_F(BackendAttackTest, EachRouteRefusesALargerBodyBeforeItIsSentAndABadBodyIs
         EXPECT_EQ(Parse(socket.Receive()).status, status) << path;
     }
 
-    // Wide objects: a reader that slows down with their width would take seconds over this.
+    // Wide objects, which no request has: a reader that slowed down with their width would take seconds over this.
     std::string wide = R"({"token":"x","name":"loadPlayerMainData","data":[)";
     for (int object = 0; object < 20; ++object) {
         wide += object == 0 ? "{" : ",{";
@@ -138,8 +138,7 @@ TEST_F(BackendAttackTest, EachRouteRefusesALargerBodyBeforeItIsSentAndABadBodyIs
     }
     wide += "]}";
     const Clock::time_point start = Clock::now();
-    EXPECT_EQ(CodeOf(Post("127.0.21.2", port, "/v1/functions/call", wide)),
-              static_cast<int>(BackendCode::InvalidToken));
+    EXPECT_EQ(Post("127.0.21.2", port, "/v1/functions/call", wide).status, 400);
     EXPECT_LT(Clock::now() - start, 1s);
 }
 

@@ -66,16 +66,28 @@ TEST_F(BackendLimitsTest, CarsShareTheQuotaAndLeaveRoomForTheRest) {
     EXPECT_EQ(Call("loadPlayerMainData", nullptr)["playerName"], "Ann");
 }
 
-TEST_F(BackendLimitsTest, AnInstallationsNodeHasAQuotaAndTheCountsCannotBeRemoved) {
+TEST_F(BackendLimitsTest, AnInstallationsNodeHasAQuota) {
     EXPECT_FALSE(CodeOf(WriteNodes{secret, {{own + "/name", std::string(1'000, 'a')}}}));
     EXPECT_TRUE(CodeOf(WriteNodes{secret, {{own + "/more", std::string(1'500, 'a')}}}));
-    EXPECT_FALSE(CodeOf(WriteNodes{secret, {{"existingRatingValues/1000", 3}}}));
-    for (const auto& [path, value] : std::vector<std::pair<std::string, Json>>{
-             {"existingRatingValues", nullptr}, {"existingRatingValues/1000", nullptr}, {"existingRatingValues", 7}}) {
-        EXPECT_TRUE(CodeOf(WriteNodes{secret, {{path, value}}})) << path;
+    EXPECT_TRUE(CodeOf(ReadNode{secret, "rating"})) << "the entries are read one at a time";
+}
+
+TEST_F(BackendLimitsTest, TheCountsMoveOnlyAsARaceMovesAPlayer) {
+    const std::string count = "existingRatingValues/1000";
+    EXPECT_TRUE(Send(SwapNode{secret, count, nullptr, 1})["swapped"]);
+    EXPECT_TRUE(Send(SwapNode{secret, "existingRatingValues", {{"1000", 1}}, {{"1000", 0}, {"1010", 1}}})["swapped"]);
+    const std::pair<std::string, Json> refused[] = {
+        {count, nullptr}, {count, 5}, {count, -1}, {"existingRatingValues", nullptr}, {"existingRatingValues/990", 2}};
+    for (const auto& [path, value] : refused) {
+        const Json current = Send(ReadNode{secret, path});
+        EXPECT_TRUE(CodeOf(SwapNode{secret, path, current, value})) << path << " " << value;
     }
-    EXPECT_EQ(Send(ReadNode{secret, "existingRatingValues"}), Json({{"1000", 3}}));
-    EXPECT_TRUE(CodeOf(ReadNode{secret, "rating"}));
+    EXPECT_TRUE(CodeOf(SwapNode{secret,
+                                "existingRatingValues",
+                                Send(ReadNode{secret, "existingRatingValues"}),
+                                {{"1000", 1}, {"1010", 0}, {"1020", 1}}}));
+    EXPECT_TRUE(CodeOf(WriteNodes{secret, {{count, 1}}})) << "only in a transaction";
+    EXPECT_EQ(Send(ReadNode{secret, "existingRatingValues"}), Json({{"1000", 0}, {"1010", 1}}));
 }
 
 }  // namespace

@@ -5,13 +5,11 @@ namespace {
 
 /// Copying and writing a value recurse, so outside text must not nest without bound.
 constexpr std::size_t kDeepestNesting = 64;
-/// Outside text must not make objects too large to look a member up in.
-constexpr int kMostMembers = 10'000;
 /// Objects up to this size find a repeated key by looking; larger ones keep an index beside their order.
 constexpr std::size_t kIndexedFrom = 16;
 
 /// Refuses what would cost the parser too much stack or time.
-void CheckBounds(std::string_view text) {
+void CheckBounds(std::string_view text, int mostMembers) {
     std::vector<int> memberCounts;
     bool inText = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -25,7 +23,7 @@ void CheckBounds(std::string_view text) {
             if (memberCounts.size() > kDeepestNesting) throw JsonError("nested too deeply");
             memberCounts.push_back(0);
         } else if (!memberCounts.empty()) {
-            if (letter == ':' && ++memberCounts.back() > kMostMembers) throw JsonError("too many members");
+            if (letter == ':' && ++memberCounts.back() > mostMembers) throw JsonError("too many members");
             if (letter == '}' || letter == ']') memberCounts.pop_back();
         }
     }
@@ -137,8 +135,8 @@ JsonError JsonError::Inside(const std::string& step) const {
     return JsonError(problem_, step + (path_.empty() || path_.starts_with('[') ? "" : ".") + path_);
 }
 
-Json ParseJson(std::string_view text) {
-    CheckBounds(text);
+Json ParseJson(std::string_view text, int mostMembers) {
+    CheckBounds(text, mostMembers);
     try {
         Json root;
         TreeBuilder builder(root);

@@ -34,8 +34,12 @@ private:
 /// What to do with a field that the record does not have.
 enum class UnknownFields { Ignore, Reject };
 
-/// Throws `JsonError` for text that is malformed, too deeply nested, or has an enormous object.
-[[nodiscard]] Json ParseJson(std::string_view text);
+/// Of one object, unless a reader asks for fewer.
+inline constexpr int kMostJsonMembers = 10'000;
+
+/// Throws `JsonError` for text that is malformed, too deeply nested, or has an object of more than `mostMembers`.
+/// Takes time in proportion to the text.
+[[nodiscard]] Json ParseJson(std::string_view text, int mostMembers = kMostJsonMembers);
 /// Compact, or indented by two. Bytes that are not UTF-8 are replaced.
 [[nodiscard]] std::string JsonText(const Json& json, bool indented = false);
 

@@ -46,6 +46,20 @@ TEST(Json, AnErrorNamesTheField) {
     EXPECT_THAT([] { (void)LoadTable<Order>("tables/none.json"); }, ThrowsMessage<FatalError>(HasSubstr("none.json")));
 }
 
+TEST(Json, ARepeatedKeyKeepsItsPlaceAndTheLastValueInNarrowAndWideObjects) {
+    for (const int width : {3, 40}) {
+        std::string text = "{";
+        for (int i = 0; i < width; ++i) text += fmt::format("\"k{}\":{},", i, i);
+        text += R"("k1":[{"a":1,"a":2}],"k0":null})";
+        const Json json = ParseJson(text);
+        ASSERT_EQ(json.size(), static_cast<std::size_t>(width)) << width;
+        EXPECT_EQ(json.begin().key(), "k0");
+        EXPECT_TRUE(json["k0"].is_null());
+        EXPECT_EQ(json["k1"], ParseJson(R"([{"a":2}])"));
+        EXPECT_EQ(json["k2"], 2);
+    }
+}
+
 TEST(Rotations, TurnLeftHandedAndReadBack) {
     EXPECT_LT(glm::distance(Euler(0, 90, 0) * kForward, kRight), 1e-6f);
     EXPECT_LT(glm::distance(Euler(90, 0, 0) * kForward, -kUp), 1e-6f);

@@ -20,6 +20,8 @@ BOOST_DESCRIBE_STRUCT(Account, (), (userId, displayName))
 namespace BackendRequest {
 
 inline constexpr std::size_t kLargest = 2 << 20;  ///< Bytes.
+/// Of an object in a request, or in the text of a save: more is never needed, and a wide one is slow to read.
+inline constexpr int kMostMembers = 1000;
 
 /// The reply with any HTTP status but 200.
 struct Refusal {

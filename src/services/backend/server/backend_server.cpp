@@ -29,6 +29,8 @@ constexpr rlim_t kSpareDescriptors = 100;
 constexpr auto kRetryAccept = 50ms;
 constexpr auto kLongestFarewell = 2s;
 constexpr std::size_t kFirstRead = 4096;
+/// Bytes of the bodies that are being read at once: many slow large bodies must not take all the memory.
+constexpr std::size_t kBodiesInFlight = 256 << 20;
 
 /// Counts the open connections, in all and by address.
 class Admission {
@@ -73,6 +75,7 @@ struct Shared {
     Admission& admission;
     asio::thread_pool& workers;
     std::atomic<int>& busy;
+    std::atomic<std::size_t>& bodyBytes;
 };
 
 /// One client's connection: requests are read one at a time, each whole before it is answered.
@@ -82,7 +85,10 @@ public:
     Connection(Stream stream, Shared shared, std::string address)
         : stream_(std::move(stream)), shared_(shared), address_(std::move(address)) {}
     Connection(const Connection&) = delete;
-    ~Connection() { shared_.admission.Release(address_); }
+    ~Connection() {
+        Unreserve();
+        shared_.admission.Release(address_);
+    }
 
     void Start() {
         if constexpr (std::is_same_v<Stream, SecureStream>) {
@@ -132,6 +138,11 @@ private:
         auto verdict =
             shared_.http.Screen(parser_->get().base(), length ? std::optional(*length) : std::nullopt, address_);
         if (auto* refusal = std::get_if<HttpResponse>(&verdict)) return Send(std::move(*refusal));
+        reserved_ = length.value_or(0);
+        if (shared_.bodyBytes.fetch_add(reserved_) + reserved_ > kBodiesInFlight) {
+            return Send(BackendHttp::Refusal(http::status::service_unavailable,
+                                             BackendError("the server is busy", BackendCode::TooManyRequests)));
+        }
         parser_->body_limit(std::get<std::size_t>(verdict));
         http::async_read(stream_, buffer_, *parser_,
                          [self = this->shared_from_this()](beast::error_code error, std::size_t) {
@@ -158,6 +169,7 @@ private:
         ++shared_.busy;
         asio::post(shared_.workers, [self = this->shared_from_this(), request = parser_->release()] {
             HttpResponse response = self->shared_.http.Answer(request, self->address_);
+            self->Unreserve();
             asio::post(self->stream_.get_executor(),
                        [self, response = std::move(response)]() mutable { self->Send(std::move(response)); });
             --self->shared_.busy;
@@ -173,6 +185,8 @@ private:
         });
     }
 
+    void Unreserve() { shared_.bodyBytes -= std::exchange(reserved_, 0); }
+
     void Close() {
         beast::error_code ignored;
         Tcp().socket().shutdown(tcp::socket::shutdown_both, ignored);
@@ -185,6 +199,8 @@ private:
     beast::flat_buffer buffer_;
     std::optional<http::request_parser<http::string_body>> parser_;
     HttpResponse response_;
+    /// Of `Shared::bodyBytes`.
+    std::size_t reserved_ = 0;
 };
 
 std::optional<asio::ssl::context> MakeTls(const BackendServerOptions& options) {
@@ -286,12 +302,13 @@ private:
     BackendHttp http_;
     Admission admission_;
     std::atomic<int> busy_ = 0;
+    std::atomic<std::size_t> bodyBytes_ = 0;
     std::optional<asio::ssl::context> tls_;
     asio::io_context network_;
     tcp::acceptor acceptor_;
     asio::steady_timer retry_{acceptor_.get_executor()};
     asio::thread_pool workers_;
-    const Shared shared_{http_, limits_, admission_, workers_, busy_};
+    const Shared shared_{http_, limits_, admission_, workers_, busy_, bodyBytes_};
     std::uint16_t port_ = 0;
     std::vector<std::jthread> threads_;
 };

@@ -113,7 +113,8 @@ std::string BackendService::Answer(std::string_view path, std::string_view body,
     std::optional<Json> reply;
     try {
         boost::mp11::mp_for_each<All>([&]<class Request>(const Request&) {
-            if (path == Request::kPath) reply.emplace(ToJson(Serve(FromJson<Request>(ParseJson(body)), client)));
+            if (path == Request::kPath)
+                reply.emplace(ToJson(Serve(FromJson<Request>(ParseJson(body, kMostMembers)), client)));
         });
     } catch (const JsonError&) {
         // Its message may quote the request.

@@ -46,7 +46,7 @@ struct Looks {
 };
 BOOST_DESCRIBE_STRUCT(Looks, (), (vehicleName, stickers, bodyColor, rimsColor, bodyMaterialTypeIndex))
 
-Json Parsed(const Json& text) { return ParseJson(FromJson<std::string>(text)); }
+Json Parsed(const Json& text) { return ParseJson(FromJson<std::string>(text), BackendRequest::kMostMembers); }
 
 /// `map` without its null members, if it fits that shape.
 template <class Shape>

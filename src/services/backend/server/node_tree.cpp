@@ -19,14 +19,16 @@ Json Settled(const Json& value, std::size_t depth) {
     if (value == ServerTimestamp()) return WallClockMs();
     if (!value.is_structured()) return value;
     RefuseUnless(depth < kDeepestNode, "the value is nested too deeply");
-    Json settled;
+    Json settled = value.is_array() ? Json::array() : Json::object();
     for (const auto& [key, child] : value.items()) {
         RefuseUnless(IsNodeKey(key), "a key is not valid");
         Json kept = Settled(child, depth + 1);
         if (kept.is_null()) continue;
-        value.is_array() ? settled.push_back(std::move(kept)) : void(settled[key] = std::move(kept));
+        // The keys are those of a parsed object, so they differ, and appending is enough.
+        value.is_array() ? settled.push_back(std::move(kept))
+                         : void(settled.get_ref<Json::object_t&>().emplace_back(key, std::move(kept)));
     }
-    return settled;
+    return settled.empty() ? Json() : settled;
 }
 
 Json NodeAt(const Json& node, std::span<const std::string> path) {
@@ -52,11 +54,28 @@ bool IsWholeNumber(std::string_view text) {
     return error == std::errc() && end == text.data() + text.size();
 }
 
-/// Counts are changed one rating at a time, never removed, and the map as a whole is never replaced.
-void CheckCountChange(const NodePath& inside, const Json& value) {
-    RefuseUnless(
-        inside.size() == 1 && IsWholeNumber(inside[0]) && value.is_number_integer() && value >= 0 && value <= INT32_MAX,
-        "a count must be a whole number of 0 or more, under a rating");
+/// A finished race moves its player from one count to another, so a transaction may change at most two counts, each
+/// by one. A count is never removed.
+void CheckCountsMove(const Json& before, const Json& after) {
+    RefuseUnless(after.is_null() || (after.is_object() && after.size() <= kMostCounts),
+                 "the counts must be a small map");
+    for (const auto& [rating, count] : after.items()) {
+        RefuseUnless(IsWholeNumber(rating) && count.is_number_integer() && count >= 0 && count <= INT32_MAX,
+                     "a count must be a whole number of 0 or more, under a rating");
+    }
+    int changed = 0;
+    for (const auto& [rating, count] : before.items()) {
+        RefuseUnless(after.contains(rating), "a count is never removed");
+        const std::int64_t step = after[rating].get<std::int64_t>() - count.get<std::int64_t>();
+        RefuseUnless(step >= -1 && step <= 1, "a count changes by one at a time");
+        changed += step != 0;
+    }
+    for (const auto& [rating, count] : after.items()) {
+        if (before.contains(rating)) continue;
+        RefuseUnless(count <= 1, "a count changes by one at a time");
+        ++changed;
+    }
+    RefuseUnless(changed <= 2, "a race changes no more than two counts");
 }
 
 }  // namespace
@@ -72,7 +91,6 @@ void NodeTree::CheckDocument(const DocumentId& id, const Json& document, bool is
         RefuseUnless(!isNew || Documents::UsageBeside(sql_, id, "").documents < kMostRatingEntries,
                      "there are too many entries");
     }
-    if (id.collection == kCounts) RefuseUnless(document.size() <= kMostCounts, "there are too many counts");
 }
 
 Json NodeTree::Read(std::string_view path) {
@@ -85,9 +103,8 @@ void NodeTree::Write(const std::map<std::string, Json>& values) {
     std::map<DocumentId, std::vector<std::pair<NodePath, Json>>> changes;
     for (const auto& [path, value] : values) {
         const Place place = Locate(path, Access::Write);
-        Json settled = Settled(value, place.inside.size());
-        if (place.document.collection == kCounts) CheckCountChange(place.inside, settled);
-        changes[place.document].emplace_back(place.inside, std::move(settled));
+        RefuseUnless(place.document.collection != kCounts, "the counts change only in a transaction");
+        changes[place.document].emplace_back(place.inside, Settled(value, place.inside.size()));
     }
     for (auto& [id, nodes] : changes) {
         Json document = Documents::Lock(sql_, id);
@@ -101,8 +118,16 @@ void NodeTree::Write(const std::map<std::string, Json>& values) {
 
 BackendRequest::SwapOutcome NodeTree::Swap(const std::string& path, const Json& expected, const Json& value) {
     const Place place = Locate(path, Access::Write);
-    const bool unchanged = NodeAt(Documents::Lock(sql_, place.document), place.inside) == expected;
-    if (unchanged) Write({{path, value}});
+    const Json document = Documents::Lock(sql_, place.document);
+    const bool unchanged = NodeAt(document, place.inside) == expected;
+    if (unchanged && place.document.collection == kCounts) {
+        Json counts = document;
+        SetNode(counts, place.inside, Settled(value, place.inside.size()));
+        CheckCountsMove(document.is_object() ? document : Json::object(), counts);
+        Documents::Write(sql_, place.document, counts);
+    } else if (unchanged) {
+        Write({{path, value}});
+    }
     return {unchanged, Read(path)};
 }
 
