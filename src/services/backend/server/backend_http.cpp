@@ -57,7 +57,7 @@ std::variant<std::size_t, HttpResponse> BackendHttp::Screen(const http::request_
     const std::string_view path(header.target().data(), header.target().size());
     const bool hasPassword = path == SignIn::kPath || path == SignUp::kPath;
     const auto refuse = [&](http::status status, const char* why, BackendCode code = BackendCode::Failure) {
-        Log::Warning("Backend: a request from {} is refused: {}", client, why);
+        NoteRefusal(client, why);
         return Refusal(status, BackendError(why, code));
     };
     if (!limiter_.Spend(client, hasPassword ? kPasswordCost : kRequestCost))
@@ -74,13 +74,25 @@ std::variant<std::size_t, HttpResponse> BackendHttp::Screen(const http::request_
     return largest;
 }
 
+void BackendHttp::NoteRefusal(const std::string& client, const char* why) {
+    const std::scoped_lock lock(noting_);
+    const auto now = std::chrono::steady_clock::now();
+    if (now < quietUntil_) {
+        ++unnoted_;
+        return;
+    }
+    quietUntil_ = now + 1s;
+    Log::Warning("Backend: a request from {} is refused: {}{}", client, why,
+                 unnoted_ == 0 ? "" : fmt::format(" (and {} others in the second before)", std::exchange(unnoted_, 0)));
+}
+
 HttpResponse BackendHttp::Answer(const HttpRequest& request, const std::string& client) {
     const std::string_view path(request.target().data(), request.target().size());
     HttpResponse response;
     try {
         response = Reply(http::status::ok, service_.Answer(path, request.body(), client));
     } catch (const BackendError& error) {
-        Log::Warning("Backend: a request from {} is refused: {}", client, error.what());
+        NoteRefusal(client, error.what());
         response = Reply(http::status::bad_request,
                          JsonText(ToJson(BackendRequest::Refusal{static_cast<int>(error.code), error.what()})));
     } catch (const std::exception& error) {

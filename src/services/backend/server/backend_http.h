@@ -1,6 +1,7 @@
 // The backend's HTTP layer without its sockets: what a request's header lets in, and the reply to a whole request.
 #pragma once
 
+#include <mutex>
 #include <variant>
 
 #include <boost/beast/http.hpp>
@@ -31,9 +32,15 @@ public:
     [[nodiscard]] static HttpResponse Refusal(http::status status, const BackendError& error);
 
 private:
+    /// At most once a second, so that an attack does not fill the log.
+    void NoteRefusal(const std::string& client, const char* why);
+
     BackendService& service_;
     const BackendLimits limits_;
     RateLimiter limiter_;
+    std::mutex noting_;
+    std::chrono::steady_clock::time_point quietUntil_;
+    int unnoted_ = 0;
 };
 
 }  // namespace oncoming
