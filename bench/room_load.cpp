@@ -1,5 +1,5 @@
 // Fills a room server on loopback with players who each stream a car, and prints one JSON line of what they saw.
-// The exit status is 1 if an update was lost.
+// The exit status is 1 if an update was lost, or if the slowest hundredth took longer than the target.
 #include <thread>
 
 #include <CLI/CLI.hpp>
@@ -93,9 +93,10 @@ private:
 };
 
 struct Load {
-    int rooms = 125;
+    int rooms = 250;
     int seconds = 10;
     int threads = 4;
+    double targetP99Ms = 30;
 };
 
 /// Plays every `load.threads`th player from `first` on. Their updates are spread evenly over the interval.
@@ -115,7 +116,8 @@ void Play(const Load& load, const ServerAddress& server, int first, Tally& tally
 }
 
 Json Measure(const Load& load) {
-    const RoomServer server({.capacity = load.rooms * kPlayersPerRoom});
+    const int playerCount = load.rooms * kPlayersPerRoom;
+    const RoomServer server({.capacity = playerCount, .limits = {.peersPerAddress = playerCount}});
     std::vector<Tally> tallies(load.threads);
     {
         std::vector<std::jthread> threads;
@@ -139,6 +141,7 @@ Json Measure(const Load& load) {
             {"lost", due - std::ssize(all.delaysUs)},
             {"relay_ms_median", delayMs(50)},
             {"relay_ms_p99", delayMs(99)},
+            {"target_p99_ms", load.targetP99Ms},
             {"update_bytes", all.largestUpdate},
             {"server_core_percent", std::lround(100 * serverSeconds / load.seconds)}};
 }
@@ -160,10 +163,12 @@ int main(int argc, char** argv) {
     app.add_option("--rooms", load.rooms, "Rooms of eight")->capture_default_str()->check(CLI::Range(1, 500));
     app.add_option("--seconds", load.seconds)->capture_default_str()->check(CLI::Range(1, 60));
     app.add_option("--threads", load.threads, "For the players")->capture_default_str()->check(CLI::Range(1, 16));
+    app.add_option("--target-p99-ms", load.targetP99Ms, "Of the relay delay")->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
     AllowManySockets();
     const Json figures = Measure(load);
     fmt::print("{}\n", JsonText(figures));
-    return figures["lost"] == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    const bool met = figures["lost"] == 0 && figures["relay_ms_p99"].get<double>() <= load.targetP99Ms;
+    return met ? EXIT_SUCCESS : EXIT_FAILURE;
 }

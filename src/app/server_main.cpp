@@ -27,6 +27,29 @@ struct CommandLine {
     ServiceHostOptions host;
 };
 
+void DescribeRoomLimits(CLI::App& app, ServiceHostOptions& host) {
+    RoomLimits& limits = host.roomLimits;
+    const auto limit = [&](const char* name, auto& value, const char* what) {
+        app.add_option(name, value, what)->capture_default_str()->check(CLI::PositiveNumber)->group("Room limits");
+    };
+    app.add_option("--room-players", host.capacity, "Players connected at once")
+        ->capture_default_str()
+        ->check(CLI::Range(1, Transport::kMostPeers))
+        ->group("Room limits");
+    limit("--room-peers-per-address", limits.peersPerAddress, "Connections from one IP address");
+    app.add_option_function<int>(
+           "--room-hello-ms", [&](int ms) { limits.helloTime = std::chrono::milliseconds(ms); },
+           "Milliseconds for a new connection to greet the server (default 2000)")
+        ->check(CLI::PositiveNumber)
+        ->group("Room limits");
+    limit("--room-relay-bytes", limits.relayBytesPerSecond, "Bytes a second that a player may pass to its room");
+    limit("--room-relay-burst", limits.relayBurstBytes, "Bytes that a player may pass to its room at once");
+    limit("--room-chat-lines", limits.chatLinesPerSecond, "Chat lines a second that a player may send");
+    limit("--room-chat-burst", limits.chatLineBurst, "Chat lines that a player may send at once");
+    limit("--room-chat-length", limits.longestChatLine, "Characters in a chat line; longer ones are dropped");
+    limit("--room-nickname-length", limits.longestNickname, "Characters in a nickname; longer ones are cut");
+}
+
 void Describe(CLI::App& app, CommandLine& line) {
     BackendServerOptions& backend = line.host.backend;
     app.add_option("--listen", line.listen, "HOST:PORT, for both TCP and UDP; port 0 takes a free one")
@@ -60,6 +83,7 @@ void Describe(CLI::App& app, CommandLine& line) {
     limit("--most-wrong-passwords", limits.mostWrongPasswords, "From one address to one account before a lockout");
     limit("--lockout-seconds", line.limits.lockoutSeconds, "Of a lockout, counted from the last attempt");
     limit("--workers", limits.workers, "Threads that answer requests");
+    DescribeRoomLimits(app, line.host);
 }
 
 ServiceHostOptions HostOptions(const CommandLine& line) {

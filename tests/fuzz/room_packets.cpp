@@ -11,7 +11,7 @@ using namespace RoomMessage;
 constexpr PeerId kPeers = 4;
 
 class CheckingOutlet final : public Outlet {
-    void Send(std::span<const PeerId>, const Bytes& bytes) override { (void)Decode<ToClient>(bytes); }
+    void Send(std::span<const PeerId>, const Bytes& bytes, Delivery) override { (void)Decode<ToClient>(bytes); }
     void Drop(PeerId) override {}
     [[nodiscard]] std::size_t Backlog(PeerId) const override { return 0; }
 };

@@ -73,6 +73,7 @@ TEST_F(Networked, OnlyCallsThatFitTheirDeclarationAreHandled) {
 TEST_F(Networked, ACopyFollowsItsOwnersSoundUpdatesAndLeavesWithIt) {
     other.Send(CreateObject{other.OwnView(1), "../NoTemplate"});
     other.Send(CreateObject{other.OwnView(2), "Kart", Vec3(INFINITY)});
+    other.Send(CreateObject{other.OwnView(3), "Kart", Vec3(1e30f)});
     other.Send(CreateObject{other.OwnView(), "Kart"});
     for (const NetValue& value : NetValues{Vec3(4), Unchanged(), Vec3(NAN), 5})
         other.Send(StreamUpdate{other.OwnView(), {value}});

@@ -13,6 +13,7 @@ struct ServiceHostOptions {
     BackendServerOptions backend;
     std::vector<std::string> regions = RoomServerOptions().regions;
     int capacity = RoomServerOptions().capacity;
+    RoomLimits roomLimits;
 };
 
 class ServiceHost {

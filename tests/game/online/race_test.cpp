@@ -226,6 +226,22 @@ TEST_F(OnlineRace, AnOpponentWhoDiesBeforeTheStartCostsNothing) {
     EXPECT_EQ(OwnRating(), 1000);
 }
 
+/// It shows itself and then only keeps its connection alive.
+TEST_F(OnlineRace, AnOpponentWhoNeverComesToTheStartSendsThePlayerBackWithANotice) {
+    InitializeLevel::longestOpponentWait = 3;
+    ASSERT_TRUE(Play(Search()));
+    ASSERT_TRUE(WaitUntil(Network::InRoom));
+    const ViewId lobby = Scene::Find<LobbyManager>()->GetObject().Require<NetworkView>().Id();
+    RoomPeer mallory(server.Address());
+    mallory.JoinRoom(Network::Client().Room()->name);
+    mallory.Await<RoomMessage::RoomEntered>();
+    mallory.Send(RoomMessage::Call{lobby, "ResivePlayerData", {std::uint8_t{3}}});
+    ASSERT_TRUE(WaitUntil([] { return InitializeLevel::instance != nullptr; }, kPatience));
+    EXPECT_TRUE(WaitUntil([] { return Shows("Your opponent did not get to the start. Back to the menu…"); }, 10));
+    EXPECT_TRUE(ReturnsToMenu());
+    EXPECT_EQ(OwnRating(), 1000);
+}
+
 TEST_F(OnlineRace, ASearchCanBeGivenUpForABot) {
     ASSERT_TRUE(Play(Search() + "wait 0.3\ntap \"Race a bot\"\nwait 0.3\ntap \"online.start\"\n" + kUntilRace));
     ASSERT_TRUE(RaceStarts());

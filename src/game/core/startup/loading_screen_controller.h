@@ -24,6 +24,8 @@ class LoadingScreenController : public Component {
 public:
     /// Show or hide, and what to do once that is complete; the action may be empty.
     static inline Event<bool, std::function<void()>> activateEvent;
+    /// Puts the text of that key in place of the hint, until the screen is next shown.
+    static inline Event<std::string> noticeEvent;
 
     Ref<CanvasGroup> canvasGroup;
     Ref<Label> textHint;
@@ -32,7 +34,12 @@ public:
     [[nodiscard]] bool IsActive() const { return isActive_; }
 
 private:
-    void Awake() override { activateEvent.AddListener(this, &LoadingScreenController::Activate); }
+    void Awake() override {
+        activateEvent.AddListener(this, &LoadingScreenController::Activate);
+        noticeEvent.AddListener(this, [this](const std::string& key) {
+            if (textHint) textHint->SetKey(key);
+        });
+    }
     void OnSceneLoaded(int buildIndex) override;
     void Activate(bool value, std::function<void()> enderEvent);
     void ShowHint();

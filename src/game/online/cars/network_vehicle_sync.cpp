@@ -19,7 +19,6 @@ constexpr float kSnapDistance = 15;    ///< m
 constexpr float kLongestGuess = 2.5f;  ///< s for which a copy drives on without news.
 /// No honest car is faster or further out; the physics cannot bear one that is much more so.
 constexpr float kTopSpeed = 300;
-constexpr float kWorldRadius = 100'000;
 
 }  // namespace
 
@@ -109,6 +108,7 @@ void NetworkVehicleSync::WriteStream(StreamWriter& stream) {
         std::exchange(buildWanted_, false) ? GetObject().Require<VehicleGarageBlank>().GetMyData() : nullptr;
     stream.Write(build != nullptr);
     if (!build) return;
+    stream.mustArrive = true;
     Log::Debug("Отправил данные автомобиля");
     stream.Write(AppearanceRecord::Of(*build));
 }

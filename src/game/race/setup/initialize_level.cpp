@@ -31,6 +31,8 @@ constexpr float kLeftPlace = -1.4f;
 constexpr float kStartDelayMs = 3500;
 /// Seconds; no honest start time lies further ahead.
 constexpr float kLongestStartWait = 5;
+/// Seconds for which the player reads why the race is off.
+constexpr float kNoticeTime = 3;
 
 bool IsOnline() { return GameManager::GamePlayType == GameType::multyplayer; }
 
@@ -78,6 +80,7 @@ Task<> InitializeLevel::SetUp() {
         Log::Warning("There is no opponent to race");
         co_return Abandon();
     }
+    if (IsOnline()) opponentWait_ = WaitForOpponent();
     try {
         co_await CreatePlayersLogic();
     } catch (...) {
@@ -211,7 +214,20 @@ Routine InitializeLevel::StartRaceCor(float startTime) {
     if (!leaving_) OpenCountdown();
 }
 
+Routine InitializeLevel::WaitForOpponent() {
+    const double latest = Time::Now() + longestOpponentWait;
+    while (!countdownOpened_ && Time::Now() < latest) co_await NextFrame();
+    if (countdownOpened_ || leaving_) co_return;
+    Log::Warning("The opponent has not come to the start");
+    givenUp_ = true;
+    startCheck_.Cancel();
+    LoadingScreenController::noticeEvent.Invoke("race.opponent_missing");
+    co_await Delay(kNoticeTime);
+    Abandon();
+}
+
 void InitializeLevel::OpenCountdown() {
+    if (givenUp_) return;
     countdownOpened_ = true;
     ShowLoadingScreen(false);
     if (counterControllerManager) {

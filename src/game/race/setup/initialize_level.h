@@ -27,6 +27,9 @@ public:
     static inline Event<> eventAllPlayersAreReady;
     /// The race is given up before its start, through no fault of this player's.
     static inline Event<> raceAbandoned;
+    /// Seconds that an online race waits for its opponent to load and be ready, before it tells the player and goes
+    /// back to the menu.
+    static inline float longestOpponentWait = 30;
 
     Ref<Object> instPoint;
     /// Optional offline; without it the race starts at once.
@@ -66,15 +69,18 @@ private:
     void SendInitializeDone();
     void InitializeDoneResive(float startTime);
     Routine StartRaceCor(float startTime);
+    Routine WaitForOpponent();
     void OpenCountdown();
     void LoadMenu();
 
     Ref<NetworkView> netView_;
     Routine startCheck_;
+    Routine opponentWait_;
     int numberOfReadyPlayers_ = 0;
     bool countdownOpened_ = false;
     bool knowsOpponent_ = false;
     bool leaving_ = false;
+    bool givenUp_ = false;
 };
 
 }  // namespace oncoming

@@ -74,7 +74,7 @@ void RoomConnection::OnPeerGone(PeerId) { End("the server has gone"); }
 void RoomConnection::Transmit(const RoomMessage::ToServer& message) {
     const Bytes bytes = Encode(message);
     if (bytes.size() > RoomMessage::kLargest) return Log::Error("A message of {} bytes is too large", bytes.size());
-    transport_->Send(kServer, bytes);
+    transport_->Send(kServer, bytes, RoomMessage::DeliveryOf(message));
 }
 
 /// The quickest exchange tells the time best. Its claim fades with each ping, since clocks drift.

@@ -1,12 +1,14 @@
-// Everything that a room client and a room server say to each other. All of it travels reliably and in order.
+// Everything that a room client and a room server say to each other. Streams travel on a channel of their own, where
+// only the latest update counts; everything else travels reliably and in order on another, so never behind a stream.
 #pragma once
 
 #include "services/rooms/protocol/room.h"
+#include "services/rooms/protocol/transport.h"
 
 namespace oncoming::RoomMessage {
 
 /// Raise it with any change to this file.
-inline constexpr int kVersion = 1;
+inline constexpr int kVersion = 2;
 inline constexpr std::size_t kLargest = 1 << 20;  ///< Bytes.
 
 // From the client
@@ -67,6 +69,9 @@ struct SetRoomFlags {
 };
 BOOST_DESCRIBE_STRUCT(SetRoomFlags, (), (open, visible))
 
+/// The room chat's call: (nickname, text). The server holds it to its limits and puts in the sender's nickname.
+inline constexpr std::string_view kChatCall = "RPCChat";
+
 struct Call {
     ViewId view = kNoView;
     std::string name;
@@ -76,13 +81,16 @@ struct Call {
 };
 BOOST_DESCRIBE_STRUCT(Call, (), (view, name, arguments, buffered, sender))
 
+/// An update that is not `reliable` may be lost, or overtaken and then dropped. A reliable one arrives, and in order
+/// with the others; it is whole, and the later updates are told as changes from it.
 struct StreamUpdate {
     ViewId view = kNoView;
     NetValues values;
     int sender = 0;
     std::int16_t sentAt = 0;  ///< The low bits of the shared clock.
+    bool reliable = false;
 };
-BOOST_DESCRIBE_STRUCT(StreamUpdate, (), (view, values, sender, sentAt))
+BOOST_DESCRIBE_STRUCT(StreamUpdate, (), (view, values, sender, sentAt, reliable))
 
 struct CreateObject {
     ViewId view = kNoView;
@@ -181,5 +189,11 @@ using ToServer = std::variant<Hello, Ping, WatchLobby, EnterRoom, JoinRandomRoom
 using ToClient = std::variant<Goodbye, Welcome, Pong, LobbyChanged, RoomList, RoomEntered, EntryRefused, RoomLeft,
                               PlayerEntered, PlayerLeft, Friends, Rename, SetRoomFlags, Call, StreamUpdate,
                               CreateObject, DestroyObject, RequestView, TransferView>;
+
+[[nodiscard]] inline Delivery DeliveryOf(const auto& message) {
+    const auto* update = std::get_if<StreamUpdate>(&message);
+    if (!update) return Delivery::Ordered;
+    return update->reliable ? Delivery::StreamReliably : Delivery::Stream;
+}
 
 }  // namespace oncoming::RoomMessage

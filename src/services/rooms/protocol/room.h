@@ -17,6 +17,8 @@ inline constexpr std::string_view kDefaultRegion = "eu";
 inline constexpr int kMostPlayersInRoom = 16;
 /// In bytes, for nicknames, user ids, and the names of rooms, calls and templates.
 inline constexpr std::size_t kLongestName = 200;
+/// Metres from the origin; no world of the game reaches so far, so nothing is made beyond it.
+inline constexpr float kWorldRadius = 100'000;
 
 /// Ids below `kFirstCreatedView` belong to the scene. Each seat of a room numbers what it creates in a range of its
 /// own.

@@ -7,27 +7,12 @@
 namespace oncoming {
 namespace {
 
-constexpr int kChannels = 1;
+enum Channel : enet_uint8 { kOrderedChannel, kStreamChannel, kChannels };
 constexpr enet_uint32 kLeastPatienceMs = 4000;
 constexpr enet_uint32 kMostPatienceMs = 5000;
 constexpr int kListenerBufferBytes = 8 << 20;
 /// So that a flood cannot keep `Poll` from returning.
 constexpr int kMostEventsPerPoll = 20000;
-
-/// The library doubles its wait each time that it sends a packet again, and all later messages wait behind that one.
-/// Three losses in a row would freeze a car for two seconds, so the wait is kept near one round trip.
-void LimitResendWaits(ENetPeer& peer) {
-    constexpr enet_uint32 kLeastLimitMs = 200;
-    if (peer.packetsLost == 0) return;
-    const enet_uint32 limit = std::max(peer.roundTripTime + 4 * peer.roundTripTimeVariance, kLeastLimitMs);
-    ENetList* unanswered = &peer.sentReliableCommands;
-    for (ENetListIterator at = enet_list_begin(unanswered); at != enet_list_end(unanswered); at = enet_list_next(at)) {
-        auto& command = *reinterpret_cast<ENetOutgoingCommand*>(at);
-        if (command.roundTripTimeout <= limit) continue;
-        command.roundTripTimeout = limit;
-        peer.nextTimeout = command.sentTime;
-    }
-}
 
 ENetAddress Resolve(const ServerAddress& address) {
     ENetAddress resolved{.port = address.port};
@@ -55,17 +40,25 @@ struct Transport::Host {
 
 Transport::Transport(std::unique_ptr<Host> host) : host_(std::move(host)) {}
 
-std::unique_ptr<Transport> Transport::Listen(const ServerAddress& address, int capacity) {
+std::unique_ptr<Transport> Transport::Listen(const ServerAddress& address, int capacity, int peersPerAddress) {
     const ENetAddress local = Resolve(address);
     auto host = std::make_unique<Host>(&local, capacity);
+    host->enet->duplicatePeers = static_cast<std::size_t>(std::max(peersPerAddress, 1));
     enet_socket_set_option(host->enet->socket, ENET_SOCKOPT_RCVBUF, kListenerBufferBytes);
     enet_socket_set_option(host->enet->socket, ENET_SOCKOPT_SNDBUF, kListenerBufferBytes);
     return std::unique_ptr<Transport>(new Transport(std::move(host)));
 }
 
-std::unique_ptr<Transport> Transport::Dial(const ServerAddress& address) {
+std::unique_ptr<Transport> Transport::Dial(const ServerAddress& address) { return DialFrom(address, nullptr); }
+
+std::unique_ptr<Transport> Transport::Dial(const ServerAddress& address, const ServerAddress& from) {
+    return DialFrom(address, &from);
+}
+
+std::unique_ptr<Transport> Transport::DialFrom(const ServerAddress& address, const ServerAddress* from) {
     const ENetAddress remote = Resolve(address);
-    auto host = std::make_unique<Host>(nullptr, 1);
+    const std::optional<ENetAddress> local = from ? std::optional(Resolve(*from)) : std::nullopt;
+    auto host = std::make_unique<Host>(local ? &*local : nullptr, 1);
     enet_host_connect(host->enet, &remote, kChannels, 0);
     return std::unique_ptr<Transport>(new Transport(std::move(host)));
 }
@@ -77,10 +70,13 @@ Transport::~Transport() {
 
 std::uint16_t Transport::Port() const { return host_->enet->address.port; }
 
-void Transport::Send(std::span<const PeerId> peers, const Bytes& bytes) {
-    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
+void Transport::Send(std::span<const PeerId> peers, const Bytes& bytes, Delivery delivery) {
+    const enet_uint32 flags =
+        delivery == Delivery::Stream ? ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT : ENET_PACKET_FLAG_RELIABLE;
+    const enet_uint8 channel = delivery == Delivery::Ordered ? kOrderedChannel : kStreamChannel;
+    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), flags);
     if (!packet) throw std::bad_alloc();
-    for (const PeerId peer : peers) enet_peer_send(&host_->Peers()[peer], 0, packet);
+    for (const PeerId peer : peers) enet_peer_send(&host_->Peers()[peer], channel, packet);
     if (packet->referenceCount == 0) enet_packet_destroy(packet);
 }
 
@@ -92,12 +88,15 @@ void Transport::Drop(PeerId peer) {
 std::size_t Transport::Backlog(PeerId peer) const { return enet_list_size(&host_->Peers()[peer].outgoingCommands); }
 
 void Transport::Poll(Receiver& receiver) {
-    for (ENetPeer& peer : host_->Peers()) LimitResendWaits(peer);
     ENetEvent event;
     for (int i = 0; i < kMostEventsPerPoll && enet_host_service(host_->enet, &event, 0) > 0; ++i) {
         const auto peer = static_cast<PeerId>(event.peer - host_->enet->peers);
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
             enet_peer_timeout(event.peer, 0, kLeastPatienceMs, kMostPatienceMs);
+            // A stream's rate is the game's, not the line's: the library would otherwise drop updates whenever the
+            // round trip wavers.
+            enet_peer_throttle_configure(event.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL,
+                                         ENET_PEER_PACKET_THROTTLE_SCALE, 0);
             receiver.OnPeerConnected(peer);
         } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
             const std::unique_ptr<ENetPacket, decltype(&enet_packet_destroy)> packet(event.packet, enet_packet_destroy);

@@ -1,4 +1,4 @@
-// Reliable, ordered messages over one UDP socket, to one peer or to many.
+// Messages over one UDP socket, to one peer or to many: reliable and ordered, or the latest of a stream.
 #pragma once
 
 #include <chrono>
@@ -11,6 +11,15 @@ namespace oncoming {
 
 /// A place in a transport; used again after its peer has gone.
 using PeerId = int;
+
+/// Ordered messages and streams have channels of their own, so that neither waits for the other.
+enum class Delivery {
+    Ordered,
+    /// Newer updates make a lost one needless, and one that is overtaken is dropped.
+    Stream,
+    /// Arrives, in order with the stream's other updates.
+    StreamReliably,
+};
 
 /// For one thread at a time.
 class Transport {
@@ -27,17 +36,20 @@ public:
 
     static constexpr int kMostPeers = 4095;
 
-    /// Both throw when the host is unknown or the socket cannot be had.
-    [[nodiscard]] static std::unique_ptr<Transport> Listen(const ServerAddress& address, int capacity);
+    /// All throw when the host is unknown or the socket cannot be had. One address gets at most `peersPerAddress`.
+    [[nodiscard]] static std::unique_ptr<Transport> Listen(const ServerAddress& address, int capacity,
+                                                           int peersPerAddress = kMostPeers);
     /// The server is peer 0.
     [[nodiscard]] static std::unique_ptr<Transport> Dial(const ServerAddress& address);
+    /// From a given local address, such as another of the loopback's.
+    [[nodiscard]] static std::unique_ptr<Transport> Dial(const ServerAddress& address, const ServerAddress& from);
     /// Sends what is queued and tells every peer that this end has gone.
     ~Transport();
 
     [[nodiscard]] std::uint16_t Port() const;
 
     /// Queues the message for each of the peers.
-    void Send(std::span<const PeerId> peers, const Bytes& bytes);
+    void Send(std::span<const PeerId> peers, const Bytes& bytes, Delivery delivery = Delivery::Ordered);
     /// Sends what is queued, and no more is heard of that peer.
     void Drop(PeerId peer);
     /// Roughly how many kilobytes, or small messages, wait for that peer.
@@ -51,6 +63,8 @@ public:
 
 private:
     struct Host;
+
+    [[nodiscard]] static std::unique_ptr<Transport> DialFrom(const ServerAddress& address, const ServerAddress* from);
 
     explicit Transport(std::unique_ptr<Host> host);
 

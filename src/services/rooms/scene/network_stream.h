@@ -20,6 +20,8 @@ public:
     }
 
     NetValues values;
+    /// For a write that must not be lost, such as one that carries what is told only once.
+    bool mustArrive = false;
 };
 
 /// Whatever does not fit throws `ProtocolError`, which drops the message. So read everything first, and use it then.

@@ -57,15 +57,19 @@ void NetworkView::SendCall(std::string_view name, Target target, NetValues argum
     if (target != Target::Others) Network::Client().SendToSelf(std::move(call));
 }
 
+/// A whole update goes reliably; the others may be lost, so each tells its changes from the last whole one.
 void NetworkView::SendStream(bool whole) {
-    if (whole || !IsMine()) lastSent_.clear();
+    if (whole || !IsMine()) sentBase_.clear();
     if (!IsLive() || !IsStreaming() || !IsMine()) return;
     StreamWriter stream;
     observed_->WriteStream(stream);
-    Network::Client().Send(RoomMessage::StreamUpdate{.view = id_,
-                                                     .values = DeltaOf(stream.values, lastSent_),
-                                                     .sentAt = static_cast<std::int16_t>(Network::ServerTime())});
-    lastSent_ = std::move(stream.values);
+    const bool reliable = sentBase_.empty() || stream.mustArrive;
+    Network::Client().Send(
+        RoomMessage::StreamUpdate{.view = id_,
+                                  .values = reliable ? stream.values : DeltaOf(stream.values, sentBase_),
+                                  .sentAt = static_cast<std::int16_t>(Network::ServerTime()),
+                                  .reliable = reliable});
+    if (reliable) sentBase_ = std::move(stream.values);
 }
 
 void NetworkView::Receive(const RoomMessage::Call& call) {
@@ -87,13 +91,17 @@ void NetworkView::Receive(const RoomMessage::Call& call) {
 }
 
 void NetworkView::Receive(RoomMessage::StreamUpdate update) {
-    if (update.sender != OwnerActor() || !FillDelta(update.values, lastReceived_)) return;
-    lastReceived_ = std::move(update.values);
+    if (update.sender != OwnerActor()) return;
+    if (update.reliable) {
+        receivedBase_ = update.values;
+    } else if (!FillDelta(update.values, receivedBase_)) {
+        return;
+    }
     const auto ageMs = static_cast<std::int16_t>(static_cast<std::int16_t>(Network::ServerTime()) - update.sentAt);
     updateAge_ = std::max<float>(ageMs, 0) / 1000;
     if (!IsStreaming()) return;
     try {
-        StreamReader stream(lastReceived_);
+        StreamReader stream(update.values);
         observed_->ReadStream(stream);
     } catch (const ProtocolError& error) {
         Log::Warning("An update from player {} is dropped: {}", update.sender, error.what());

@@ -62,7 +62,8 @@ public:
         SendCall(call.name, target, std::move(writer.values));
     }
 
-    /// Streams that component, reliably, while this view is live. A view has one stream.
+    /// Streams that component while this view is live; the latest state arrives, though not every update. A view has
+    /// one stream.
     template <std::derived_from<Streamed> Observed>
     void Observe(Observed& component) {
         observed_ = &component;
@@ -97,8 +98,8 @@ private:
     std::map<std::string, Handler, std::less<>> handlers_;
     Streamed* observed_ = nullptr;
     Lifetime observedLife_;
-    NetValues lastSent_;
-    NetValues lastReceived_;
+    NetValues sentBase_;
+    NetValues receivedBase_;
     float updateAge_ = 0;
 };
 

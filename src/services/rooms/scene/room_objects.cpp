@@ -70,7 +70,8 @@ void RoomObjects::Receive(const RoomMessage::StreamUpdate& update) const {
 }
 
 void RoomObjects::Receive(const RoomMessage::CreateObject& creation) {
-    if (!templates_.contains(creation.path) || !IsSound(creation.position) || !IsSound(creation.rotation)) {
+    const bool inTheWorld = IsSound(creation.position) && glm::length(creation.position) < kWorldRadius;
+    if (!templates_.contains(creation.path) || !inTheWorld || !IsSound(creation.rotation)) {
         return Log::Warning("An object from player {} is dropped: its template or pose is unusable", creation.sender);
     }
     Build(creation);

@@ -1,5 +1,7 @@
 #include "services/rooms/server/hosted_room.h"
 
+#include "engine/base/text.h"
+
 namespace oncoming {
 
 using namespace RoomMessage;
@@ -15,8 +17,8 @@ constexpr std::size_t kMostBufferedBytes = kLargest;
 
 }  // namespace
 
-HostedRoom::HostedRoom(Outlet& outlet, std::string name, RoomOptions options)
-    : outlet_(outlet), name_(std::move(name)), options_(std::move(options)) {
+HostedRoom::HostedRoom(Outlet& outlet, const RoomLimits& limits, std::string name, RoomOptions options)
+    : outlet_(outlet), limits_(limits), name_(std::move(name)), options_(std::move(options)) {
     Demand(options_.maxPlayers >= 1 && options_.maxPlayers <= kMostPlayersInRoom, "a player limit is out of range");
     Demand(Encode(options_).size() <= kLargestOptions, "a room's properties are too large");
     for (const RoomProperty& property : options_.properties) {
@@ -44,7 +46,9 @@ void HostedRoom::Admit(PeerId peer, RoomPlayer player) {
     Broadcast(PlayerEntered{player});
 
     RoomEntered entered{.room = {name_, options_}, .seat = FreeSeat(), .created = members_.empty()};
-    members_.push_back({peer, entered.seat, std::move(player)});
+    members_.push_back({peer, entered.seat, std::move(player),
+                        Allowance(limits_.relayBytesPerSecond, limits_.relayBurstBytes),
+                        Allowance(limits_.chatLinesPerSecond, limits_.chatLineBurst)});
     for (const Member& member : members_) entered.room.players.push_back(member.player);
     outlet_.Tell(peer, entered);
     Replay(peer);
@@ -66,7 +70,8 @@ void HostedRoom::Handle(PeerId from, Rename rename) {
     Broadcast(rename);
 }
 
-void HostedRoom::Handle(PeerId, SetRoomFlags flags) {
+void HostedRoom::Handle(PeerId from, SetRoomFlags flags) {
+    if (from != members_.front().peer) return;
     options_.open = flags.open;
     options_.visible = flags.visible;
     Broadcast(flags);
@@ -75,14 +80,21 @@ void HostedRoom::Handle(PeerId, SetRoomFlags flags) {
 void HostedRoom::Handle(PeerId from, Call call) {
     Demand(call.name.size() <= kLongestName, "a call's name is too long");
     if (OwnerOf(call.view) == 0) return;
-    call.sender = ActorOf(from);
-    if (call.buffered) Buffer(call);
-    Broadcast(std::move(call), from);
+    Member& sender = MemberAt(from);
+    call.sender = sender.player.actorNumber;
+    if (call.name == kChatCall && !MayChat(sender, call)) return;
+    Bytes message = Encode(ToClient(call));
+    if (!MayRelay(sender, message.size())) return;
+    Send(message, Delivery::Ordered, from);
+    if (call.buffered) Buffer(call.view, std::move(message));
 }
 
 void HostedRoom::Handle(PeerId from, StreamUpdate update) {
-    update.sender = ActorOf(from);
-    if (OwnerOf(update.view) == update.sender) Broadcast(std::move(update), from);
+    Member& sender = MemberAt(from);
+    update.sender = sender.player.actorNumber;
+    if (OwnerOf(update.view) != update.sender) return;
+    const Bytes message = Encode(ToClient(update));
+    if (MayRelay(sender, message.size())) Send(message, DeliveryOf(ToClient(update)), from);
 }
 
 void HostedRoom::Handle(PeerId from, CreateObject creation) {
@@ -138,11 +150,11 @@ int HostedRoom::FreeSeat() const {
 void HostedRoom::Replay(PeerId peer) {
     for (const CreateObject& object : objects_) outlet_.Tell(peer, object);
     for (const auto& [view, owner] : sceneOwners_) outlet_.Tell(peer, TransferView{view, owner});
-    for (const BufferedCall& call : calls_) outlet_.Send({&peer, 1}, call.message);
+    for (const BufferedCall& call : calls_) outlet_.Send({&peer, 1}, call.message, Delivery::Ordered);
 }
 
-void HostedRoom::Buffer(const Call& call) {
-    calls_.push_back({call.view, Encode(ToClient(call))});
+void HostedRoom::Buffer(ViewId view, Bytes message) {
+    calls_.push_back({view, std::move(message)});
     bufferedBytes_ += calls_.back().message.size();
     while (calls_.size() > kMostBufferedCalls || bufferedBytes_ > kMostBufferedBytes) {
         bufferedBytes_ -= calls_.front().message.size();
@@ -160,12 +172,27 @@ void HostedRoom::Destroy(ViewId view, PeerId owner) {
 }
 
 void HostedRoom::Broadcast(const ToClient& message, PeerId except) {
+    Send(Encode(message), DeliveryOf(message), except);
+}
+
+void HostedRoom::Send(const Bytes& message, Delivery delivery, PeerId except) {
     std::array<PeerId, kMostPlayersInRoom> peers{};
     std::size_t count = 0;
     for (const Member& member : members_) {
         if (member.peer != except) peers[count++] = member.peer;
     }
-    outlet_.Send(std::span(peers).first(count), Encode(message));
+    outlet_.Send(std::span(peers).first(count), message, delivery);
+}
+
+bool HostedRoom::MayRelay(Member& sender, std::size_t bytes) {
+    return members_.size() < 2 || sender.relay.Spend(static_cast<double>(bytes));
+}
+
+bool HostedRoom::MayChat(Member& sender, Call& call) const {
+    if (call.arguments.size() != 2 || !std::holds_alternative<std::string>(call.arguments[1])) return false;
+    if (Utf16Length(std::get<std::string>(call.arguments[1])) > limits_.longestChatLine) return false;
+    call.arguments[0] = sender.player.nickname;
+    return sender.chat.Spend(1);
 }
 
 }  // namespace oncoming

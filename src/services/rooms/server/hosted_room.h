@@ -4,14 +4,34 @@
 #include <deque>
 #include <map>
 
+#include "services/rooms/server/allowance.h"
 #include "services/rooms/server/outlet.h"
 
 namespace oncoming {
 
+/// What one client may do, so that none can crowd out the others. An operator may set each on the server's command
+/// line.
+struct RoomLimits {
+    /// Clients that one IP address may connect.
+    int peersPerAddress = 32;
+    /// For a new client to say hello, or be dropped.
+    std::chrono::milliseconds helloTime{2000};
+    /// What one player may pass on to the others in its room, in calls and streams: bytes a second on average, and
+    /// at once.
+    int relayBytesPerSecond = 32 << 10;
+    int relayBurstBytes = 128 << 10;
+    /// Chat lines that one player may send to its room, a second on average and at once.
+    double chatLinesPerSecond = 1;
+    int chatLineBurst = 5;
+    /// In characters, as the game counts them; longer chat lines are dropped, and longer nicknames cut short.
+    int longestChatLine = 200;
+    int longestNickname = 10;
+};
+
 /// What no honest client would send throws `ProtocolError`. What an honest one may send too late is ignored.
 class HostedRoom {
 public:
-    HostedRoom(Outlet& outlet, std::string name, RoomOptions options);
+    HostedRoom(Outlet& outlet, const RoomLimits& limits, std::string name, RoomOptions options);
 
     [[nodiscard]] const std::string& Name() const { return name_; }
     [[nodiscard]] bool IsEmpty() const { return members_.empty(); }
@@ -38,6 +58,8 @@ private:
         PeerId peer;
         int seat;
         RoomPlayer player;
+        Allowance relay;
+        Allowance chat;
     };
 
     struct BufferedCall {
@@ -54,11 +76,17 @@ private:
     [[nodiscard]] int OwnerOf(ViewId view) const;
     [[nodiscard]] int FreeSeat() const;
     void Replay(PeerId peer);
-    void Buffer(const RoomMessage::Call& call);
+    void Buffer(ViewId view, Bytes message);
     void Destroy(ViewId view, PeerId owner);
     void Broadcast(const RoomMessage::ToClient& message, PeerId except = kNobody);
+    void Send(const Bytes& message, Delivery delivery, PeerId except);
+    /// False when the member has passed on its share of late, or the others would not hear of it.
+    [[nodiscard]] bool MayRelay(Member& sender, std::size_t bytes);
+    /// False for a chat line that is too long or too soon. It gets the sender's nickname.
+    [[nodiscard]] bool MayChat(Member& sender, RoomMessage::Call& call) const;
 
     Outlet& outlet_;
+    const RoomLimits& limits_;
     std::string name_;
     RoomOptions options_;
     RoomProperties listed_;

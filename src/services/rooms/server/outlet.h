@@ -8,12 +8,14 @@ namespace oncoming {
 
 class Outlet {
 public:
-    virtual void Send(std::span<const PeerId> peers, const Bytes& bytes) = 0;
+    virtual void Send(std::span<const PeerId> peers, const Bytes& bytes, Delivery delivery) = 0;
     virtual void Drop(PeerId peer) = 0;
     /// See `Transport::Backlog`.
     [[nodiscard]] virtual std::size_t Backlog(PeerId peer) const = 0;
 
-    void Tell(PeerId peer, const RoomMessage::ToClient& message) { Send({&peer, 1}, Encode(message)); }
+    void Tell(PeerId peer, const RoomMessage::ToClient& message) {
+        Send({&peer, 1}, Encode(message), RoomMessage::DeliveryOf(message));
+    }
 
 protected:
     ~Outlet() = default;

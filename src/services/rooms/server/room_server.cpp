@@ -16,9 +16,9 @@ constexpr auto kLongestRound = 20ms;
 }  // namespace
 
 RoomServer::RoomServer(const RoomServerOptions& options)
-    : transport_(Transport::Listen(options.listen, options.capacity)),
+    : transport_(Transport::Listen(options.listen, options.capacity, options.limits.peersPerAddress)),
       port_(transport_->Port()),
-      service_(*this, options.regions),
+      service_(*this, options.regions, options.limits),
       thread_([this](const std::stop_token& stop) { Run(stop); }) {}
 
 void RoomServer::Run(const std::stop_token& stop) {

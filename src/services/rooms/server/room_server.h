@@ -11,6 +11,7 @@ struct RoomServerOptions {
     ServerAddress listen;
     std::vector<std::string> regions{kRegionCodes.begin(), kRegionCodes.end()};
     int capacity = Transport::kMostPeers;  ///< Clients.
+    RoomLimits limits;
 };
 
 class RoomServer final : Outlet {
@@ -22,7 +23,9 @@ public:
 
 private:
     void Run(const std::stop_token& stop);
-    void Send(std::span<const PeerId> peers, const Bytes& bytes) override { transport_->Send(peers, bytes); }
+    void Send(std::span<const PeerId> peers, const Bytes& bytes, Delivery delivery) override {
+        transport_->Send(peers, bytes, delivery);
+    }
     void Drop(PeerId peer) override { transport_->Drop(peer); }
     [[nodiscard]] std::size_t Backlog(PeerId peer) const override { return transport_->Backlog(peer); }
 

@@ -1,6 +1,7 @@
 #include "services/rooms/server/room_service.h"
 
 #include "engine/base/log.h"
+#include "engine/base/text.h"
 
 namespace oncoming {
 
@@ -27,7 +28,8 @@ bool IsSearch(const ToServer& message) {
 
 }  // namespace
 
-RoomService::RoomService(Outlet& outlet, const std::vector<std::string>& regionCodes) : outlet_(outlet) {
+RoomService::RoomService(Outlet& outlet, const std::vector<std::string>& regionCodes, RoomLimits limits)
+    : outlet_(outlet), limits_(limits) {
     for (const std::string& code : regionCodes) regions_.push_back({code});
 }
 
@@ -58,10 +60,13 @@ void RoomService::OnPeerGone(PeerId peer) {
 }
 
 void RoomService::Tick() {
+    const auto now = std::chrono::steady_clock::now();
     std::vector<std::pair<PeerId, const char*>> unwanted;
     for (auto& [peer, client] : clients_) {
         client.allowance = std::min(client.allowance + kAllowancePerTick, kMostAllowance);
-        if (++client.ticksSilent > kMostTicksSilent) {
+        if (!client.region && now - client.connectedAt > limits_.helloTime) {
+            unwanted.emplace_back(peer, "it has not said hello");
+        } else if (++client.ticksSilent > kMostTicksSilent) {
             unwanted.emplace_back(peer, "it has fallen silent");
         } else if (outlet_.Backlog(peer) > kLongestBacklog) {
             unwanted.emplace_back(peer, "it does not keep up");
@@ -81,7 +86,7 @@ void RoomService::Handle(Client& client, Hello hello) {
 
     client.region = &*region;
     ++region->playerCount;
-    client.player.nickname = std::move(hello.nickname);
+    client.player.nickname = Nickname(hello.nickname);
     client.player.userId = hello.userId.empty() ? fmt::format("{:016x}", random_()) : std::move(hello.userId);
     outlet_.Tell(client.peer, Welcome{region->code, client.player.userId});
 }
@@ -93,6 +98,7 @@ void RoomService::Handle(Client& client, Ping ping) {
 
 void RoomService::Handle(Client& client, Rename rename) {
     Demand(rename.nickname.size() <= kLongestName, "a name is too long");
+    rename.nickname = Nickname(rename.nickname);
     client.player.nickname = rename.nickname;
     if (client.room) client.room->Handle(client.peer, std::move(rename));
 }
@@ -115,7 +121,8 @@ void RoomService::Handle(Client& client, EnterRoom request) {
         return Admit(client, found->second);
     }
     if (request.entry == Entry::Join || request.name.empty()) return refuse("there is no such room");
-    Admit(client, rooms.try_emplace(request.name, outlet_, request.name, std::move(request.options)).first->second);
+    Admit(client,
+          rooms.try_emplace(request.name, outlet_, limits_, request.name, std::move(request.options)).first->second);
 }
 
 void RoomService::Handle(Client& client, JoinRandomRoom request) {
@@ -167,6 +174,19 @@ void RoomService::RemoveFromRoom(Client& client) {
     if (room->IsEmpty()) client.region->rooms.erase(client.region->rooms.find(room->Name()));
 }
 
+std::string RoomService::Nickname(std::string_view asked) const {
+    std::u32string letters = DecodeUtf8(asked);
+    int length = 0;
+    for (std::size_t kept = 0; kept < letters.size(); ++kept) {
+        length += letters[kept] > 0xFFFF ? 2 : 1;
+        if (length > limits_.longestNickname) {
+            letters.resize(kept);
+            return EncodeUtf8(letters);
+        }
+    }
+    return EncodeUtf8(letters);
+}
+
 RoomList RoomService::ListRooms(const Region& region) {
     RoomList list{.playersOnline = region.playerCount};
     for (const auto& [name, room] : region.rooms) {
@@ -180,7 +200,8 @@ void RoomService::SendRoomLists() {
     for (const auto& [peer, client] : clients_) {
         if (client.inLobby) lobbies[client.region].push_back(peer);
     }
-    for (const auto& [region, peers] : lobbies) outlet_.Send(peers, Encode(ToClient(ListRooms(*region))));
+    for (const auto& [region, peers] : lobbies)
+        outlet_.Send(peers, Encode(ToClient(ListRooms(*region))), Delivery::Ordered);
 }
 
 void RoomService::Expel(PeerId peer, const std::string& reason) {

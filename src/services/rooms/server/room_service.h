@@ -13,7 +13,7 @@ class RoomService final : public Transport::Receiver {
 public:
     static constexpr std::chrono::milliseconds kTickInterval{250};
 
-    RoomService(Outlet& outlet, const std::vector<std::string>& regionCodes);
+    RoomService(Outlet& outlet, const std::vector<std::string>& regionCodes, RoomLimits limits = {});
 
     void OnPeerConnected(PeerId peer) override;
     void OnMessage(PeerId peer, std::span<const std::uint8_t> bytes) override;
@@ -34,6 +34,7 @@ private:
         Region* region = nullptr;  ///< Null until it has said hello.
         HostedRoom* room = nullptr;
         bool inLobby = false;
+        std::chrono::steady_clock::time_point connectedAt = std::chrono::steady_clock::now();
         int ticksSilent = 0;         ///< Until it has said hello, nothing counts as heard.
         std::int64_t allowance = 0;  ///< Bytes that it may still send.
     };
@@ -53,12 +54,14 @@ private:
     static void Admit(Client& client, HostedRoom& room);
     /// False when no room that can be entered has those properties.
     static bool AdmitToMatch(Client& client, const RoomProperties& expected);
+    [[nodiscard]] std::string Nickname(std::string_view asked) const;
     static void RemoveFromRoom(Client& client);
     [[nodiscard]] static RoomMessage::RoomList ListRooms(const Region& region);
     void SendRoomLists();
     void Expel(PeerId peer, const std::string& reason);
 
     Outlet& outlet_;
+    RoomLimits limits_;
     std::vector<Region> regions_;
     std::map<PeerId, Client> clients_;
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
