@@ -3,7 +3,9 @@
 #include <thread>
 
 #include <CLI/CLI.hpp>
+#include <sys/epoll.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "engine/base/json.h"
 #include "services/rooms/server/room_server.h"
@@ -21,6 +23,7 @@ constexpr auto kUpdateInterval = std::chrono::microseconds(1s) / kUpdatesPerSeco
 constexpr auto kTimeToGather = 3s;
 constexpr auto kTimeToDrain = 2s;
 constexpr std::size_t kStampPlace = 6;
+constexpr auto kUpkeepInterval = 20ms;
 
 const Clock::time_point programStart = Clock::now();
 
@@ -54,14 +57,20 @@ public:
           updatesLeft_(updates),
           tally_(tally) {}
 
+    [[nodiscard]] bool Due(Clock::time_point now) const {
+        return view_ != kNoView && updatesLeft_ > 0 && now >= nextUpdate_;
+    }
+
     void Step() {
-        if (view_ != kNoView && updatesLeft_ > 0 && Clock::now() >= nextUpdate_) {
+        if (Due(Clock::now())) {
             Send(CarUpdate(view_));
             nextUpdate_ += kUpdateInterval;
             --updatesLeft_;
         }
         transport_->Poll(*this);
     }
+
+    [[nodiscard]] int Descriptor() const { return transport_->Descriptor(); }
 
 private:
     void Send(const Bytes& bytes) { transport_->Send(std::array{0}, bytes); }
@@ -108,10 +117,31 @@ void Play(const Load& load, const ServerAddress& server, int first, Tally& tally
         players.emplace_back(server, i % load.rooms, start + kUpdateInterval * i / playerCount,
                              load.seconds * kUpdatesPerSecond, tally);
     }
-    while (Clock::now() < start + std::chrono::seconds(load.seconds) + kTimeToDrain) {
-        for (Player& player : players) player.Step();
-        std::this_thread::sleep_for(1ms);
+    // Each player is served when something has come for it, when its update is due, and now and then for the
+    // library's own upkeep.
+    const int readable = epoll_create1(EPOLL_CLOEXEC);
+    for (std::uint32_t i = 0; i < players.size(); ++i) {
+        epoll_event wanted{.events = EPOLLIN, .data = {.u32 = i}};
+        epoll_ctl(readable, EPOLL_CTL_ADD, players[i].Descriptor(), &wanted);
     }
+    std::vector<epoll_event> ready(players.size());
+    std::vector<char> served(players.size());
+    Clock::time_point nextUpkeep = Clock::now();
+    while (Clock::now() < start + std::chrono::seconds(load.seconds) + kTimeToDrain) {
+        const int count = epoll_wait(readable, ready.data(), static_cast<int>(ready.size()), 1);
+        std::ranges::fill(served, 0);
+        for (int i = 0; i < count; ++i) {
+            players[ready[i].data.u32].Step();
+            served[ready[i].data.u32] = 1;
+        }
+        const Clock::time_point now = Clock::now();
+        const bool upkeep = now >= nextUpkeep;
+        if (upkeep) nextUpkeep = now + kUpkeepInterval;
+        for (std::size_t i = 0; i < players.size(); ++i) {
+            if (!served[i] && (upkeep || players[i].Due(now))) players[i].Step();
+        }
+    }
+    close(readable);
     tally.cpuSeconds = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
 }
 

@@ -28,13 +28,13 @@ void BuildLoadingScreen(Object& canvas) {
     auto& screen = canvas.Add<LoadingScreenController>();
     for (const char* key : kHints) screen.hints.entries.push_back({key});
 
-    Overlap(
-        Logo(kLogoSize).At(Corner::Middle).Floating({{0, 0.6f}, {1, 0.9f}}),
-        Row(Spinner(), Column(Caption("loading.hint").Tint(kAccent), Body().FontSize(kButtonSize).Into(screen.textHint))
-                           .Gap(kTightGap))
-            .Gap(kWideGap)
-            .MaxWidth(kHintWidth)
-            .At(Corner::Bottom))
+    Overlap(Logo(kLogoSize).At(Corner::Middle).Floating({{0, 0.6f}, {1, 0.9f}}),
+            Row(Spinner(), Column(Caption("loading.hint").Tint(kAccent).Into(screen.textCaption),
+                                  Body().FontSize(kButtonSize).Into(screen.textHint))
+                               .Gap(kTightGap))
+                .Gap(kWideGap)
+                .MaxWidth(kHintWidth)
+                .At(Corner::Bottom))
         .Named("LoadingScreen")
         .Pad(2 * kMargin)
         .Background(kWhite, 0)

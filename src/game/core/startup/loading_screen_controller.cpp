@@ -39,6 +39,7 @@ void LoadingScreenController::Activate(bool value, std::function<void()> enderEv
 }
 
 void LoadingScreenController::ShowHint() {
+    if (textCaption) textCaption->SetKey("loading.hint");
     if (hints.entries.empty()) {
         // Rather than the hint of an earlier show.
         if (textHint) textHint->SetText("");
@@ -46,6 +47,11 @@ void LoadingScreenController::ShowHint() {
     }
     if (!textHint) return Log::Warning("The label for the hint was not found");
     textHint->SetKey(hints.Next()->lsText);
+}
+
+void LoadingScreenController::ShowNotice(const std::string& key) {
+    if (textCaption) textCaption->SetKey("loading.notice");
+    if (textHint) textHint->SetKey(key);
 }
 
 void SceneForLoadingManager::Start() { LoadingScreenController::activateEvent.Invoke(true, LoadMenuScene); }

@@ -24,10 +24,12 @@ class LoadingScreenController : public Component {
 public:
     /// Show or hide, and what to do once that is complete; the action may be empty.
     static inline Event<bool, std::function<void()>> activateEvent;
-    /// Puts the text of that key in place of the hint, until the screen is next shown.
+    /// Puts the text of that key, as a notice, in place of the hint until the screen is next shown.
     static inline Event<std::string> noticeEvent;
 
     Ref<CanvasGroup> canvasGroup;
+    /// Above the hint: says whether it is a hint or a notice.
+    Ref<Label> textCaption;
     Ref<Label> textHint;
     Hints hints;
 
@@ -36,13 +38,12 @@ public:
 private:
     void Awake() override {
         activateEvent.AddListener(this, &LoadingScreenController::Activate);
-        noticeEvent.AddListener(this, [this](const std::string& key) {
-            if (textHint) textHint->SetKey(key);
-        });
+        noticeEvent.AddListener(this, &LoadingScreenController::ShowNotice);
     }
     void OnSceneLoaded(int buildIndex) override;
     void Activate(bool value, std::function<void()> enderEvent);
     void ShowHint();
+    void ShowNotice(const std::string& key);
 
     bool isActive_ = false;
 };

@@ -70,6 +70,8 @@ Transport::~Transport() {
 
 std::uint16_t Transport::Port() const { return host_->enet->address.port; }
 
+int Transport::Descriptor() const { return host_->enet->socket; }
+
 void Transport::Send(std::span<const PeerId> peers, const Bytes& bytes, Delivery delivery) {
     const enet_uint32 flags =
         delivery == Delivery::Stream ? ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT : ENET_PACKET_FLAG_RELIABLE;

@@ -47,6 +47,8 @@ public:
     ~Transport();
 
     [[nodiscard]] std::uint16_t Port() const;
+    /// The socket's descriptor, to wait on many transports at once; it becomes readable when something arrives.
+    [[nodiscard]] int Descriptor() const;
 
     /// Queues the message for each of the peers.
     void Send(std::span<const PeerId> peers, const Bytes& bytes, Delivery delivery = Delivery::Ordered);

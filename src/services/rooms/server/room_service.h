@@ -54,6 +54,7 @@ private:
     static void Admit(Client& client, HostedRoom& room);
     /// False when no room that can be entered has those properties.
     static bool AdmitToMatch(Client& client, const RoomProperties& expected);
+    /// Cut to the length that the profile allows.
     [[nodiscard]] std::string Nickname(std::string_view asked) const;
     static void RemoveFromRoom(Client& client);
     [[nodiscard]] static RoomMessage::RoomList ListRooms(const Region& region);
