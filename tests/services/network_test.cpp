@@ -87,6 +87,17 @@ TEST_F(Networked, ACopyFollowsItsOwnersSoundUpdatesAndLeavesWithIt) {
     EXPECT_TRUE(WaitUntil([] { return !Scene::Find<Kart>(); }));
 }
 
+/// Since any update but a whole one may be lost, each tells its changes from the last whole one.
+TEST_F(Networked, AnUpdateIsReadAsChangesFromTheLastWholeOne) {
+    other.Send(CreateObject{other.OwnView(), "Kart"});
+    other.Send(StreamUpdate{.view = other.OwnView(), .values = {Vec3(1)}, .reliable = true});
+    other.Send(StreamUpdate{.view = other.OwnView(), .values = {Vec3(2)}});
+    other.Send(StreamUpdate{.view = other.OwnView(), .values = {Unchanged()}});
+    other.Send(Call{other.OwnView(), "Flash"});
+    ASSERT_TRUE(WaitUntil([] { return Scene::Find<Kart>() && !Scene::Find<Kart>()->heard.empty(); }));
+    EXPECT_EQ(Scene::Find<Kart>()->position, Vec3(1));
+}
+
 TEST_F(Networked, WhatArrivesDuringALoadReachesTheNewSceneAndTheOldObjectsGo) {
     const Completion<Template> preparation;
     Scene::Register("Race", Scene::Preparation([&] { return preparation.GetTask(); }));
