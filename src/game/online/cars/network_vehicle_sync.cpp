@@ -14,13 +14,25 @@ namespace {
 constexpr RemoteCall<> kJustCreatedCall{"JustCreatedInstance"};
 
 constexpr float kAnnounceDelay = 1;
-constexpr float kEasingRate = 5;       ///< Of the gap, a second.
-constexpr float kSnapDistance = 15;    ///< m
-constexpr float kLongestGuess = 2.5f;  ///< s for which a copy drives on without news.
+constexpr float kEasingRate = 5;     ///< Of the gap, a second.
+constexpr float kSnapDistance = 15;  ///< m
 /// No honest car is faster or further out; the physics cannot bear one that is much more so.
 constexpr float kTopSpeed = 300;
 
+/// The normalised straight blend, the short way round.
+Quat Nlerp(Quat from, Quat to, float t) {
+    if (glm::dot(from, to) < 0) to = -to;
+    return glm::normalize(Lerp(from, to, t));
+}
+
 }  // namespace
+
+CarPose FollowedPose(const CarPose& now, const CarPose& reported, Vec3 velocity, float age, float step) {
+    if (glm::distance(now.position, reported.position) >= kSnapDistance) return reported;
+    const float share = Clamp01(kEasingRate * step);
+    return {Lerp(now.position, reported.position + velocity * age, share),
+            Nlerp(now.rotation, reported.rotation, share)};
+}
 
 void NetworkVehicleSync::Awake() {
     view_ = GetObject().Require<NetworkView>();
@@ -59,15 +71,12 @@ void NetworkVehicleSync::HandOverControl() const {
     car_->externalController = !view_->IsMine();
 }
 
-/// The gap is measured to where the car should be by now. Measured to the last report, it would pass the snap
-/// distance at racing speed whenever one packet had to be sent again.
 void NetworkVehicleSync::FollowPose() const {
     Object& car = GetObject();
-    const auto age = static_cast<float>(Time::Now() - updateTime_);
-    const Vec3 target = received_.position + received_.velocity * std::clamp(age, 0.0f, kLongestGuess);
-    const float share = glm::distance(car.Position(), target) < kSnapDistance ? kEasingRate * Time::DeltaTime() : 1;
-    car.SetPose(Lerp(car.Position(), target, share), Slerp(car.Rotation(), received_.rotation, share));
-    car_->Body().velocity = age < kLongestGuess ? received_.velocity : Vec3();
+    const CarPose pose =
+        FollowedPose({car.Position(), car.Rotation()}, {received_.position, received_.rotation}, received_.velocity,
+                     static_cast<float>(Time::Now() - updateTime_), Time::DeltaTime());
+    car.SetPose(pose.position, pose.rotation);
 }
 
 void NetworkVehicleSync::FollowControls() const {
@@ -122,8 +131,7 @@ void NetworkVehicleSync::ReadStream(StreamReader& stream) {
 
     received_ = state;
     received_.rotation = glm::normalize(state.rotation);
-    // An update that was held up must not pull the copy back to where the car was then.
-    updateTime_ = Time::Now() - view_->UpdateAge();
+    updateTime_ = Time::Now();
     if (build && !std::exchange(alreadyCreateAssembly_, true)) {
         Log::Debug("Принял данные автомобиля");
         GetObject().Require<VehicleGarageBlank>().ResiveAssembleData(*build);

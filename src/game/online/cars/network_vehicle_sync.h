@@ -27,6 +27,17 @@ BOOST_DESCRIBE_STRUCT(VehicleStreamState, (),
                        changingGear, semiAutomaticGear, fuelInput, engineRunning, lowBeamHeadLightsOn,
                        highBeamHeadLightsOn, indicatorsOn, position, rotation, velocity))
 
+/// Where a copy stands.
+struct CarPose {
+    Vec3 position;
+    Quat rotation;
+};
+
+/// One physics step of `step` seconds of a copy that last heard of its car `age` seconds ago. Near the reported
+/// position it eases, five times the step's share of the way a step, towards where the reported speed has taken the
+/// car by now; 15 m or more from it, it jumps there.
+[[nodiscard]] CarPose FollowedPose(const CarPose& now, const CarPose& reported, Vec3 velocity, float age, float step);
+
 /// It does nothing on a car that is not on the network.
 class NetworkVehicleSync final : public Component, public Streamed {
 public:
