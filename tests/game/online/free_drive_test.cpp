@@ -72,6 +72,11 @@ TEST_F(FreeDrive, TheChatKeepsItsNewestLinesTrimmedAndRefusesWhatIsTooLong) {
                                       "line 7", "line 8", "line 9", "line 10", "hi"};
     expected.push_back(fifty);
     EXPECT_EQ(lines(), expected);
+    chat.ActivateChat(false);
+    Wait(0.5f);
+    EXPECT_EQ(chat.scrollView->GetObject().Require<Widget>().Size().y,
+              chat.messageParent->Children().back()->Require<Widget>().Size().y)
+        << "closed, it shows the newest line and no strip of the one before";
     const Color ann = chat.messageParent->Children().front()->Require<ChatLineController>().nickNameText->color;
     for (const Object* line : chat.messageParent->Children()) {
         EXPECT_EQ(line->Require<ChatLineController>().nickNameText->Text(), "Ann:");

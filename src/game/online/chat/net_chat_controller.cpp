@@ -29,11 +29,16 @@ void NetChatController::OnDisconnected() { LoadMenuScene(); }
 void NetChatController::ActivateChat(bool open) {
     for (const Ref<Object>& part : whileOpen) part->SetActive(open);
     for (const Ref<Object>& part : whileClosed) part->SetActive(!open);
+    open_ = open;
+    resizing_ = true;
     Widget& view = scrollView->GetObject().Require<Widget>();
     Tween::CancelAll(view);
-    Tween::Value(view, view.Size().y, open ? openHeight : closedHeight, kResizeSeconds, [&view](float height) {
+    Tween::Value(view, view.Size().y, open ? openHeight : ClosedHeight(), kResizeSeconds, [&view](float height) {
         view.layout.size.y = height;
-    }).OnComplete([this] { ShowNewestLine(); });
+    }).OnComplete([this] {
+        resizing_ = false;
+        ShowNewestLine();
+    });
 }
 
 void NetChatController::SendMessageNet() {
@@ -78,7 +83,15 @@ Routine NetChatController::ShowNewestLine() {
     // By then the oldest line has gone.
     co_await NextFrame();
     Canvas::LayOutAll();
+    if (!open_ && !resizing_) {
+        scrollView->GetObject().Require<Widget>().layout.size.y = ClosedHeight();
+        Canvas::LayOutAll();
+    }
     scrollView->SetPosition(1);
+}
+
+float NetChatController::ClosedHeight() const {
+    return chatLines_.empty() ? closedHeight : chatLines_.back()->Require<Widget>().Size().y;
 }
 
 bool NetChatController::IsTooLong(const std::string& text) const { return Utf16Length(text) > maxMessageSymbols; }

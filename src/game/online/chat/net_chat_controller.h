@@ -29,6 +29,7 @@ public:
     /// Shown only while the chat is open, and only while it is closed.
     std::vector<Ref<Object>> whileOpen, whileClosed;
     float openHeight = 550;
+    /// Closed, the list shows only the newest line, whose height it takes; this one while it has none.
     float closedHeight = 60;
     /// One more than this is kept.
     int maxMessageOnDisplay = 30;
@@ -45,11 +46,14 @@ private:
     void OnMessageChange(const std::string& text);
     void RPCChat(const std::string& nickName, const std::string& text, const RoomPlayer& sender);
     Routine ShowNewestLine();
+    [[nodiscard]] float ClosedHeight() const;
     [[nodiscard]] bool IsTooLong(const std::string& text) const;
     [[nodiscard]] Color ColorOf(const std::string& nickName);
 
     std::map<std::string, Color> nickNameColors_;
     std::deque<Ref<Object>> chatLines_;
+    bool open_ = false;
+    bool resizing_ = false;
 };
 
 }  // namespace oncoming
