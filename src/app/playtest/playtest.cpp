@@ -8,8 +8,10 @@
 #include "app/playtest/frame_meter.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
+#include "engine/render/camera.h"
 #include "engine/render/picture.h"
 #include "engine/scene/scene.h"
+#include "engine/widgets/canvas_group.h"
 #include "engine/widgets/inspection.h"
 #include "game/core/game_manager.h"
 #include "game/core/player/data_base.h"
@@ -48,6 +50,24 @@ std::string WhyNot(const Inspection::Target& target) {
     return target.hit ? "it is covered by " + target.hit->Path() : "it takes no touches";
 }
 
+/// Active, not faded out, and where the main camera films it: for what stands in the world, such as a sign on a car.
+bool InSight(const Object& object) {
+    if (!object.ActiveInHierarchy()) return false;
+    for (const Object* part = &object; part; part = part->Parent()) {
+        if (const auto* group = part->Get<CanvasGroup>(); group && group->alpha <= 0) return false;
+    }
+    const Camera* camera = Camera::Main();
+    if (!camera) return false;
+    const Vec3 point = camera->WorldToScreenPoint(object.Position());
+    return point.z > 0 && point.x >= 0 && point.y >= 0 && point.x <= static_cast<float>(Screen::size.x) &&
+           point.y <= static_cast<float>(Screen::size.y);
+}
+
+bool AnyInSight(const Object& object, std::string_view name) {
+    if (object.name == name && InSight(object)) return true;
+    return std::ranges::any_of(object.Children(), [&](const Object* child) { return AnyInSight(*child, name); });
+}
+
 }  // namespace
 
 bool Playtest::RunScript(std::istream& script) {
@@ -69,6 +89,7 @@ void Playtest::Run(ScriptLine line) {
         {"wait", &Playtest::Wait},
         {"until-scene", &Playtest::UntilScene},
         {"until-text", &Playtest::UntilText},
+        {"until-shown", &Playtest::UntilShown},
         {"tap", &Playtest::Tap},
         {"drag", &Playtest::Drag},
         {"type", &Playtest::Type},
@@ -108,6 +129,14 @@ void Playtest::UntilText(ScriptLine& line) {
     if (!game_.WaitUntil([&] { return Shows(text); }, line.NumberOr(kDefaultPatience))) {
         throw ScriptFailure("the text has not appeared");
     }
+}
+
+void Playtest::UntilShown(ScriptLine& line) {
+    const std::string name = line.Text();
+    const auto shown = [&] {
+        return Inspection::FindTarget(name).reach != Inspection::Reach::Missing || AnyInSight(Scene::Root(), name);
+    };
+    if (!game_.WaitUntil(shown, line.NumberOr(kDefaultPatience))) throw ScriptFailure("it has not been seen");
 }
 
 void Playtest::Tap(ScriptLine& line) {

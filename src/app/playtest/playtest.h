@@ -28,6 +28,7 @@ private:
     void Wait(ScriptLine& line);
     void UntilScene(ScriptLine& line);
     void UntilText(ScriptLine& line);
+    void UntilShown(ScriptLine& line);
     void Tap(ScriptLine& line);
     void Drag(ScriptLine& line);
     void Type(ScriptLine& line);
