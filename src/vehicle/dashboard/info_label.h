@@ -23,6 +23,13 @@ public:
         }).SetDelay(kShowSeconds);
     }
 
+    /// At once, and for a line that is still fading in or waiting too.
+    static void Hide() {
+        if (!instance_) return;
+        Tween::CancelAll(*instance_);
+        instance_->SetAlpha(0);
+    }
+
 private:
     static constexpr float kShowSeconds = 2;
     static constexpr float kFadeSeconds = 0.4f;

@@ -94,6 +94,14 @@ TEST_F(FreeDrive, ARegionChosenByHandIsReachedAndLeftForGood) {
     EXPECT_TRUE(ReturnsToMenu());
 }
 
+TEST_F(FreeDrive, APlayerWhoIsConnectedAlreadyDrivesUnderTheirOwnName) {
+    Network::Client().SetNickname("Someone");
+    Network::Client().Connect();
+    ASSERT_TRUE(WaitUntil(Network::IsConnected));
+    ASSERT_TRUE(Play("load LocationSwitcherTest\nwait 1"));
+    EXPECT_EQ(Network::Client().LocalPlayer().nickname, "Ann");
+}
+
 TEST_F(FreeDrive, ADriftScoresAndItsEndSetsTheRecord) {
     ASSERT_TRUE(Play(kToTheCity));
     const Ref<CarController> car = CarController::activePlayerVehicle;

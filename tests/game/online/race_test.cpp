@@ -1,6 +1,8 @@
 #include "content/data/game_data.h"
 #include "engine/base/files.h"
 #include "game/core/global_events_manager.h"
+#include "game/core/settings/game_settings.h"
+#include "game/core/startup/loading_screen_controller.h"
 #include "game/garage/car/vehicle_garage_blank.h"
 #include "game/online/lobby/lobby_manager.h"
 #include "game/online/lossy_relay.h"
@@ -109,6 +111,24 @@ TEST_F(OnlineRace, TwoPlayersRaceOverABadLineAndMeetAgain) {
     EXPECT_EQ(StoredRating(bob), 1005);
 }
 
+TEST_F(OnlineRace, TheRaceLoadsUnderAFullCover) {
+    RemoteGame bob("Bob");
+    bob.Play(Search() + kUntilRace + "wait 10");
+    ASSERT_TRUE(Play(Search()));
+    const Ref<CanvasGroup> cover = Scene::Find<LoadingScreenController>()->canvasGroup;
+    bool loading = false;
+    float least = 1;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            loading = loading || Scene::IsLoading();
+            if (loading) least = std::min(least, cover->GetObject().ActiveSelf() ? cover->alpha : 0.0f);
+            return loading && !Scene::IsLoading() && OtherCar();
+        },
+        kPatience));
+    EXPECT_EQ(least, 1.0f) << "from the first frame of the load until both cars stand";
+    EXPECT_TRUE(Finishes(bob));
+}
+
 TEST_F(OnlineRace, ASurvivalCrashGivesOneWinAndOneLoss) {
     // Bob's log too, which tells each win that a crash of Ann's gave him.
     testing::internal::CaptureStderr();
@@ -175,11 +195,23 @@ TEST_F(OnlineRace, OnlyTheOwnerOfACarCanSayThatItCrashedAndOnlyInASurvivalRace) 
     EXPECT_TRUE(Finishes(bob));
 }
 
-TEST_F(OnlineRace, TheOlderAssemblyMessageDressesOnlyTheOtherCar) {
+TEST_F(OnlineRace, ALateIdentityRenamesNobodyAndTheOlderAssemblyMessageDressesOnlyTheOtherCar) {
     RemoteGame bob("Bob");
     bob.Play(Search() + kUntilRace + "until-text \"GO\" 120\nwait 3");
     ASSERT_TRUE(Play(Search() + kUntilRace));
     ASSERT_TRUE(RaceStarts());
+
+    const PlayerInfo& opponent = GameManager::instance->secondPlayer;
+    ASSERT_EQ(opponent.playerName, "Bob");
+    static int announced = 0;
+    GlobalEventsManager::endPlayerLoadData.AddListener([] { ++announced; });
+    constexpr RemoteCall<std::string, std::uint8_t, std::string> kIdentity{"ResiveSeconPlayerName"};
+    InitializeLevel::instance->GetObject().Require<NetworkView>().Send(kIdentity, Target::All, std::string("Mallory"),
+                                                                       std::uint8_t{3}, std::string("someone"));
+    Wait(0.5f);
+    EXPECT_EQ(opponent.playerName, "Bob");
+    EXPECT_NE(opponent.userId, "someone");
+    EXPECT_EQ(announced, 0) << "a second rated match";
 
     const VehicleAssemblyDataItem kit[] = {{ModelDetail::Hood, 1}};
     const Color paint{1, 0, 1};
@@ -276,6 +308,20 @@ TEST_F(OnlineRace, GoingBackGivesUpTheRoomAndALostServerLeadsToTheMenu) {
 
     ASSERT_TRUE(Play("tap \"OnlineLocation1\""));
     server.Stop();
+    EXPECT_TRUE(ReturnsToMenu());
+}
+
+TEST_F(OnlineRace, ARegionThatTheServerDoesNotServeIsNamedBackInTheMenu) {
+    ServerProcess european({"--regions", "eu"});
+    Network::Client().server = european.Address();
+    GameSettings::instance->SetAutoFindRegion(false);
+    GameSettings::instance->SetCurrentRegion(0);
+    ASSERT_EQ(GameManager::instance->regions[0], "ru");
+    ASSERT_TRUE(Play("tap \"Race\"\ntap \"mode.online\"\nuntil-text \"Region not available\" 60"));
+    EXPECT_TRUE(Shows("“Russia”"));
+    EXPECT_FALSE(Network::IsConnected());
+    ASSERT_TRUE(Play("tap \"OK\"\nwait 0.5"));
+    EXPECT_FALSE(Shows("Region not available"));
     EXPECT_TRUE(ReturnsToMenu());
 }
 

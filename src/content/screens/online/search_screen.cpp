@@ -22,9 +22,11 @@ Piece LocationChoice(LobbyManager& lobby) {
             .Named(fmt::format("OnlineLocation{}", map))
             .OnClick(lobby, &LobbyManager::StartGame, map);
     };
-    return Page("OnlineLobby", Column(Title("online.choose_location"), Body("online.same_location").Tint(kMutedText),
-                                      Row(Times(kOnlineLocations, card)).Gap(kWideGap))
-                                   .At(Corner::Middle));
+    return Page("OnlineLobby",
+                Column(Column(Title("online.choose_location"), Body("online.same_location").Tint(kMutedText))
+                           .With<LocationInfoPanelController>(),
+                       Row(Times(kOnlineLocations, card)).Gap(kWideGap))
+                    .At(Corner::Middle));
 }
 
 Piece PlayerSlot(Piece portrait, Piece name, Color color) {
@@ -47,6 +49,7 @@ Piece Search(LobbyUIController& screen) {
                 Column(Row(own, Title("online.versus").FontSize(kHeroSize).Tint(kAccent), opponent).Gap(kTarget),
                        QuietButton("online.race_bot", "laptop")
                            .AlignX(Align::Center)
+                           .Into(screen.gameWithBotButton)
                            .OnClick(screen, &LobbyUIController::ActivateGameWithBotPanel, true))
                     .Gap(kTarget)
                     .At(Corner::Middle));
@@ -58,6 +61,12 @@ Piece BotOffer(LobbyUIController& screen, LobbyManager& lobby) {
         Grid(2,
              QuietButton("online.keep_searching").OnClick(screen, &LobbyUIController::ActivateGameWithBotPanel, false),
              MainButton("online.start").OnClick(lobby, &LobbyManager::WaitForStartGameWithBot, 0.0f)));
+}
+
+Piece RegionRefused(LobbyUIController& screen) {
+    return Dialog("RegionRefused", Title("online.region_refused.title"),
+                  Body().Tint(kMutedText).Into(screen.regionRefusedText),
+                  MainButton("ok").OnClick(screen, &LobbyUIController::CloseRegionRefused));
 }
 
 }  // namespace
@@ -79,6 +88,7 @@ LobbyManager& BuildRaceLobby(Object& scene, const MainMenu& menu) {
         .Into(menu.controller->lobbyPanelCG)
         .AddTo(*menu.screens);
     InfoLine().Floating(kStatusStrip).AddTo(*menu.screens);
+    RegionRefused(screen).Into(screen.regionRefusedPanel).Hidden().AddTo(*menu.screens);
     return lobby;
 }
 

@@ -14,7 +14,7 @@ constexpr int kMostRetries = 10;
 }  // namespace
 
 void FreeDriveNetManager::Connect() {
-    connection_.Connect("Tulsk_");
+    connection_.Connect("Tulsk_", LobbyConnection::Naming::Always);
     GameAnalytics::LogEvent(fmt::format("Start_Free_Drive_Location_{}", MapNumber));
 }
 

@@ -28,12 +28,14 @@ std::string ChosenRegion() {
 
 }  // namespace
 
-void LobbyConnection::Connect(std::string_view guestPrefix) {
+void LobbyConnection::Connect(std::string_view guestPrefix, Naming naming) {
     UISettingsController::Get().LockRegion(true);
-    if (Network::IsConnected()) return;
+    const bool connected = Network::IsConnected();
+    if (connected && naming == Naming::OnConnect) return;
+    Network::Client().SetNickname(Nickname(guestPrefix));
+    if (connected) return;
     Log::Debug("Connecting to server");
     InfoLabel::Show(Localization::Get("online.entering_lobby"));
-    Network::Client().SetNickname(Nickname(guestPrefix));
     Network::Client().Connect();
 }
 
@@ -45,6 +47,7 @@ bool LobbyConnection::OnConnectedToMaster() {
         Network::Disconnect();
         return false;
     }
+    if (move_ == Move::Arriving) move_ = Move::Done;
     Log::Debug("Entering to lobby");
     InfoLabel::Show(Localization::Get("online.entering_lobby"));
     Network::Client().JoinLobby();
@@ -54,8 +57,12 @@ bool LobbyConnection::OnConnectedToMaster() {
 
 bool LobbyConnection::OnDisconnected() {
     Log::Debug("Disconect");
+    if (move_ == Move::Arriving) {
+        move_ = Move::Done;
+        refusedRegion_ = ChosenRegion();
+    }
     if (move_ != Move::Leaving) return false;
-    move_ = Move::Done;
+    move_ = Move::Arriving;
     Network::Client().Connect(ChosenRegion());
     return true;
 }

@@ -10,6 +10,7 @@
 #include "game/core/startup/loading_screen_controller.h"
 #include "game/ui/settings/ui_settings_controller.h"
 #include "game/ui/shell/main_back_btn_controller.h"
+#include "game/ui/shell/upper_panel_controller.h"
 
 namespace oncoming {
 namespace {
@@ -54,7 +55,12 @@ void LobbyManager::Awake() {
     GlobalEventsManager::onMainMenuLoad.Invoke();
 }
 
-void LobbyManager::Start() { UISettingsController::Get().LockRegion(false); }
+void LobbyManager::Start() {
+    UISettingsController::Get().LockRegion(false);
+    if (const std::string region = LobbyConnection::TakeRefusedRegion(); !region.empty()) {
+        lobbyUIController->ShowRegionRefused(region);
+    }
+}
 
 void LobbyManager::ActivateLobbyUIMainPanel(bool show) {
     Extensions::SetActiveAlpha(lobbyUIController->mainCanvasGroup, show);
@@ -173,9 +179,14 @@ void LobbyManager::ShowOpponent(int avatarIndex, const std::string& name) {
     lobbyUIController->FoundedPlayer(avatarIndex, name);
 }
 
+/// The race scene shows nothing worth seeing until its countdown, so the load begins under a full cover. Until
+/// then the opponent is still in the menu too: whatever it sends from the race comes after its own cover and load.
 void LobbyManager::LoadLevel() {
     Network::Client().SetRoomOpen(false);
-    Network::LoadLevel(GetSceneName());
+    LoadingScreenController::activateEvent.Invoke(true, [scene = GetSceneName()] {
+        UpperPanelController::activateEvent.Invoke(false);
+        Network::LoadLevel(scene);
+    });
     GameManager::ChangeTypeOfControllerForVeicles(GameManager::kRaceBehaviour);
     ChooseFirstEnemy();
     GameAnalytics::LogEvent(fmt::format("Start_Online_Race_Location_{}", MapNumber));

@@ -2,6 +2,7 @@
 
 #include "game/core/extensions.h"
 #include "game/core/player/data_base.h"
+#include "vehicle/dashboard/info_label.h"
 
 namespace oncoming {
 
@@ -20,8 +21,17 @@ void LobbyUIController::FoundedPlayer(int avatarIndex, const std::string& name) 
     secondPlayerImage->color = kWhite;
     secondPlayerNameText->SetText(name);
     ActivateGameWithBotPanel(false);
+    gameWithBotButton->SetActive(false);
+    InfoLabel::Hide();
 }
 
 void LobbyUIController::ActivateGameWithBotPanel(bool show) { Extensions::SetActiveAlpha(gameWithBotPanel, show); }
+
+void LobbyUIController::ShowRegionRefused(const std::string& code) {
+    regionRefusedText->SetKey("online.region_refused", {{"region", Localization::Get("region." + code)}});
+    Extensions::SetActiveAlpha(regionRefusedPanel, true);
+}
+
+void LobbyUIController::CloseRegionRefused() { Extensions::SetActiveAlpha(regionRefusedPanel, false); }
 
 }  // namespace oncoming

@@ -17,14 +17,25 @@ public:
     /// The search, the choice of a location, and the offer of a race against a bot.
     Ref<CanvasGroup> canvasGroup, mainCanvasGroup, gameWithBotPanel;
     Ref<UIARTBase> uIART;
+    /// What lets the player give the search up; gone once an opponent is found.
+    Ref<Object> gameWithBotButton;
+    /// Tells a player who has come back to the menu that the region chosen by hand could not be reached.
+    Ref<CanvasGroup> regionRefusedPanel;
+    Ref<Label> regionRefusedText;
 
     /// Shows the own player.
     void Initialize();
     void FoundedPlayer(int avatarIndex, const std::string& name);
     void ActivateGameWithBotPanel(bool show);
+    /// `code` is one of the game manager's regions.
+    void ShowRegionRefused(const std::string& code);
+    void CloseRegionRefused();
 
 private:
     void Awake() override;
 };
+
+/// Marks the panel that tells the player about the roads of the search.
+class LocationInfoPanelController : public Component {};
 
 }  // namespace oncoming
