@@ -77,6 +77,8 @@ void NetworkVehicleSync::FollowPose() const {
         FollowedPose({car.Position(), car.Rotation()}, {received_.position, received_.rotation}, received_.velocity,
                      static_cast<float>(Time::Now() - updateTime_), Time::DeltaTime());
     car.SetPose(pose.position, pose.rotation);
+    // With the speed that it was told, so that the copy's own physics does not run away from the report.
+    car_->Body().velocity = received_.velocity;
 }
 
 void NetworkVehicleSync::FollowControls() const {
