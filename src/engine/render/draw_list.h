@@ -21,6 +21,8 @@ struct DrawItem {
     bool receivesShadows = true;
     /// In the world: the point that decides its light, if not its bounds.
     std::optional<Vec3> lightAnchor;
+    /// Drawn in one call with the others of its mesh and material.
+    bool instanced = true;
 };
 
 using DrawList = std::vector<DrawItem>;

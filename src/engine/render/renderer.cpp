@@ -62,7 +62,7 @@ bool Renderer::SubmitMesh(const Mesh& mesh, const Mat4& matrix, const View& view
     const Bounds bounds = mesh.GetBounds().Transformed(matrix);
     if (!view.Sees(bounds)) return false;
     list.push_back({&mesh, material.get(), matrix, tint, bounds, sortingOrder, receivesShadows,
-                    lightAnchor ? std::optional(lightAnchor->Position()) : std::nullopt});
+                    lightAnchor ? std::optional(lightAnchor->Position()) : std::nullopt, instanced});
     return true;
 }
 

@@ -11,15 +11,18 @@ namespace oncoming {
 /// Whether it throws a sun shadow; `Only` is for a simple stand-in that is never seen itself.
 enum class ShadowCasting { Off, On, Only };
 
-/// Things with the same mesh and material are drawn in one call, whatever their tints.
+/// Instanced things with the same mesh and material are drawn in one call, whatever their tints.
 class Renderer : public Component {
 public:
     Renderer();
     ~Renderer() override;
 
     MaterialPtr material;
-    /// An alpha below 1 fades even an opaque material.
+    /// Its own value for the shader, on top of the material's; it travels in the instance. An alpha below 1 fades even
+    /// an opaque material.
     Color tint = kWhite;
+    /// Otherwise it is drawn in a call of its own.
+    bool instanced = true;
     ShadowCasting shadows = ShadowCasting::Off;
     bool receivesShadows = true;
     /// Among see-through things, higher is drawn later; equals are drawn from far to near.
@@ -28,6 +31,10 @@ public:
     /// sun shadows' reach. The parts of one thing that share an anchor are lit as one: a car does not pass into
     /// the shadows bumper by bumper. Empty: its own bounds.
     Ref<Object> lightAnchor;
+
+    /// With no value of its own, it shows as its material says.
+    [[nodiscard]] bool HasEmptyPropertyBlock() const { return tint == kWhite; }
+    void ClearPropertyBlock() { tint = kWhite; }
 
     /// Whether a camera would show it now.
     [[nodiscard]] bool IsVisible();

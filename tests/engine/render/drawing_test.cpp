@@ -83,6 +83,28 @@ TEST_F(DrawingTest, CopiesShareACallAndAreCulledAndSimplifiedOneByOne) {
     EXPECT_EQ(Graphics::Get().Counts().triangles - empty.triangles, 3 * 12 + 2);
 }
 
+TEST_F(DrawingTest, OnlyInstancedCopiesShareACallAndEachKeepsItsTint) {
+    Step(1, Drawing::Screen);
+    const int empty = Graphics::Get().Counts().drawCalls;
+    const MeshPtr mesh = MakeMesh(MeshBuilder().Box({}, Vec3(1)).Take());
+    const MaterialPtr material = Material::Unlit(kWhite, nullptr, Blend::Opaque);
+    std::vector<MeshRenderer*> boxes;
+    for (int i = 0; i < 4; ++i) {
+        boxes.push_back(&AddMesh(Scene::Root(), "Box", mesh, material));
+        boxes.back()->GetObject().SetPosition({i * 2.0f - 3, 0, 0});
+        boxes.back()->tint = i % 2 == 0 ? kRed : Color{0, 1, 0};
+    }
+    const auto drawCalls = [&] {
+        Step(2, Drawing::Screen);
+        return Graphics::Get().Counts().drawCalls - empty;
+    };
+    EXPECT_EQ(drawCalls(), 1);
+    boxes[0]->instanced = false;
+    boxes[1]->instanced = false;
+    EXPECT_EQ(drawCalls(), 3);
+    for (const MeshRenderer* box : boxes) EXPECT_EQ(SeenAt(box->GetObject().Position()), Pixel::From(box->tint));
+}
+
 TEST_F(DrawingTest, ALevelForTheLowestQualityTakesOverThereAtAnyDistanceAndACameraCanKeepDetailFarther) {
     MeshRenderer& box = AddBox({}, Vec3(1), Material::Matte());
     const MeshPtr panel = MakeMesh(MeshBuilder().Panel({}, Vec2(1)).Take());

@@ -15,12 +15,14 @@ float LightDistance(const DrawItem& item, const View& view) {
     return item.lightAnchor ? glm::distance(*item.lightAnchor, view.eye) : item.bounds.DistanceTo(view.eye);
 }
 
-Batch::Key KeyOf(const DrawItem& item, const View& view, float shadowReach) {
+Batch::Key KeyOf(const DrawList& items, std::size_t i, const View& view, float shadowReach) {
+    const DrawItem& item = items[i];
     return {.mesh = item.mesh,
             .material = item.material,
             .shadowed = item.receivesShadows && LightDistance(item, view) < shadowReach * kCornerReach,
             .fading = item.material->blend == Blend::Opaque && item.tint.a < 1,
-            .insideOut = (glm::determinant(glm::mat3(item.matrix)) < 0) != view.mirrored};
+            .insideOut = (glm::determinant(glm::mat3(item.matrix)) < 0) != view.mirrored,
+            .alone = item.instanced ? 0 : i + 1};
 }
 
 }  // namespace
@@ -46,12 +48,12 @@ Batches Arrange(const DrawList& items, const View& view, float shadowReach) {
     Batches batches;
     std::map<Batch::Key, std::size_t> batchOf;
     for (const auto& [distance, i] : opaque) {
-        const auto [entry, isNew] = batchOf.try_emplace(KeyOf(items[i], view, shadowReach), batches.opaque.size());
+        const auto [entry, isNew] = batchOf.try_emplace(KeyOf(items, i, view, shadowReach), batches.opaque.size());
         if (isNew) batches.opaque.push_back({entry->first});
         batches.opaque[entry->second].instances.push_back(InstanceOf(items[i]));
     }
     for (const auto& [late, order, nearness, i] : seeThrough) {
-        const Batch::Key key = KeyOf(items[i], view, shadowReach);
+        const Batch::Key key = KeyOf(items, i, view, shadowReach);
         if (batches.seeThrough.empty() || batches.seeThrough.back().key != key) batches.seeThrough.push_back({key});
         batches.seeThrough.back().instances.push_back(InstanceOf(items[i]));
     }

@@ -21,6 +21,8 @@ struct Batch {
         /// An opaque material whose tint makes it see-through.
         bool fading = false;
         bool insideOut = false;
+        /// For an item that is not instanced, its place in the list, counted from 1.
+        std::size_t alone = 0;
 
         auto operator<=>(const Key&) const = default;
     };
