@@ -13,6 +13,7 @@
 #include "game/ui/shell/dont_destroy_canvas.h"
 #include "game/ui/shell/tab_group.h"
 #include "game/ui/shell/ui_links_library.h"
+#include "support/server_process.h"
 #include "vehicle/car/car_controller.h"
 #include "vehicle/controls/on_screen_controls.h"
 
@@ -141,10 +142,43 @@ TEST_F(Tools, ALinkOutsideTheListIsRefused) {
     expectedErrors = 2;
 }
 
-TEST_F(Tools, TheConnectionTestReachesTheRoomService) {
+TEST_F(Tools, TheConnectionTestTellsHowItsConnectionGoesAndWhyItEnds) {
+    ServerProcess server;
+    // On a server of its own, the game also runs in real time, as the connection does.
+    setenv("ONCOMING_SERVER", server.Address().Text().c_str(), 1);
     StartGame();
-    Scene::Root().AddChild("Connection").Add<TestConnect>();
-    EXPECT_TRUE(WaitUntil(Network::IsConnected, 10));
+    // The menu starts again after each disconnection, and the tester with it.
+    const auto connect = [&] {
+        Wait(1);
+        Scene::Root().AddChild("Connection").Add<TestConnect>();
+        return WaitUntil(Network::IsConnected, 1);
+    };
+    const auto ended = [&] { return WaitUntil([] { return !Network::IsConnected(); }, 60); };
+    const auto logged = [](const std::string& log, const std::vector<std::string>& lines) {
+        std::size_t from = 0;
+        for (const std::string& line : lines) {
+            from = log.find(line + "\n", from);
+            if (from == std::string::npos) return testing::AssertionFailure() << "no " << line << " in\n" << log;
+        }
+        return testing::AssertionSuccess();
+    };
+
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(WaitUntil([] { return Network::Client().IsReady(); }, 60));
+    EXPECT_EQ(Network::Client().gameVersion, "0.0.1");
+    Network::Disconnect();
+    EXPECT_EQ(Network::Client().LastDisconnectCause(), DisconnectCause::ClientRequest);
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(WaitUntil([] { return Network::Client().IsReady(); }, 60));
+    server.Stop();
+    ASSERT_TRUE(ended());
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(ended());
+    EXPECT_TRUE(logged(testing::internal::GetCapturedStderr(),
+                       {"Contecting corvane", "Contected", "Disconected ClientRequest", "Contecting corvane",
+                        "Contected", "Disconected Timeout", "Contecting corvane", "Disconected ServerUnreachable"}));
+    EXPECT_EQ(Network::Client().LastDisconnectCause(), DisconnectCause::ServerUnreachable);
 }
 
 }  // namespace

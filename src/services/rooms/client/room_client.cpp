@@ -29,14 +29,16 @@ RoomClient::~RoomClient() = default;
 void RoomClient::Connect(const std::string& region) {
     if (connection_) return;
     const auto own = regionServers.find(region);
-    connection_ = std::make_unique<RoomConnection>(
-        own == regionServers.end() ? server : own->second,
-        Hello{.region = region, .nickname = localPlayer_.nickname, .userId = Shortened(wantedUserId)});
+    connection_ = std::make_unique<RoomConnection>(own == regionServers.end() ? server : own->second,
+                                                   Hello{.region = region,
+                                                         .nickname = localPlayer_.nickname,
+                                                         .userId = Shortened(wantedUserId),
+                                                         .gameVersion = Shortened(gameVersion)});
     realTime_.emplace();
 }
 
 void RoomClient::Disconnect() {
-    if (connection_) Close("");
+    if (connection_) Close(DisconnectCause::ClientRequest, "");
 }
 
 int RoomClient::ServerTime() const { return connection_ ? connection_->ServerTime() : 0; }
@@ -119,7 +121,9 @@ std::size_t RoomClient::Poll() {
 
 std::optional<ToClient> RoomClient::Next() {
     if (!inbox_.empty()) {
-        if (const auto* goodbye = std::get_if<Goodbye>(&inbox_.front())) Close(goodbye->reason);
+        if (const auto* goodbye = std::get_if<Goodbye>(&inbox_.front())) {
+            Close(connection_ ? connection_->Cause() : DisconnectCause::Refused, goodbye->reason);
+        }
     }
     if (!farewells_.empty()) return TakeFirst(farewells_);
     if (inbox_.empty()) return std::nullopt;
@@ -128,7 +132,8 @@ std::optional<ToClient> RoomClient::Next() {
     return message;
 }
 
-void RoomClient::Close(std::string reason) {
+void RoomClient::Close(DisconnectCause cause, std::string reason) {
+    disconnectCause_ = cause;
     if (room_) farewells_.emplace_back(RoomLeft{});
     farewells_.emplace_back(Goodbye{std::move(reason)});
     connection_.reset();

@@ -8,6 +8,7 @@
 
 #include "engine/base/time.h"
 #include "services/address/server_address.h"
+#include "services/rooms/client/disconnect_cause.h"
 #include "services/rooms/protocol/messages.h"
 
 namespace oncoming {
@@ -26,6 +27,8 @@ public:
     std::map<std::string, ServerAddress> regionServers;
     /// Sent when connecting; if empty, the server makes one up.
     std::string wantedUserId;
+    /// The game's own, sent when connecting.
+    std::string gameVersion;
 
     /// With no region, the server chooses.
     void Connect(const std::string& region = "");
@@ -34,6 +37,8 @@ public:
     /// Also while the connection is being made.
     [[nodiscard]] bool IsConnected() const { return connection_ != nullptr; }
     [[nodiscard]] bool IsReady() const { return !region_.empty(); }
+    /// Of the latest connection, from the moment that `Next` tells of its end.
+    [[nodiscard]] DisconnectCause LastDisconnectCause() const { return disconnectCause_; }
     [[nodiscard]] const std::string& Region() const { return region_; }
     /// Milliseconds on the clock that all players share; wraps round.
     [[nodiscard]] int ServerTime() const;
@@ -88,7 +93,7 @@ public:
     [[nodiscard]] std::optional<RoomMessage::ToClient> Next();
 
 private:
-    void Close(std::string reason);
+    void Close(DisconnectCause cause, std::string reason);
     void ForgetRoom();
     void Apply(const RoomMessage::Welcome& welcome);
     void Apply(const RoomMessage::LobbyChanged& change) { inLobby_ = change.joined; }
@@ -114,6 +119,7 @@ private:
     int playersOnline_ = 0;
     std::optional<RoomState> room_;
     int seat_ = 0;
+    DisconnectCause disconnectCause_ = DisconnectCause::None;
     TrafficStatistics traffic_;
 };
 

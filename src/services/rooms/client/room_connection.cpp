@@ -30,6 +30,11 @@ void RoomConnection::Collect(std::deque<RoomMessage::ToClient>& inbox) {
     arrived_.clear();
 }
 
+DisconnectCause RoomConnection::Cause() {
+    const std::scoped_lock lock(mutex_);
+    return cause_;
+}
+
 int RoomConnection::ServerTime() const { return static_cast<int>(LocalTime() + clockOffset_); }
 
 void RoomConnection::Run(const std::stop_token& stop, const ServerAddress& address) {
@@ -38,7 +43,7 @@ void RoomConnection::Run(const std::stop_token& stop, const ServerAddress& addre
         while (!stop.stop_requested() && Serve()) transport_->WaitForInput(kServiceInterval);
     } catch (const std::exception& error) {
         const std::scoped_lock lock(mutex_);
-        End(error.what());
+        End(DisconnectCause::Failure, error.what());
     }
 }
 
@@ -50,7 +55,7 @@ bool RoomConnection::Serve() {
         Transmit(RoomMessage::Ping{static_cast<int>(LocalTime())});
     }
     transport_->Poll(*this);
-    if (now - lastHeard_ > kLongestSilence) End("the server does not answer");
+    if (now - lastHeard_ > kLongestSilence) End(DisconnectCause::Timeout, "the server does not answer");
     return !ended_;
 }
 
@@ -65,11 +70,13 @@ void RoomConnection::OnMessage(PeerId, std::span<const std::uint8_t> bytes) {
     lastHeard_ = Clock::now();
     auto message = Decode<RoomMessage::ToClient>(bytes);
     if (const auto* pong = std::get_if<RoomMessage::Pong>(&message)) return AdjustClock(*pong);
-    if (const auto* goodbye = std::get_if<RoomMessage::Goodbye>(&message)) return End(goodbye->reason);
+    if (const auto* goodbye = std::get_if<RoomMessage::Goodbye>(&message)) {
+        return End(DisconnectCause::Refused, goodbye->reason);
+    }
     if (!ended_) arrived_.push_back(std::move(message));
 }
 
-void RoomConnection::OnPeerGone(PeerId) { End("the server has gone"); }
+void RoomConnection::OnPeerGone(PeerId) { End(DisconnectCause::ServerGone, "the server has gone"); }
 
 void RoomConnection::Transmit(const RoomMessage::ToServer& message) {
     const Bytes bytes = Encode(message);
@@ -86,8 +93,10 @@ void RoomConnection::AdjustClock(const RoomMessage::Pong& pong) {
     clockOffset_ = static_cast<std::uint32_t>(pong.serverTime) + roundTrip / 2 - LocalTime();
 }
 
-void RoomConnection::End(std::string reason) {
-    if (!std::exchange(ended_, true)) arrived_.emplace_back(RoomMessage::Goodbye{std::move(reason)});
+void RoomConnection::End(DisconnectCause cause, std::string reason) {
+    if (std::exchange(ended_, true)) return;
+    cause_ = nextPing_ || cause == DisconnectCause::Refused ? cause : DisconnectCause::ServerUnreachable;
+    arrived_.emplace_back(RoomMessage::Goodbye{std::move(reason)});
 }
 
 std::uint32_t RoomConnection::LocalTime() const { return static_cast<std::uint32_t>((Clock::now() - started_) / 1ms); }

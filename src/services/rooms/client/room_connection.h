@@ -7,6 +7,7 @@
 #include <mutex>
 #include <thread>
 
+#include "services/rooms/client/disconnect_cause.h"
 #include "services/rooms/protocol/messages.h"
 #include "services/rooms/protocol/transport.h"
 
@@ -24,6 +25,8 @@ public:
     /// Milliseconds since the server started; wraps round.
     [[nodiscard]] int ServerTime() const;
     [[nodiscard]] int RoundTripMs() const { return roundTripMs_; }
+    /// `None` until it has ended.
+    [[nodiscard]] DisconnectCause Cause();
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -36,7 +39,8 @@ private:
     void OnPeerGone(PeerId peer) override;
     void Transmit(const RoomMessage::ToServer& message);
     void AdjustClock(const RoomMessage::Pong& pong);
-    void End(std::string reason);
+    /// Until the server has answered, any cause but a refusal means that it could not be reached.
+    void End(DisconnectCause cause, std::string reason);
     [[nodiscard]] std::uint32_t LocalTime() const;
 
     const RoomMessage::Hello hello_;
@@ -51,6 +55,7 @@ private:
     std::optional<Clock::time_point> nextPing_;  ///< Empty until the server has answered.
     std::uint32_t bestRoundTripMs_ = UINT16_MAX;
     bool ended_ = false;
+    DisconnectCause cause_ = DisconnectCause::None;
 
     std::jthread thread_;
 };

@@ -8,7 +8,7 @@
 namespace oncoming::RoomMessage {
 
 /// Raise it with any change to this file.
-inline constexpr int kVersion = 2;
+inline constexpr int kVersion = 3;
 inline constexpr std::size_t kLargest = 1 << 20;  ///< Bytes.
 
 // From the client
@@ -18,8 +18,9 @@ struct Hello {
     std::string region;
     std::string nickname;
     std::string userId;  ///< Only a label. Empty asks the server for one.
+    std::string gameVersion;
 };
-BOOST_DESCRIBE_STRUCT(Hello, (), (version, region, nickname, userId))
+BOOST_DESCRIBE_STRUCT(Hello, (), (version, region, nickname, userId, gameVersion))
 
 struct Ping {
     int sentAt = 0;  ///< Milliseconds on the client's clock.
