@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 
 #include "content/screens/kit/kit.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/mesh_builder.h"
 #include "engine/render/quality.h"
+#include "engine/render/scatter_renderer.h"
 #include "game/core/settings/game_settings.h"
 #include "game/livery/tools/body_paint_picker.h"
 #include "game/race/race_fixture.h"
+#include "game/tools/enable_gpu_instance.h"
 #include "game/tools/open_multiple_links.h"
 #include "game/tools/picture_tools.h"
 #include "game/tools/profiling_tools.h"
@@ -179,6 +184,36 @@ TEST_F(Tools, TheConnectionTestTellsHowItsConnectionGoesAndWhyItEnds) {
                        {"Contecting corvane", "Contected", "Disconected ClientRequest", "Contecting corvane",
                         "Contected", "Disconected Timeout", "Contecting corvane", "Disconected ServerUnreachable"}));
     EXPECT_EQ(Network::Client().LastDisconnectCause(), DisconnectCause::ServerUnreachable);
+}
+
+TEST_F(Tools, RepeatedMeshesAreSetForInstancingAndShareACallWithNothingOfTheirOwn) {
+    StartRace();
+    const std::vector<ScatterRenderer*> repeated = Scene::FindAll<ScatterRenderer>();
+    EXPECT_FALSE(repeated.empty());
+    for (const ScatterRenderer* renderer : repeated) EXPECT_TRUE(renderer->GetObject().Get<EnableGPUInstance>());
+
+    const Object& eye = Camera::Main()->GetObject();
+    const auto drawCalls = [&] {
+        for (int frame = 0; frame < 2; ++frame) playtest->GetGame().Step(Drawing::Screen);
+        return Graphics::Get().Counts().drawCalls;
+    };
+    const int before = drawCalls();
+    const MeshPtr mesh = MakeMesh(MeshBuilder().Box({}, Vec3(0.05f)).Take());
+    const MaterialPtr material = Material::Matte();
+    std::vector<Ref<MeshRenderer>> copies;
+    for (int i = 0; i < 10; ++i) {
+        MeshRenderer& copy = AddMesh(Scene::Root(), "Copy", mesh, material);
+        copy.GetObject().SetPosition(eye.Position() + eye.Forward() + eye.Right() * (i * 0.02f - 0.1f));
+        copy.instanced = false;
+        copy.tint = Color{1, 0, 0};
+        copies.emplace_back(copy);
+    }
+    EXPECT_EQ(drawCalls() - before, 10);
+    for (const Ref<MeshRenderer>& copy : copies) copy->GetObject().Add<EnableGPUInstance>();
+    EXPECT_EQ(drawCalls() - before, 1);
+    for (const Ref<MeshRenderer>& copy : copies) EXPECT_TRUE(copy->instanced && copy->HasEmptyPropertyBlock());
+
+    Scene::Root().AddChild("Bare").Add<EnableGPUInstance>();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/base/random.h"
 #include "engine/base/workers.h"
 #include "engine/physics/collider.h"
+#include "game/tools/enable_gpu_instance.h"
 
 namespace oncoming {
 
@@ -40,6 +41,7 @@ void Scenery::Scatter(std::string name, MeshData mesh, std::vector<Placement> pl
         renderer.placements = placements;
         renderer.simpler = options.simpler;
         renderer.shadows = options.shadows;
+        object.Add<EnableGPUInstance>();
     });
 }
 
