@@ -8,6 +8,9 @@ namespace {
 
 /// Metres from the camera.
 constexpr float kCoarseFrom = 13;
+/// Metres from the camera, at every quality. Beside the finest the plain mesh differs only on a close look, and the
+/// rival that stands beside the camera at the start would otherwise make the start the heaviest second of a race.
+constexpr float kPlainFrom = 6;
 
 MaterialPtr Lamp(std::uint32_t glow) {
     MaterialPtr lamp = CarMaterials::Trim()->Clone();
@@ -20,7 +23,7 @@ MaterialPtr Lamp(std::uint32_t glow) {
 MeshRenderer& MeshPair::AddTo(Object& parent, std::string name, MaterialPtr material) const {
     const bool painted = material == CarMaterials::Paint();
     MeshRenderer& renderer = AddMesh(parent, std::move(name), close, std::move(material));
-    if (plain) renderer.simpler.push_back({.from = kCoarseFrom, .mesh = plain, .everywhereBelowQuality = 1});
+    if (plain) renderer.simpler.push_back({.from = kPlainFrom, .mesh = plain, .everywhereBelowQuality = 1});
     renderer.simpler.push_back({.from = kCoarseFrom, .mesh = distant});
     renderer.GetObject().SetLayer(painted ? Layers::Dravo : Layers::Vehicle);
     if (!painted) renderer.GetObject().tag = VehicleGarageBlank::kNonPaintTag;

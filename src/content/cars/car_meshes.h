@@ -9,14 +9,15 @@
 namespace oncoming {
 
 inline constexpr float kCoarseFineness = 0.42f;
-/// Of a car at the lowest quality, near by. Beside the finest, the difference shows only on a close look.
+/// Of a car near by at the lowest quality, and a few metres off at the others. Beside the finest, the difference shows
+/// only on a close look.
 inline constexpr float kPlainFineness = 0.75f;
 
 /// The same thing for a close look and from afar. Either may be null.
 struct MeshPair {
     MeshPtr close;
     MeshPtr distant;
-    /// Takes the place of `close` at the lowest quality; may be null.
+    /// Takes the place of `close` at the lowest quality, and a few metres off at the others; may be null.
     MeshPtr plain;
 
     /// Adds a child that draws it. What is not painted is tagged so.
