@@ -1,5 +1,7 @@
 // Plays arbitrary datagrams, and arbitrary messages of any size on every channel, at the room service's UDP transport
 // on loopback. The server must go on serving: at the end of each input a fresh player is welcomed.
+#include <chrono>
+
 #include <fuzzer/FuzzedDataProvider.h>
 #include <netinet/in.h>
 #include <unistd.h>
@@ -12,7 +14,10 @@ namespace {
 using namespace RoomMessage;
 
 constexpr int kCapacity = 16;
-constexpr int kMostRounds = 2000;
+/// A datagram dropped on a busy machine is sent again only after ENet's own timeout, so the waits are in time.
+constexpr std::chrono::seconds kLongestWait{10};
+
+bool Before(std::chrono::steady_clock::time_point deadline) { return std::chrono::steady_clock::now() < deadline; }
 
 class Server final : Outlet {
 public:
@@ -40,7 +45,8 @@ public:
 
     /// False if the server never let it in.
     bool Connect(Server& server) {
-        for (int round = 0; round < kMostRounds && !connected_; ++round) Serve(server);
+        const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
+        while (!connected_ && Before(deadline)) Serve(server);
         return connected_;
     }
 
@@ -120,7 +126,8 @@ void Play(FuzzedDataProvider& input) {
     }
     Client newcomer(server.Port());
     newcomer.Connect(server);
-    for (int round = 0; round < kMostRounds && !newcomer.Welcomed(); ++round) newcomer.Serve(server);
+    const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
+    while (!newcomer.Welcomed() && Before(deadline)) newcomer.Serve(server);
     if (!newcomer.Welcomed()) throw std::runtime_error("a newcomer is not welcomed");
 }
 
