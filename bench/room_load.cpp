@@ -24,6 +24,7 @@ constexpr auto kTimeToGather = 3s;
 constexpr auto kTimeToDrain = 2s;
 constexpr std::size_t kStampPlace = 6;
 constexpr auto kUpkeepInterval = 20ms;
+constexpr auto kLookInterval = 1ms;
 
 const Clock::time_point programStart = Clock::now();
 
@@ -35,7 +36,8 @@ double CpuSeconds(clockid_t clock) {
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
 }
 
-/// A car's whole ordinary update, with the time in place of the gear.
+/// A car's whole ordinary update, with the time in place of the gear. It goes as the game sends the changes between
+/// whole updates: unreliably, on the stream's channel.
 Bytes CarUpdate(ViewId view) {
     const NetValues values{1.0f, 0.0f, 0.2f,  0.0f,  0.0f, 0.0f,    Microseconds(), 1,        false, false,
                            1.0f, true, false, false, 0,    Vec3(9), Quat(),         Vec3(30), false};
@@ -63,7 +65,7 @@ public:
 
     void Step() {
         if (Due(Clock::now())) {
-            Send(CarUpdate(view_));
+            Send(CarUpdate(view_), Delivery::Stream);
             nextUpdate_ += kUpdateInterval;
             --updatesLeft_;
         }
@@ -73,7 +75,9 @@ public:
     [[nodiscard]] int Descriptor() const { return transport_->Descriptor(); }
 
 private:
-    void Send(const Bytes& bytes) { transport_->Send(std::array{0}, bytes); }
+    void Send(const Bytes& bytes, Delivery delivery = Delivery::Ordered) {
+        transport_->Send(std::array{0}, bytes, delivery);
+    }
 
     void OnPeerConnected(PeerId) override {
         Send(Encode(ToServer(Hello{})));
@@ -118,7 +122,8 @@ void Play(const Load& load, const ServerAddress& server, int first, Tally& tally
                              load.seconds * kUpdatesPerSecond, tally);
     }
     // Each player is served when something has come for it, when its update is due, and now and then for the
-    // library's own upkeep.
+    // library's own upkeep. The thread looks every millisecond rather than waiting on the sockets: on loopback the
+    // server's send would pay for waking it, which players on other machines do not cost the server.
     const int readable = epoll_create1(EPOLL_CLOEXEC);
     for (std::uint32_t i = 0; i < players.size(); ++i) {
         epoll_event wanted{.events = EPOLLIN, .data = {.u32 = i}};
@@ -128,7 +133,8 @@ void Play(const Load& load, const ServerAddress& server, int first, Tally& tally
     std::vector<char> served(players.size());
     Clock::time_point nextUpkeep = Clock::now();
     while (Clock::now() < start + std::chrono::seconds(load.seconds) + kTimeToDrain) {
-        const int count = epoll_wait(readable, ready.data(), static_cast<int>(ready.size()), 1);
+        std::this_thread::sleep_for(kLookInterval);
+        const int count = epoll_wait(readable, ready.data(), static_cast<int>(ready.size()), 0);
         std::ranges::fill(served, 0);
         for (int i = 0; i < count; ++i) {
             players[ready[i].data.u32].Step();

@@ -31,11 +31,37 @@ struct Transport::Host {
         enet->maximumWaitingData = 4 * RoomMessage::kLargest;
     }
     Host(const Host&) = delete;
-    ~Host() { enet_host_destroy(enet); }
+    ~Host() {
+        for (ENetPacket* packet : packets) enet_packet_destroy(packet);
+        enet_host_destroy(enet);
+    }
 
     [[nodiscard]] std::span<ENetPeer> Peers() const { return {enet->peers, enet->peerCount}; }
 
+    /// Hands what `Send` has held back to the library, which puts each peer's share into as few datagrams as it can.
+    void Release() {
+        for (const Held& message : held) {
+            ENetPeer& peer = Peers()[message.peer];
+            if (peer.connectID == message.connection) enet_peer_send(&peer, message.channel, message.packet);
+        }
+        held.clear();
+        for (ENetPacket* packet : packets) {
+            if (packet->referenceCount == 0) enet_packet_destroy(packet);
+        }
+        packets.clear();
+    }
+
+    /// A message waiting for the end of the round, so that a peer gets one datagram a round, not one a message.
+    struct Held {
+        PeerId peer;
+        enet_uint32 connection;  ///< A place taken by another peer meanwhile does not get the message.
+        enet_uint8 channel;
+        ENetPacket* packet;
+    };
+
     ENetHost* enet;
+    std::vector<Held> held;
+    std::vector<ENetPacket*> packets;  ///< Those that `held` refers to.
 };
 
 Transport::Transport(std::unique_ptr<Host> host) : host_(std::move(host)) {}
@@ -76,10 +102,11 @@ void Transport::Send(std::span<const PeerId> peers, const Bytes& bytes, Delivery
     const enet_uint32 flags =
         delivery == Delivery::Stream ? ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT : ENET_PACKET_FLAG_RELIABLE;
     const enet_uint8 channel = delivery == Delivery::Ordered ? kOrderedChannel : kStreamChannel;
+    if (peers.empty()) return;
     ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), flags);
     if (!packet) throw std::bad_alloc();
-    for (const PeerId peer : peers) enet_peer_send(&host_->Peers()[peer], channel, packet);
-    if (packet->referenceCount == 0) enet_packet_destroy(packet);
+    host_->packets.push_back(packet);
+    for (const PeerId peer : peers) host_->held.push_back({peer, host_->Peers()[peer].connectID, channel, packet});
 }
 
 void Transport::Drop(PeerId peer) {
@@ -87,9 +114,13 @@ void Transport::Drop(PeerId peer) {
     enet_peer_disconnect_now(&host_->Peers()[peer], 0);
 }
 
-std::size_t Transport::Backlog(PeerId peer) const { return enet_list_size(&host_->Peers()[peer].outgoingCommands); }
+std::size_t Transport::Backlog(PeerId peer) const {
+    const auto held = std::ranges::count(host_->held, peer, &Host::Held::peer);
+    return enet_list_size(&host_->Peers()[peer].outgoingCommands) + static_cast<std::size_t>(held);
+}
 
 void Transport::Poll(Receiver& receiver) {
+    host_->Release();
     ENetEvent event;
     for (int i = 0; i < kMostEventsPerPoll && enet_host_service(host_->enet, &event, 0) > 0; ++i) {
         const auto peer = static_cast<PeerId>(event.peer - host_->enet->peers);
@@ -107,9 +138,13 @@ void Transport::Poll(Receiver& receiver) {
             receiver.OnPeerGone(peer);
         }
     }
+    Flush();
 }
 
-void Transport::Flush() { enet_host_flush(host_->enet); }
+void Transport::Flush() {
+    host_->Release();
+    enet_host_flush(host_->enet);
+}
 
 void Transport::WaitForInput(std::chrono::milliseconds longest) const {
     enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;

@@ -50,14 +50,15 @@ public:
     /// The socket's descriptor, to wait on many transports at once; it becomes readable when something arrives.
     [[nodiscard]] int Descriptor() const;
 
-    /// Queues the message for each of the peers.
+    /// Queues the message for each of the peers. It leaves with the next `Poll` or `Flush`, in one datagram with what
+    /// else that peer is sent by then.
     void Send(std::span<const PeerId> peers, const Bytes& bytes, Delivery delivery = Delivery::Ordered);
     /// Sends what is queued, and no more is heard of that peer.
     void Drop(PeerId peer);
     /// Roughly how many kilobytes, or small messages, wait for that peer.
     [[nodiscard]] std::size_t Backlog(PeerId peer) const;
 
-    /// Sends what is queued and reports what has arrived. It does not wait.
+    /// Sends what is queued, reports what has arrived, then sends what the receiver queued meanwhile. It does not wait.
     void Poll(Receiver& receiver);
     void Flush();
     /// Returns early when something arrives. Another thread may use the transport meanwhile.
