@@ -45,6 +45,7 @@ struct Transport::Host {
             if (peer.connectID == message.connection) enet_peer_send(&peer, message.channel, message.packet);
         }
         held.clear();
+        std::ranges::fill(heldFor, 0);
         for (ENetPacket* packet : packets) {
             if (packet->referenceCount == 0) enet_packet_destroy(packet);
         }
@@ -61,6 +62,7 @@ struct Transport::Host {
 
     ENetHost* enet;
     std::vector<Held> held;
+    std::vector<std::size_t> heldFor;  ///< How many of `held` go to each peer.
     std::vector<ENetPacket*> packets;  ///< Those that `held` refers to.
 };
 
@@ -106,7 +108,11 @@ void Transport::Send(std::span<const PeerId> peers, const Bytes& bytes, Delivery
     ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), flags);
     if (!packet) throw std::bad_alloc();
     host_->packets.push_back(packet);
-    for (const PeerId peer : peers) host_->held.push_back({peer, host_->Peers()[peer].connectID, channel, packet});
+    host_->heldFor.resize(host_->Peers().size());
+    for (const PeerId peer : peers) {
+        host_->held.push_back({peer, host_->Peers()[peer].connectID, channel, packet});
+        ++host_->heldFor.at(static_cast<std::size_t>(peer));
+    }
 }
 
 void Transport::Drop(PeerId peer) {
@@ -115,8 +121,9 @@ void Transport::Drop(PeerId peer) {
 }
 
 std::size_t Transport::Backlog(PeerId peer) const {
-    const auto held = std::ranges::count(host_->held, peer, &Host::Held::peer);
-    return enet_list_size(&host_->Peers()[peer].outgoingCommands) + static_cast<std::size_t>(held);
+    const auto slot = static_cast<std::size_t>(peer);
+    const std::size_t held = slot < host_->heldFor.size() ? host_->heldFor[slot] : 0;
+    return enet_list_size(&host_->Peers()[peer].outgoingCommands) + held;
 }
 
 void Transport::Poll(Receiver& receiver) {
