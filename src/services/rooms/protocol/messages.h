@@ -83,7 +83,7 @@ struct Call {
 BOOST_DESCRIBE_STRUCT(Call, (), (view, name, arguments, buffered, sender))
 
 /// An update that is not `reliable` may be lost, or overtaken and then dropped. A reliable one arrives, and in order
-/// with the others; it is whole, and the later updates are told as changes from it.
+/// with the others; it is whole, and a later update may leave out, as `Unchanged`, what it has not changed since.
 struct StreamUpdate {
     ViewId view = kNoView;
     NetValues values;

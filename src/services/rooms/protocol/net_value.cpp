@@ -12,14 +12,6 @@ bool IsSound(const NetValue& value) {
     return true;
 }
 
-NetValues DeltaOf(const NetValues& current, const NetValues& previous) {
-    NetValues delta = current;
-    for (std::size_t i = 0; i < std::min(delta.size(), previous.size()); ++i) {
-        if (delta[i] == previous[i]) delta[i] = Unchanged();
-    }
-    return delta;
-}
-
 bool FillDelta(NetValues& delta, const NetValues& previous) {
     for (std::size_t i = 0; i < delta.size(); ++i) {
         if (!std::holds_alternative<Unchanged>(delta[i])) continue;

@@ -15,9 +15,7 @@ using NetValues = std::vector<NetValue>;
 /// False if it holds an infinity, a not-a-number, or a rotation that is not of unit length.
 [[nodiscard]] bool IsSound(const NetValue& value);
 
-/// `current`, with what `previous` already said left out.
-[[nodiscard]] NetValues DeltaOf(const NetValues& current, const NetValues& previous);
-/// Undoes `DeltaOf`. False if `previous` lacks a value that `delta` leaves out.
+/// Fills in, from `previous`, what `delta` leaves out as `Unchanged`. False if `previous` lacks such a value.
 [[nodiscard]] bool FillDelta(NetValues& delta, const NetValues& previous);
 
 }  // namespace oncoming

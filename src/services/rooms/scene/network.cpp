@@ -53,10 +53,7 @@ void Deliver(const RoomLeft&) {
     Notify(&NetworkBehaviour::OnLeftRoom);
 }
 
-void Deliver(const PlayerEntered& entered) {
-    RoomObjects::Current().SendWholeStreamsNext();
-    Notify(&NetworkBehaviour::OnPlayerEnteredRoom, entered.player);
-}
+void Deliver(const PlayerEntered& entered) { Notify(&NetworkBehaviour::OnPlayerEnteredRoom, entered.player); }
 
 void Deliver(const PlayerLeft& left) { Notify(&NetworkBehaviour::OnPlayerLeftRoom, left.player); }
 

@@ -57,19 +57,17 @@ void NetworkView::SendCall(std::string_view name, Target target, NetValues argum
     if (target != Target::Others) Network::Client().SendToSelf(std::move(call));
 }
 
-/// A whole update goes reliably; the others may be lost, so each tells its changes from the last whole one.
-void NetworkView::SendStream(bool whole) {
-    if (whole || !IsMine()) sentBase_.clear();
+/// Each update is whole, so that a lost one holds up none after it. Only one that must arrive goes reliably: on its
+/// channel a reliable update keeps back the unreliable ones behind it until it is through, which on a lossy line is
+/// longer than the copy can guess ahead.
+void NetworkView::SendStream() {
     if (!IsLive() || !IsStreaming() || !IsMine()) return;
     StreamWriter stream;
     observed_->WriteStream(stream);
-    const bool reliable = sentBase_.empty() || stream.mustArrive;
-    Network::Client().Send(
-        RoomMessage::StreamUpdate{.view = id_,
-                                  .values = reliable ? stream.values : DeltaOf(stream.values, sentBase_),
-                                  .sentAt = static_cast<std::int16_t>(Network::ServerTime()),
-                                  .reliable = reliable});
-    if (reliable) sentBase_ = std::move(stream.values);
+    Network::Client().Send(RoomMessage::StreamUpdate{.view = id_,
+                                                     .values = std::move(stream.values),
+                                                     .sentAt = static_cast<std::int16_t>(Network::ServerTime()),
+                                                     .reliable = stream.mustArrive});
 }
 
 void NetworkView::Receive(const RoomMessage::Call& call) {

@@ -87,7 +87,7 @@ private:
     [[nodiscard]] bool IsStreaming() const { return observed_ && !observedLife_.Ended(); }
     [[nodiscard]] int OwnerActor() const;
     void SendCall(std::string_view name, Target target, NetValues arguments) const;
-    void SendStream(bool whole);
+    void SendStream();
     void Receive(const RoomMessage::Call& call);
     void Receive(RoomMessage::StreamUpdate update);
 
@@ -98,7 +98,6 @@ private:
     std::map<std::string, Handler, std::less<>> handlers_;
     Streamed* observed_ = nullptr;
     Lifetime observedLife_;
-    NetValues sentBase_;
     NetValues receivedBase_;
     float updateAge_ = 0;
 };

@@ -45,10 +45,8 @@ Object& RoomObjects::CreateOwn(const std::string& path, Vec3 position, Quat rota
 void RoomObjects::Stream() {
     if (Time::Now() < nextStreamTime_) return;
     nextStreamTime_ = std::max(nextStreamTime_ + kStreamInterval, Time::Now());
-    const bool whole = updatesUntilWhole_-- == 0;
-    if (whole) updatesUntilWhole_ = kUpdatesPerSecond;
     for (const Ref<NetworkView>& view : Living()) {
-        if (view) Guarded("a stream", [&] { view->SendStream(whole); });
+        if (view) Guarded("a stream", [&] { view->SendStream(); });
     }
 }
 
@@ -86,7 +84,6 @@ void RoomObjects::Receive(const RoomMessage::TransferView& transfer) {
     NetworkView* view = Find(transfer.view);
     if (!view || !view->transferable) return;
     view->owner_ = transfer.owner;
-    SendWholeStreamsNext();
 }
 
 Object& RoomObjects::Build(const RoomMessage::CreateObject& creation) {

@@ -19,8 +19,6 @@ public:
     Object& CreateOwn(const std::string& path, Vec3 position, Quat rotation);
     /// Sends the streams of one's own views when they are due.
     void Stream();
-    /// For a player who has nothing to apply a difference to.
-    void SendWholeStreamsNext() { updatesUntilWhole_ = 0; }
     /// The others' objects go; one's own stay, off the network.
     void LeaveRoom();
 
@@ -40,7 +38,6 @@ private:
     std::map<ViewId, Ref<NetworkView>> views_;
     int nextPlace_ = 0;
     double nextStreamTime_ = 0;
-    int updatesUntilWhole_ = 0;
 };
 
 }  // namespace oncoming
