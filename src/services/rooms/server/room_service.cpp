@@ -176,14 +176,12 @@ void RoomService::RemoveFromRoom(Client& client) {
 
 std::string RoomService::Nickname(std::string_view asked) const {
     std::u32string letters = DecodeUtf8(asked);
-    int length = 0;
-    for (std::size_t kept = 0; kept < letters.size(); ++kept) {
+    std::size_t kept = 0;
+    for (int length = 0; kept < letters.size(); ++kept) {
         length += letters[kept] > 0xFFFF ? 2 : 1;
-        if (length > limits_.longestNickname) {
-            letters.resize(kept);
-            return EncodeUtf8(letters);
-        }
+        if (length > limits_.longestNickname) break;
     }
+    letters.resize(kept);
     return EncodeUtf8(letters);
 }
 
