@@ -95,8 +95,6 @@ void NetworkView::Receive(RoomMessage::StreamUpdate update) {
     } else if (!FillDelta(update.values, receivedBase_)) {
         return;
     }
-    const auto ageMs = static_cast<std::int16_t>(static_cast<std::int16_t>(Network::ServerTime()) - update.sentAt);
-    updateAge_ = std::max<float>(ageMs, 0) / 1000;
     if (!IsStreaming()) return;
     try {
         StreamReader stream(update.values);

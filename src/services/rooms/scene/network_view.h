@@ -69,8 +69,6 @@ public:
         observed_ = &component;
         observedLife_ = component.Life();
     }
-    /// Seconds that the update being read has been on its way.
-    [[nodiscard]] float UpdateAge() const { return updateAge_; }
 
 private:
     friend class RoomObjects;
@@ -99,7 +97,6 @@ private:
     Streamed* observed_ = nullptr;
     Lifetime observedLife_;
     NetValues receivedBase_;
-    float updateAge_ = 0;
 };
 
 }  // namespace oncoming
