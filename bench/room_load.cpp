@@ -1,5 +1,6 @@
 // Fills a room server on loopback with players who each stream a car, and prints one JSON line of what they saw.
-// The exit status is 1 if an update was lost, or if the slowest hundredth took longer than the target.
+// The exit status is 1 if an update was lost, or if the slowest hundredth took longer than the target. With several
+// loops, the players greet the first and are sent on to where their rooms are, as the game is.
 #include <thread>
 
 #include <CLI/CLI.hpp>
@@ -20,13 +21,18 @@ using Clock = std::chrono::steady_clock;
 constexpr int kPlayersPerRoom = 8;
 constexpr int kUpdatesPerSecond = 15;
 constexpr auto kUpdateInterval = std::chrono::microseconds(1s) / kUpdatesPerSecond;
+/// For everyone to connect and enter, before the first update: this, and a second more for every 2,000 players.
 constexpr auto kTimeToGather = 3s;
 constexpr auto kTimeToDrain = 2s;
 constexpr std::size_t kStampPlace = 6;
 constexpr auto kUpkeepInterval = 20ms;
+/// As the game's connection does, to keep its place and its clock.
+constexpr auto kPingInterval = 500ms;
 constexpr auto kLookInterval = 1ms;
 
 const Clock::time_point programStart = Clock::now();
+
+Clock::time_point FirstUpdate(int playerCount) { return programStart + kTimeToGather + 1s * playerCount / 2000; }
 
 int Microseconds() { return static_cast<int>((Clock::now() - programStart) / 1us); }
 
@@ -63,13 +69,24 @@ public:
         return view_ != kNoView && updatesLeft_ > 0 && now >= nextUpdate_;
     }
 
-    void Step() {
-        if (Due(Clock::now())) {
+    /// True when it has moved to another of the server's ports, and so to another socket.
+    bool Step() {
+        const Clock::time_point now = Clock::now();
+        if (view_ != kNoView && now >= nextPing_) {
+            Send(Encode(ToServer(Ping{Microseconds() / 1000})));
+            nextPing_ = now + kPingInterval;
+        }
+        if (Due(now)) {
             Send(CarUpdate(view_), Delivery::Stream);
             nextUpdate_ += kUpdateInterval;
             --updatesLeft_;
         }
         transport_->Poll(*this);
+        if (!elsewhere_) return false;
+        ticket_ = elsewhere_->ticket;
+        transport_ = Transport::Dial({.port = static_cast<std::uint16_t>(elsewhere_->port)});
+        elsewhere_.reset();
+        return true;
     }
 
     [[nodiscard]] int Descriptor() const { return transport_->Descriptor(); }
@@ -80,8 +97,11 @@ private:
     }
 
     void OnPeerConnected(PeerId) override {
-        Send(Encode(ToServer(Hello{})));
-        Send(Encode(ToServer(EnterRoom{Entry::JoinOrCreate, std::to_string(room_), {.maxPlayers = kPlayersPerRoom}})));
+        Send(Encode(ToServer(Hello{.ticket = ticket_})));
+        if (ticket_.empty()) {
+            Send(Encode(
+                ToServer(EnterRoom{Entry::JoinOrCreate, std::to_string(room_), {.maxPlayers = kPlayersPerRoom}})));
+        }
     }
 
     void OnMessage(PeerId, std::span<const std::uint8_t> bytes) override {
@@ -92,6 +112,8 @@ private:
         } else if (const auto* entered = std::get_if<RoomEntered>(&message)) {
             view_ = static_cast<ViewId>(FirstViewOfSeat(entered->seat));
             Send(Encode(ToServer(CreateObject{view_, "car"})));
+        } else if (const auto* elsewhere = std::get_if<RoomElsewhere>(&message)) {
+            elsewhere_ = *elsewhere;
         }
     }
 
@@ -100,6 +122,9 @@ private:
     std::unique_ptr<Transport> transport_;
     int room_;
     ViewId view_ = kNoView;
+    std::optional<RoomElsewhere> elsewhere_;
+    std::string ticket_;
+    Clock::time_point nextPing_;
     Clock::time_point nextUpdate_;
     int updatesLeft_;
     Tally& tally_;
@@ -109,13 +134,14 @@ struct Load {
     int rooms = 250;
     int seconds = 10;
     int threads = 4;
+    int loops = 1;
     double targetP99Ms = 30;
 };
 
 /// Plays every `load.threads`th player from `first` on. Their updates are spread evenly over the interval.
 void Play(const Load& load, const ServerAddress& server, int first, Tally& tally) {
     const int playerCount = load.rooms * kPlayersPerRoom;
-    const Clock::time_point start = programStart + kTimeToGather;
+    const Clock::time_point start = FirstUpdate(playerCount);
     std::vector<Player> players;
     for (int i = first; i < playerCount; i += load.threads) {
         players.emplace_back(server, i % load.rooms, start + kUpdateInterval * i / playerCount,
@@ -125,10 +151,14 @@ void Play(const Load& load, const ServerAddress& server, int first, Tally& tally
     // library's own upkeep. The thread looks every millisecond rather than waiting on the sockets: on loopback the
     // server's send would pay for waking it, which players on other machines do not cost the server.
     const int readable = epoll_create1(EPOLL_CLOEXEC);
-    for (std::uint32_t i = 0; i < players.size(); ++i) {
+    const auto watch = [&](std::uint32_t i) {
         epoll_event wanted{.events = EPOLLIN, .data = {.u32 = i}};
         epoll_ctl(readable, EPOLL_CTL_ADD, players[i].Descriptor(), &wanted);
-    }
+    };
+    const auto step = [&](std::uint32_t i) {
+        if (players[i].Step()) watch(i);
+    };
+    for (std::uint32_t i = 0; i < players.size(); ++i) watch(i);
     std::vector<epoll_event> ready(players.size());
     std::vector<char> served(players.size());
     Clock::time_point nextUpkeep = Clock::now();
@@ -137,14 +167,14 @@ void Play(const Load& load, const ServerAddress& server, int first, Tally& tally
         const int count = epoll_wait(readable, ready.data(), static_cast<int>(ready.size()), 0);
         std::ranges::fill(served, 0);
         for (int i = 0; i < count; ++i) {
-            players[ready[i].data.u32].Step();
+            step(ready[i].data.u32);
             served[ready[i].data.u32] = 1;
         }
         const Clock::time_point now = Clock::now();
         const bool upkeep = now >= nextUpkeep;
         if (upkeep) nextUpkeep = now + kUpkeepInterval;
-        for (std::size_t i = 0; i < players.size(); ++i) {
-            if (!served[i] && (upkeep || players[i].Due(now))) players[i].Step();
+        for (std::uint32_t i = 0; i < players.size(); ++i) {
+            if (!served[i] && (upkeep || players[i].Due(now))) step(i);
         }
     }
     close(readable);
@@ -153,7 +183,8 @@ void Play(const Load& load, const ServerAddress& server, int first, Tally& tally
 
 Json Measure(const Load& load) {
     const int playerCount = load.rooms * kPlayersPerRoom;
-    const RoomServer server({.capacity = playerCount, .limits = {.peersPerAddress = playerCount}});
+    const int capacity = std::min(playerCount, Transport::kMostPeers);
+    const RoomServer server({.capacity = capacity, .limits = {.peersPerAddress = capacity}, .loops = load.loops});
     std::vector<Tally> tallies(load.threads);
     {
         std::vector<std::jthread> threads;
@@ -173,6 +204,7 @@ Json Measure(const Load& load) {
     };
     const long long due = 1LL * load.rooms * kPlayersPerRoom * (kPlayersPerRoom - 1) * load.seconds * kUpdatesPerSecond;
     return {{"players", load.rooms * kPlayersPerRoom},
+            {"loops", load.loops},
             {"delivered", all.delaysUs.size()},
             {"lost", due - std::ssize(all.delaysUs)},
             {"relay_ms_median", delayMs(50)},
@@ -196,9 +228,10 @@ int main(int argc, char** argv) {
     using namespace oncoming;
     Load load;
     CLI::App app("Loads a room server on loopback.");
-    app.add_option("--rooms", load.rooms, "Rooms of eight")->capture_default_str()->check(CLI::Range(1, 500));
+    app.add_option("--rooms", load.rooms, "Rooms of eight")->capture_default_str()->check(CLI::Range(1, 2000));
     app.add_option("--seconds", load.seconds)->capture_default_str()->check(CLI::Range(1, 60));
     app.add_option("--threads", load.threads, "For the players")->capture_default_str()->check(CLI::Range(1, 16));
+    app.add_option("--loops", load.loops, "Of the server")->capture_default_str()->check(CLI::Range(1, 16));
     app.add_option("--target-p99-ms", load.targetP99Ms, "Of the relay delay")->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 

@@ -32,9 +32,14 @@ void DescribeRoomLimits(CLI::App& app, ServiceHostOptions& host) {
     const auto limit = [&](const char* name, auto& value, const char* what) {
         app.add_option(name, value, what)->capture_default_str()->check(CLI::PositiveNumber)->group("Room limits");
     };
-    app.add_option("--room-players", host.capacity, "Players connected at once")
+    app.add_option("--room-players", host.capacity, "Players connected at once to each room loop")
         ->capture_default_str()
         ->check(CLI::Range(1, Transport::kMostPeers))
+        ->group("Room limits");
+    app.add_option("--room-loops", host.roomLoops,
+                   "Threads that share the rooms, each on its own UDP port from the listening one on")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 64))
         ->group("Room limits");
     limit("--room-peers-per-address", limits.peersPerAddress, "Connections from one IP address");
     app.add_option_function<int>(

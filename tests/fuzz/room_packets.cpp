@@ -18,7 +18,8 @@ class CheckingOutlet final : public Outlet {
 
 void Play(FuzzedDataProvider& input) {
     CheckingOutlet outlet;
-    RoomService service(outlet, {"eu"});
+    RoomDirectory directory(1);
+    RoomService service(outlet, directory, 0, {"eu"});
     for (PeerId peer = 0; peer < kPeers; ++peer) {
         service.OnPeerConnected(peer);
         service.OnMessage(peer, Encode(ToServer(Hello{})));

@@ -21,7 +21,7 @@ bool Before(std::chrono::steady_clock::time_point deadline) { return std::chrono
 
 class Server final : Outlet {
 public:
-    Server() : transport_(Transport::Listen({}, kCapacity)), service_(*this, {"eu"}) {}
+    Server() : transport_(Transport::Listen({}, kCapacity)), service_(*this, directory_, 0, {"eu"}) {}
 
     void Poll() { transport_->Poll(service_); }
     void Tick() { service_.Tick(); }
@@ -35,6 +35,7 @@ private:
     [[nodiscard]] std::size_t Backlog(PeerId peer) const override { return transport_->Backlog(peer); }
 
     std::unique_ptr<Transport> transport_;
+    RoomDirectory directory_{1};
     RoomService service_;
 };
 

@@ -43,6 +43,93 @@ private:
     std::vector<std::unique_ptr<Transport>> transports_;
 };
 
+/// One connection that says what it is told to, as a client that need not follow the rules would.
+class Wire final : Transport::Receiver {
+public:
+    explicit Wire(std::uint16_t port, Hello hello = {}) : transport_(Transport::Dial({.port = port})), hello_(hello) {}
+
+    void Say(const ToServer& message) { transport_->Send(std::array{0}, Encode(message), DeliveryOf(message)); }
+
+    /// Whether the server lets go of this client within a few seconds.
+    bool IsDropped() {
+        for (const auto end = Clock::now() + 5s; Clock::now() < end && !gone_;) {
+            transport_->Poll(*this);
+            std::this_thread::sleep_for(2ms);
+        }
+        return gone_;
+    }
+
+    /// The next message; none if the server drops this client or says nothing.
+    std::optional<ToClient> HearAny() {
+        for (const auto end = Clock::now() + 5s; heard_.empty() && Clock::now() < end && !gone_;) {
+            transport_->Poll(*this);
+            std::this_thread::sleep_for(2ms);
+        }
+        if (heard_.empty()) return std::nullopt;
+        ToClient message = std::move(heard_.front());
+        heard_.pop_front();
+        return message;
+    }
+
+    /// The next message of that kind, skipping others.
+    template <class Message>
+    std::optional<Message> Hear() {
+        while (std::optional<ToClient> message = HearAny()) {
+            if (auto* wanted = std::get_if<Message>(&*message)) return std::move(*wanted);
+        }
+        return std::nullopt;
+    }
+
+private:
+    void OnPeerConnected(PeerId) override { Say(hello_); }
+    void OnMessage(PeerId, std::span<const std::uint8_t> bytes) override { heard_.push_back(Decode<ToClient>(bytes)); }
+    void OnPeerGone(PeerId) override { gone_ = true; }
+
+    std::unique_ptr<Transport> transport_;
+    Hello hello_;
+    std::deque<ToClient> heard_;
+    bool gone_ = false;
+};
+
+TEST(RoomAttacks, ATicketToAnotherLoopTakesItsHolderThereOnceAndNoOneElse) {
+    const RoomServer server({.capacity = 8, .limits = {.helloTime = 500ms}, .loops = 3});
+    Wire first(server.Port());
+    ASSERT_TRUE(first.Hear<Welcome>());
+    first.Say(EnterRoom{Entry::JoinOrCreate, "city"});
+    const std::optional<RoomElsewhere> sent = first.Hear<RoomElsewhere>();
+    ASSERT_TRUE(sent);
+    ASSERT_NE(sent->port, server.Port());
+    const auto port = static_cast<std::uint16_t>(sent->port);
+
+    for (const auto& [where, ticket] :
+         {std::pair(port, std::string(32, '0')), std::pair(server.Port(), sent->ticket)}) {
+        Wire thief(where, {.ticket = ticket});
+        EXPECT_TRUE(thief.IsDropped());
+    }
+    Wire holder(port, {.ticket = sent->ticket});
+    const std::optional<RoomEntered> entered = holder.Hear<RoomEntered>();
+    ASSERT_TRUE(entered);
+    EXPECT_TRUE(entered->created);
+    Wire again(port, {.ticket = sent->ticket});
+    EXPECT_TRUE(again.IsDropped());
+    // The connection that it was sent from, had it stayed, is let go.
+    EXPECT_TRUE(first.IsDropped());
+
+    // New rooms go where fewest play: the next two to the two other loops, the first loop's last.
+    std::set<int> ports{port};
+    std::vector<std::unique_ptr<Wire>> founders;
+    for (const char* room : {"town", "village"}) {
+        founders.push_back(std::make_unique<Wire>(server.Port()));
+        ASSERT_TRUE(founders.back()->Hear<Welcome>());
+        founders.back()->Say(EnterRoom{Entry::Create, room});
+        const std::optional<ToClient> answer = founders.back()->HearAny();
+        ASSERT_TRUE(answer);
+        const auto* elsewhere = std::get_if<RoomElsewhere>(&*answer);
+        ports.insert(elsewhere ? elsewhere->port : server.Port());
+    }
+    EXPECT_EQ(ports.size(), 3u);
+}
+
 TEST(RoomAttacks, OneAddressGetsAFewPlacesAndThoseOnlyUntilItFailsToSayHello) {
     const RoomServer server({.capacity = 16, .limits = {.peersPerAddress = 4, .helloTime = 500ms}});
     const ServerAddress address{.port = server.Port()};

@@ -12,15 +12,17 @@ using testing::ElementsAre;
 
 constexpr ViewId kSceneView = 7;
 
-class Rooms : public testing::Test {
+/// On one loop, and on three, where each room lives on the loop with the fewest players and is entered through a
+/// move.
+class Rooms : public testing::TestWithParam<int> {
 protected:
-    RoomServer server{{.capacity = 32}};
+    RoomServer server{{.capacity = 32, .loops = GetParam()}};
     ServerAddress address{.port = server.Port()};
     RoomPeer ann{address};
     RoomPeer bob{address};
 };
 
-TEST_F(Rooms, ARandomJoinFindsOnlyAnOpenVisibleRoomOfItsRegionWithThoseProperties) {
+TEST_P(Rooms, ARandomJoinFindsOnlyAnOpenVisibleRoomOfItsRegionWithThoseProperties) {
     ann.Enter("race", {.maxPlayers = 2, .properties = {{"location", 1}}, .listedKeys = {"location"}});
     const auto joins = [](RoomPeer& peer, int location) {
         peer.JoinRandomRoom({{"location", location}});
@@ -41,7 +43,7 @@ TEST_F(Rooms, ARandomJoinFindsOnlyAnOpenVisibleRoomOfItsRegionWithThosePropertie
     EXPECT_FALSE(joins(third, 1));
 }
 
-TEST_F(Rooms, TheLobbyKeepsGettingListsWithoutPasswordsOrEmptyRooms) {
+TEST_P(Rooms, TheLobbyKeepsGettingListsWithoutPasswordsOrEmptyRooms) {
     ann.Enter("club",
               {.properties = {{"password", "77"}, {"map", 2}, {"unlisted", 1}}, .listedKeys = {"password", "map"}});
     bob.JoinLobby();
@@ -53,7 +55,7 @@ TEST_F(Rooms, TheLobbyKeepsGettingListsWithoutPasswordsOrEmptyRooms) {
     EXPECT_TRUE(bob.Await<RoomList>().rooms.empty());
 }
 
-TEST_F(Rooms, TwoWhoCreateOneNameAtOnceMeetAndTheSecondInheritsTheRoom) {
+TEST_P(Rooms, TwoWhoCreateOneNameAtOnceMeetAndTheSecondInheritsTheRoom) {
     for (RoomPeer* peer : {&ann, &bob}) peer->JoinOrCreateRoom("same", {});
     const bool annCreated = ann.Await<RoomEntered>().created;
     EXPECT_NE(bob.Await<RoomEntered>().created, annCreated);
@@ -68,7 +70,7 @@ TEST_F(Rooms, TwoWhoCreateOneNameAtOnceMeetAndTheSecondInheritsTheRoom) {
     EXPECT_EQ(second.MasterActor(), second.LocalPlayer().actorNumber);
 }
 
-TEST_F(Rooms, ALateJoinerGetsLivingObjectsAndThenBufferedCallsInOrder) {
+TEST_P(Rooms, ALateJoinerGetsLivingObjectsAndThenBufferedCallsInOrder) {
     ann.Enter("city");
     ann.Send(Call{kSceneView, "first", {}, true});
     ann.Send(CreateObject{ann.OwnView(0), "gone"});
@@ -87,7 +89,7 @@ TEST_F(Rooms, ALateJoinerGetsLivingObjectsAndThenBufferedCallsInOrder) {
     EXPECT_EQ(std::get<DestroyObject>(bob.AwaitAny()).view, FirstViewOfSeat(0) + 1);
 }
 
-TEST_F(Rooms, NobodyActsInAnothersNameOrOnAnothersObject) {
+TEST_P(Rooms, NobodyActsInAnothersNameOrOnAnothersObject) {
     ann.Enter("city");
     bob.Enter("city");
     ann.Send(CreateObject{ann.OwnView(), "car"});
@@ -101,7 +103,7 @@ TEST_F(Rooms, NobodyActsInAnothersNameOrOnAnothersObject) {
     EXPECT_EQ(std::get<Call>(ann.AwaitAny()).sender, bob.LocalPlayer().actorNumber);
 }
 
-TEST_F(Rooms, AnOffenderIsDroppedAndTheOthersPlayOn) {
+TEST_P(Rooms, AnOffenderIsDroppedAndTheOthersPlayOn) {
     ann.Enter("city");
     bob.Enter("city");
     const std::function<void(RoomPeer&)> offences[] = {
@@ -123,7 +125,7 @@ TEST_F(Rooms, AnOffenderIsDroppedAndTheOthersPlayOn) {
     EXPECT_EQ(ann.Await<Call>().name, "still here");
 }
 
-TEST_F(Rooms, FriendsAreFoundByUserId) {
+TEST_P(Rooms, FriendsAreFoundByUserId) {
     RoomPeer pal(address, "", "pal");
     pal.Enter("1_Track_77", {.visible = false});
     ann.FindFriends({"pal", bob.LocalPlayer().userId, "stranger"});
@@ -132,6 +134,9 @@ TEST_F(Rooms, FriendsAreFoundByUserId) {
     EXPECT_THAT(ann.Await<Friends>().friends,
                 ElementsAre(FieldsAre("pal", true, "1_Track_77"), FieldsAre(_, true, ""), FieldsAre(_, false, "")));
 }
+
+INSTANTIATE_TEST_SUITE_P(Loops, Rooms, testing::Values(1, 3),
+                         [](const testing::TestParamInfo<int>& info) { return fmt::format("On{}", info.param); });
 
 TEST(RoomsWithoutServer, ALostAndAFailedConnectionBothEndInTime) {
     ServerProcess server;

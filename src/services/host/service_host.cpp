@@ -8,7 +8,8 @@ ServiceHost::ServiceHost(const ServiceHostOptions& options) : address_(options.b
     for (int picksLeft = address_.port == 0 ? kMostPicks : 1; !rooms_;) {
         address_.port = backend_.emplace(options.backend).Port();
         try {
-            rooms_.emplace(RoomServerOptions{address_, options.regions, options.capacity, options.roomLimits});
+            rooms_.emplace(
+                RoomServerOptions{address_, options.regions, options.capacity, options.roomLimits, options.roomLoops});
         } catch (const std::runtime_error&) {
             if (--picksLeft == 0) throw;
         }

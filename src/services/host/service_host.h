@@ -14,6 +14,7 @@ struct ServiceHostOptions {
     std::vector<std::string> regions = RoomServerOptions().regions;
     int capacity = RoomServerOptions().capacity;
     RoomLimits roomLimits;
+    int roomLoops = RoomServerOptions().loops;
 };
 
 class ServiceHost {

@@ -22,7 +22,12 @@ std::string Say(const std::string& text) {
     return fmt::format("tap \"Chat\" 240\nwait 0.4\ntap \"Message\"\ntype \"{}\"\ntap \"Send\"\n", text);
 }
 
-using FreeDrive = OnlineTest;
+/// On a server whose rooms are spread over three loops, so that a player who enters one is mostly sent on to another
+/// port.
+class FreeDrive : public OnlineTest {
+protected:
+    FreeDrive() : OnlineTest({"--room-loops", "3"}) {}
+};
 
 TEST_F(FreeDrive, EightShareTheCityAndANinthGetsANewRoom) {
     ASSERT_TRUE(Play(kToTheCity + Say("<b>hi</b>") + "until-text \"<b>hi</b>\""));

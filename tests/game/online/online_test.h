@@ -17,6 +17,8 @@ protected:
     /// Seconds; for what takes a few on an idle machine.
     static constexpr float kPatience = 120;
 
+    explicit OnlineTest(std::vector<std::string> serverOptions = {}) : server(std::move(serverOptions)) {}
+
     void SetUp() override {
         setenv("ONCOMING_SERVER", server.Address().Text().c_str(), 1);
         Given("playerName", std::string("Ann"));

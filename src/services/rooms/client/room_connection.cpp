@@ -15,10 +15,13 @@ constexpr std::array<PeerId, 1> kServer{0};
 }  // namespace
 
 RoomConnection::RoomConnection(ServerAddress address, RoomMessage::Hello hello)
-    : hello_(std::move(hello)), thread_([this, address](const std::stop_token& stop) { Run(stop, address); }) {}
+    : address_(std::move(address)),
+      hello_(std::move(hello)),
+      thread_([this](const std::stop_token& stop) { Run(stop); }) {}
 
 void RoomConnection::Send(const RoomMessage::ToServer& message) {
     const std::scoped_lock lock(mutex_);
+    if (moving_ && !ended_) return waiting_.push_back(message);
     if (!nextPing_ || ended_) return;
     Transmit(message);
     transport_->Flush();
@@ -37,9 +40,9 @@ DisconnectCause RoomConnection::Cause() {
 
 int RoomConnection::ServerTime() const { return static_cast<int>(LocalTime() + clockOffset_); }
 
-void RoomConnection::Run(const std::stop_token& stop, const ServerAddress& address) {
+void RoomConnection::Run(const std::stop_token& stop) {
     try {
-        transport_ = Transport::Dial(address);
+        transport_ = Transport::Dial(address_);
         while (!stop.stop_requested() && Serve()) transport_->WaitForInput(kServiceInterval);
     } catch (const std::exception& error) {
         const std::scoped_lock lock(mutex_);
@@ -50,13 +53,23 @@ void RoomConnection::Run(const std::stop_token& stop, const ServerAddress& addre
 bool RoomConnection::Serve() {
     const std::scoped_lock lock(mutex_);
     const Clock::time_point now = Clock::now();
-    if (nextPing_ && now >= *nextPing_) {
+    if (nextPing_ && !moving_ && now >= *nextPing_) {
         nextPing_ = now + kPingInterval;
         Transmit(RoomMessage::Ping{static_cast<int>(LocalTime())});
     }
     transport_->Poll(*this);
+    if (elsewhere_ && !ended_) MoveOn(*std::exchange(elsewhere_, std::nullopt));
     if (now - lastHeard_ > kLongestSilence) End(DisconnectCause::Timeout, "the server does not answer");
     return !ended_;
+}
+
+void RoomConnection::MoveOn(const RoomMessage::RoomElsewhere& where) {
+    if (where.port <= 0 || where.port > UINT16_MAX) return End(DisconnectCause::Failure, "the server sends nowhere");
+    hello_.ticket = where.ticket;
+    // The old connection says goodbye as it goes.
+    transport_ = Transport::Dial({.host = address_.host, .port = static_cast<std::uint16_t>(where.port)});
+    moving_ = true;
+    lastHeard_ = Clock::now();
 }
 
 /// The first ping goes ahead of the greeting, so that the clock is set by the time the client is welcome.
@@ -64,6 +77,9 @@ void RoomConnection::OnPeerConnected(PeerId) {
     nextPing_ = Clock::now() + kPingInterval;
     Transmit(RoomMessage::Ping{static_cast<int>(LocalTime())});
     Transmit(hello_);
+    for (const RoomMessage::ToServer& message : waiting_) Transmit(message);
+    waiting_.clear();
+    moving_ = false;
 }
 
 void RoomConnection::OnMessage(PeerId, std::span<const std::uint8_t> bytes) {
@@ -72,6 +88,10 @@ void RoomConnection::OnMessage(PeerId, std::span<const std::uint8_t> bytes) {
     if (const auto* pong = std::get_if<RoomMessage::Pong>(&message)) return AdjustClock(*pong);
     if (const auto* goodbye = std::get_if<RoomMessage::Goodbye>(&message)) {
         return End(DisconnectCause::Refused, goodbye->reason);
+    }
+    if (auto* elsewhere = std::get_if<RoomMessage::RoomElsewhere>(&message)) {
+        elsewhere_ = std::move(*elsewhere);
+        return;
     }
     if (!ended_) arrived_.push_back(std::move(message));
 }

@@ -17,7 +17,8 @@ class RoomConnection final : Transport::Receiver {
 public:
     RoomConnection(ServerAddress address, RoomMessage::Hello hello);
 
-    /// Nothing is sent before the server's `Welcome` or after its `Goodbye`.
+    /// Nothing is sent before the server's `Welcome` or after its `Goodbye`. What is sent while the connection moves to
+    /// another of the server's ports goes once it is there.
     void Send(const RoomMessage::ToServer& message);
     /// Moves what has arrived to the end of `inbox`. However the connection ends, the last message is a `Goodbye`.
     void Collect(std::deque<RoomMessage::ToClient>& inbox);
@@ -31,9 +32,11 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
-    void Run(const std::stop_token& stop, const ServerAddress& address);
+    void Run(const std::stop_token& stop);
     /// False once the connection has ended.
     bool Serve();
+    /// To where the server has sent it, with the ticket that it was given.
+    void MoveOn(const RoomMessage::RoomElsewhere& where);
     void OnPeerConnected(PeerId peer) override;
     void OnMessage(PeerId peer, std::span<const std::uint8_t> bytes) override;
     void OnPeerGone(PeerId peer) override;
@@ -43,7 +46,8 @@ private:
     void End(DisconnectCause cause, std::string reason);
     [[nodiscard]] std::uint32_t LocalTime() const;
 
-    const RoomMessage::Hello hello_;
+    const ServerAddress address_;
+    RoomMessage::Hello hello_;
     const Clock::time_point started_ = Clock::now();
     std::atomic<std::uint32_t> clockOffset_ = 0;
     std::atomic<int> roundTripMs_ = 0;
@@ -51,6 +55,9 @@ private:
     std::mutex mutex_;
     std::unique_ptr<Transport> transport_;
     std::vector<RoomMessage::ToClient> arrived_;
+    std::optional<RoomMessage::RoomElsewhere> elsewhere_;
+    bool moving_ = false;
+    std::vector<RoomMessage::ToServer> waiting_;  ///< Sent while moving.
     Clock::time_point lastHeard_ = started_;
     std::optional<Clock::time_point> nextPing_;  ///< Empty until the server has answered.
     std::uint32_t bestRoundTripMs_ = UINT16_MAX;

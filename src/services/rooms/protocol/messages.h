@@ -8,7 +8,7 @@
 namespace oncoming::RoomMessage {
 
 /// Raise it with any change to this file.
-inline constexpr int kVersion = 3;
+inline constexpr int kVersion = 4;
 inline constexpr std::size_t kLargest = 1 << 20;  ///< Bytes.
 
 // From the client
@@ -19,8 +19,10 @@ struct Hello {
     std::string nickname;
     std::string userId;  ///< Only a label. Empty asks the server for one.
     std::string gameVersion;
+    /// From `RoomElsewhere`: the client comes on from another of the server's ports, and is who it was there.
+    std::string ticket;
 };
-BOOST_DESCRIBE_STRUCT(Hello, (), (version, region, nickname, userId, gameVersion))
+BOOST_DESCRIBE_STRUCT(Hello, (), (version, region, nickname, userId, gameVersion, ticket))
 
 struct Ping {
     int sentAt = 0;  ///< Milliseconds on the client's clock.
@@ -154,6 +156,14 @@ struct RoomEntered {
 };
 BOOST_DESCRIBE_STRUCT(RoomEntered, (), (room, seat, created))
 
+/// The room that the client asked for is served on another port of the same host. The client connects there and
+/// greets it with the ticket; it is not welcomed again, and is then told of its entry there.
+struct RoomElsewhere {
+    int port = 0;
+    std::string ticket;
+};
+BOOST_DESCRIBE_STRUCT(RoomElsewhere, (), (port, ticket))
+
 struct EntryRefused {
     bool random = false;
     std::string reason;
@@ -189,7 +199,7 @@ using ToServer = std::variant<Hello, Ping, WatchLobby, EnterRoom, JoinRandomRoom
 
 using ToClient = std::variant<Goodbye, Welcome, Pong, LobbyChanged, RoomList, RoomEntered, EntryRefused, RoomLeft,
                               PlayerEntered, PlayerLeft, Friends, Rename, SetRoomFlags, Call, StreamUpdate,
-                              CreateObject, DestroyObject, RequestView, TransferView>;
+                              CreateObject, DestroyObject, RequestView, TransferView, RoomElsewhere>;
 
 [[nodiscard]] inline Delivery DeliveryOf(const auto& message) {
     const auto* update = std::get_if<StreamUpdate>(&message);

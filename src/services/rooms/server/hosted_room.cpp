@@ -1,6 +1,7 @@
 #include "services/rooms/server/hosted_room.h"
 
 #include "engine/base/text.h"
+#include "services/rooms/server/room_directory.h"
 
 namespace oncoming {
 
@@ -8,7 +9,6 @@ using namespace RoomMessage;
 
 namespace {
 
-constexpr std::size_t kLargestOptions = 1024;  ///< Bytes.
 constexpr int kMostObjectsPerPlayer = 32;
 constexpr std::size_t kMostOwnedSceneViews = 256;
 /// Beyond either, the oldest buffered calls are forgotten.
@@ -18,22 +18,15 @@ constexpr std::size_t kMostBufferedBytes = kLargest;
 }  // namespace
 
 HostedRoom::HostedRoom(Outlet& outlet, const RoomLimits& limits, std::string name, RoomOptions options)
-    : outlet_(outlet), limits_(limits), name_(std::move(name)), options_(std::move(options)) {
-    Demand(options_.maxPlayers >= 1 && options_.maxPlayers <= kMostPlayersInRoom, "a player limit is out of range");
-    Demand(Encode(options_).size() <= kLargestOptions, "a room's properties are too large");
-    for (const RoomProperty& property : options_.properties) {
-        const bool asked = std::ranges::count(options_.listedKeys, property.key) > 0;
-        if (asked && property.key != "password") listed_.push_back(property);
-    }
-}
+    : outlet_(outlet),
+      limits_(limits),
+      name_(std::move(name)),
+      options_(std::move(options)),
+      listed_(ListedProperties(options_)) {}
 
 const char* HostedRoom::Obstacle() const {
     if (!options_.open) return "the room is closed";
     return std::ssize(members_) < options_.maxPlayers ? nullptr : "the room is full";
-}
-
-bool HostedRoom::Matches(const RoomProperties& expected) const {
-    return std::ranges::all_of(expected, [&](const RoomProperty& one) { return std::ranges::count(listed_, one) > 0; });
 }
 
 RoomListing HostedRoom::Listing() const {

@@ -38,7 +38,6 @@ public:
     [[nodiscard]] bool IsVisible() const { return options_.visible; }
     /// Why nobody can enter; null if they can.
     [[nodiscard]] const char* Obstacle() const;
-    [[nodiscard]] bool Matches(const RoomProperties& expected) const;
     [[nodiscard]] RoomListing Listing() const;
 
     void Admit(PeerId peer, RoomPlayer player);

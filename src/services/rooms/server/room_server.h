@@ -1,7 +1,6 @@
-// The room service on a UDP port, served by one thread from construction to destruction.
+// The room service on UDP ports, each served by a loop of its own from construction to destruction. Clients greet
+// the first; a room lives on one loop, and a client who enters it is sent there.
 #pragma once
-
-#include <thread>
 
 #include "services/rooms/server/room_service.h"
 
@@ -10,29 +9,28 @@ namespace oncoming {
 struct RoomServerOptions {
     ServerAddress listen;
     std::vector<std::string> regions{kRegionCodes.begin(), kRegionCodes.end()};
-    int capacity = Transport::kMostPeers;  ///< Clients.
+    int capacity = Transport::kMostPeers;  ///< Clients of each loop.
     RoomLimits limits;
+    /// Threads, each on a port of its own: those that follow `listen`'s, or any free ones when it is 0.
+    int loops = 1;
 };
 
-class RoomServer final : Outlet {
+class RoomServer {
 public:
-    /// Throws when the port cannot be had.
+    /// Throws when a port cannot be had.
     explicit RoomServer(const RoomServerOptions& options);
+    ~RoomServer();
+    RoomServer(const RoomServer&) = delete;
+    RoomServer& operator=(const RoomServer&) = delete;
 
-    [[nodiscard]] std::uint16_t Port() const { return port_; }
+    /// Where clients connect.
+    [[nodiscard]] std::uint16_t Port() const { return directory_.Port(0); }
 
 private:
-    void Run(const std::stop_token& stop);
-    void Send(std::span<const PeerId> peers, const Bytes& bytes, Delivery delivery) override {
-        transport_->Send(peers, bytes, delivery);
-    }
-    void Drop(PeerId peer) override { transport_->Drop(peer); }
-    [[nodiscard]] std::size_t Backlog(PeerId peer) const override { return transport_->Backlog(peer); }
+    class Loop;
 
-    std::unique_ptr<Transport> transport_;
-    std::uint16_t port_;
-    RoomService service_;
-    std::jthread thread_;
+    RoomDirectory directory_;
+    std::vector<std::unique_ptr<Loop>> loops_;
 };
 
 }  // namespace oncoming

@@ -18,7 +18,6 @@ constexpr std::int64_t kSearchCost = 30'000;
 /// A living client pings twice a second.
 constexpr int kMostTicksSilent = 18;
 constexpr std::size_t kLongestBacklog = 16'000;
-constexpr std::size_t kMostListedRooms = 500;
 constexpr std::size_t kMostFriends = 100;
 
 bool IsSearch(const ToServer& message) {
@@ -28,8 +27,9 @@ bool IsSearch(const ToServer& message) {
 
 }  // namespace
 
-RoomService::RoomService(Outlet& outlet, const std::vector<std::string>& regionCodes, RoomLimits limits)
-    : outlet_(outlet), limits_(limits) {
+RoomService::RoomService(Outlet& outlet, RoomDirectory& directory, int loop,
+                         const std::vector<std::string>& regionCodes, RoomLimits limits)
+    : outlet_(outlet), directory_(directory), loop_(loop), limits_(limits) {
     for (const std::string& code : regionCodes) regions_.push_back({code});
 }
 
@@ -37,7 +37,7 @@ void RoomService::OnPeerConnected(PeerId peer) { clients_[peer] = {.peer = peer,
 
 void RoomService::OnMessage(PeerId peer, std::span<const std::uint8_t> bytes) {
     const auto found = clients_.find(peer);
-    if (found == clients_.end()) return;
+    if (found == clients_.end() || found->second.sentOnAt) return;
     Client& client = found->second;
     try {
         ToServer message = Decode<ToServer>(bytes);
@@ -54,17 +54,19 @@ void RoomService::OnMessage(PeerId peer, std::span<const std::uint8_t> bytes) {
 
 void RoomService::OnPeerGone(PeerId peer) {
     const auto gone = clients_.extract(peer);
-    if (!gone || !gone.mapped().region) return;
+    if (!gone || !gone.mapped().region || gone.mapped().sentOnAt) return;
     RemoveFromRoom(gone.mapped());
-    --gone.mapped().region->playerCount;
+    directory_.Depart(gone.mapped().region->code, gone.mapped().player.userId);
 }
 
 void RoomService::Tick() {
-    const auto now = std::chrono::steady_clock::now();
+    const auto now = Clock::now();
     std::vector<std::pair<PeerId, const char*>> unwanted;
     for (auto& [peer, client] : clients_) {
         client.allowance = std::min(client.allowance + kAllowancePerTick, kMostAllowance);
-        if (!client.region && now - client.connectedAt > limits_.helloTime) {
+        if (client.sentOnAt) {
+            if (now - *client.sentOnAt > limits_.helloTime) unwanted.emplace_back(peer, "it stays when sent on");
+        } else if (!client.region && now - client.connectedAt > limits_.helloTime) {
             unwanted.emplace_back(peer, "it has not said hello");
         } else if (++client.ticksSilent > kMostTicksSilent) {
             unwanted.emplace_back(peer, "it has fallen silent");
@@ -74,26 +76,37 @@ void RoomService::Tick() {
     }
     for (const auto& [peer, reason] : unwanted) Expel(peer, reason);
     SendRoomLists();
+    if (loop_ == 0) directory_.Sweep();
 }
 
 void RoomService::Handle(Client& client, Hello hello) {
     Demand(!client.region, "it has said hello before");
     Demand(hello.version == kVersion, "it speaks another version");
-    Demand(hello.nickname.size() <= kLongestName && hello.userId.size() <= kLongestName, "a name is too long");
+    Demand(hello.nickname.size() <= kLongestName && hello.userId.size() <= kLongestName &&
+               hello.ticket.size() <= kLongestName,
+           "a name is too long");
+    if (!hello.ticket.empty()) {
+        std::optional<RoomDirectory::Passage> passage = directory_.Redeem(loop_, hello.ticket);
+        Demand(passage.has_value(), "its ticket is not good here");
+        const auto region = std::ranges::find(regions_, passage->region, &Region::code);
+        Demand(region != regions_.end(), "its region is not served here");
+        client.region = &*region;
+        client.player = passage->player;
+        return Enter(client, *passage);
+    }
     auto region = std::ranges::find(regions_, hello.region.empty() ? kDefaultRegion : hello.region, &Region::code);
     if (region == regions_.end() && hello.region.empty()) region = regions_.begin();
     Demand(region != regions_.end(), "its region is not served here");
 
     client.region = &*region;
-    ++region->playerCount;
     client.player.nickname = Nickname(hello.nickname);
     client.player.userId = hello.userId.empty() ? fmt::format("{:016x}", random_()) : std::move(hello.userId);
+    directory_.Arrive(region->code, client.player.userId);
     outlet_.Tell(client.peer, Welcome{region->code, client.player.userId});
 }
 
 void RoomService::Handle(Client& client, Ping ping) {
-    const auto uptime = std::chrono::steady_clock::now() - started_;
-    outlet_.Tell(client.peer, Pong{ping.sentAt, static_cast<int>(uptime / std::chrono::milliseconds(1))});
+    outlet_.Tell(client.peer, Pong{ping.sentAt, directory_.Uptime()});
 }
 
 void RoomService::Handle(Client& client, Rename rename) {
@@ -107,27 +120,16 @@ void RoomService::Handle(Client& client, WatchLobby watch) {
     if (client.room) return;
     client.inLobby = watch.watching;
     outlet_.Tell(client.peer, LobbyChanged{watch.watching});
-    if (watch.watching) outlet_.Tell(client.peer, ListRooms(*client.region));
+    if (watch.watching) outlet_.Tell(client.peer, directory_.List(client.region->code));
 }
 
 void RoomService::Handle(Client& client, EnterRoom request) {
     Demand(request.name.size() <= kLongestName, "a name is too long");
-    if (client.room || (!request.preferred.empty() && AdmitToMatch(client, request.preferred))) return;
-    const auto refuse = [&](const char* reason) { outlet_.Tell(client.peer, EntryRefused{.reason = reason}); };
-    auto& rooms = client.region->rooms;
-    if (const auto found = rooms.find(request.name); found != rooms.end()) {
-        if (request.entry == Entry::Create) return refuse("the name is taken");
-        if (const char* obstacle = found->second.Obstacle()) return refuse(obstacle);
-        return Admit(client, found->second);
-    }
-    if (request.entry == Entry::Join || request.name.empty()) return refuse("there is no such room");
-    Admit(client,
-          rooms.try_emplace(request.name, outlet_, limits_, request.name, std::move(request.options)).first->second);
+    if (!client.room) Route(client, std::move(request));
 }
 
 void RoomService::Handle(Client& client, JoinRandomRoom request) {
-    if (client.room || AdmitToMatch(client, request.expected)) return;
-    outlet_.Tell(client.peer, EntryRefused{.random = true, .reason = "no room matches"});
+    if (!client.room) Route(client, std::move(request));
 }
 
 void RoomService::Handle(Client& client, LeaveRoom) {
@@ -138,40 +140,62 @@ void RoomService::Handle(Client& client, LeaveRoom) {
 
 void RoomService::Handle(Client& client, FindFriends request) {
     Demand(request.userIds.size() <= kMostFriends, "it asks after too many friends");
-    std::map<std::string_view, const Client*> found;
-    for (const std::string& userId : request.userIds) found[userId] = nullptr;
-    for (const auto& [peer, other] : clients_) {
-        if (other.region != client.region) continue;
-        if (const auto wanted = found.find(other.player.userId); wanted != found.end()) wanted->second = &other;
+    outlet_.Tell(client.peer, Friends{directory_.Friends(client.region->code, request.userIds)});
+}
+
+void RoomService::Handle(Client& client, SetRoomFlags flags) {
+    if (!client.room) return;
+    client.room->Handle(client.peer, flags);
+    Publish(*client.region, *client.room);
+}
+
+void RoomService::Route(Client& client, const ToServer& request) {
+    const RoomDirectory::Route route =
+        directory_.Decide(loop_, {.region = client.region->code, .player = client.player}, request);
+    if (route.refusal) {
+        const bool random = std::holds_alternative<JoinRandomRoom>(request);
+        return outlet_.Tell(client.peer, EntryRefused{.random = random, .reason = route.refusal});
     }
-    Friends answer;
-    for (const std::string& userId : request.userIds) {
-        const Client* other = found[userId];
-        answer.friends.push_back({userId, other != nullptr, other && other->room ? other->room->Name() : ""});
+    if (route.ticket.empty()) return Enter(client, route.passage);
+    outlet_.Tell(client.peer, RoomElsewhere{directory_.Port(route.loop), route.ticket});
+    client.inLobby = false;
+    client.sentOnAt = Clock::now();
+}
+
+void RoomService::Enter(Client& client, const RoomDirectory::Passage& passage) {
+    auto& rooms = client.region->rooms;
+    auto found = rooms.find(passage.room);
+    if (found == rooms.end() && passage.options && directory_.Claim(loop_, client.region->code, passage.room)) {
+        found = rooms.try_emplace(passage.room, outlet_, limits_, passage.room, *passage.options).first;
     }
-    outlet_.Tell(client.peer, answer);
+    const char* obstacle = found == rooms.end() ? "there is no such room" : found->second.Obstacle();
+    if (obstacle) {
+        return outlet_.Tell(client.peer, EntryRefused{.random = passage.random,
+                                                      .reason = passage.random ? "no room matches" : obstacle});
+    }
+    Admit(client, found->second);
 }
 
 void RoomService::Admit(Client& client, HostedRoom& room) {
     client.inLobby = false;
     client.room = &room;
     room.Admit(client.peer, client.player);
-}
-
-bool RoomService::AdmitToMatch(Client& client, const RoomProperties& expected) {
-    for (auto& [name, room] : client.region->rooms) {
-        if (!room.IsVisible() || room.Obstacle() || !room.Matches(expected)) continue;
-        Admit(client, room);
-        return true;
-    }
-    return false;
+    directory_.Locate(client.region->code, client.player.userId, room.Name());
+    Publish(*client.region, room);
 }
 
 void RoomService::RemoveFromRoom(Client& client) {
     HostedRoom* room = std::exchange(client.room, nullptr);
     if (!room) return;
     room->Remove(client.peer);
-    if (room->IsEmpty()) client.region->rooms.erase(client.region->rooms.find(room->Name()));
+    directory_.Locate(client.region->code, client.player.userId, "");
+    if (!room->IsEmpty()) return Publish(*client.region, *room);
+    directory_.Withdraw(client.region->code, room->Name());
+    client.region->rooms.erase(client.region->rooms.find(room->Name()));
+}
+
+void RoomService::Publish(const Region& region, const HostedRoom& room) {
+    directory_.Publish(loop_, region.code, room.Listing(), room.IsVisible());
 }
 
 std::string RoomService::Nickname(std::string_view asked) const {
@@ -185,21 +209,13 @@ std::string RoomService::Nickname(std::string_view asked) const {
     return EncodeUtf8(letters);
 }
 
-RoomList RoomService::ListRooms(const Region& region) {
-    RoomList list{.playersOnline = region.playerCount};
-    for (const auto& [name, room] : region.rooms) {
-        if (room.IsVisible() && list.rooms.size() < kMostListedRooms) list.rooms.push_back(room.Listing());
-    }
-    return list;
-}
-
 void RoomService::SendRoomLists() {
     std::map<const Region*, std::vector<PeerId>> lobbies;
     for (const auto& [peer, client] : clients_) {
         if (client.inLobby) lobbies[client.region].push_back(peer);
     }
     for (const auto& [region, peers] : lobbies)
-        outlet_.Send(peers, Encode(ToClient(ListRooms(*region))), Delivery::Ordered);
+        outlet_.Send(peers, Encode(ToClient(directory_.List(region->code))), Delivery::Ordered);
 }
 
 void RoomService::Expel(PeerId peer, const std::string& reason) {

@@ -1,4 +1,5 @@
-// The rules of the room service, without a socket: greeting clients, lobbies, matchmaking and fair use.
+// The rules of the room service for the clients of one loop, without a socket: greeting them, lobbies, matchmaking
+// and fair use. What the loops share is in the directory.
 #pragma once
 
 #include <chrono>
@@ -6,6 +7,7 @@
 #include <random>
 
 #include "services/rooms/server/hosted_room.h"
+#include "services/rooms/server/room_directory.h"
 
 namespace oncoming {
 
@@ -13,7 +15,9 @@ class RoomService final : public Transport::Receiver {
 public:
     static constexpr std::chrono::milliseconds kTickInterval{250};
 
-    RoomService(Outlet& outlet, const std::vector<std::string>& regionCodes, RoomLimits limits = {});
+    /// Loop `loop` of those that `directory` serves; the first also sweeps the directory.
+    RoomService(Outlet& outlet, RoomDirectory& directory, int loop, const std::vector<std::string>& regionCodes,
+                RoomLimits limits = {});
 
     void OnPeerConnected(PeerId peer) override;
     void OnMessage(PeerId peer, std::span<const std::uint8_t> bytes) override;
@@ -22,10 +26,11 @@ public:
     void Tick();
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     struct Region {
         std::string code;
-        std::map<std::string, HostedRoom> rooms;
-        int playerCount = 0;
+        std::map<std::string, HostedRoom> rooms;  ///< Those on this loop.
     };
 
     struct Client {
@@ -34,7 +39,9 @@ private:
         Region* region = nullptr;  ///< Null until it has said hello.
         HostedRoom* room = nullptr;
         bool inLobby = false;
-        std::chrono::steady_clock::time_point connectedAt = std::chrono::steady_clock::now();
+        Clock::time_point connectedAt = Clock::now();
+        /// Once it has a ticket for another loop: nothing more is heard of it here, and it should go.
+        std::optional<Clock::time_point> sentOnAt;
         int ticksSilent = 0;         ///< Until it has said hello, nothing counts as heard.
         std::int64_t allowance = 0;  ///< Bytes that it may still send.
     };
@@ -47,25 +54,28 @@ private:
     void Handle(Client& client, RoomMessage::JoinRandomRoom request);
     void Handle(Client& client, RoomMessage::LeaveRoom);
     void Handle(Client& client, RoomMessage::FindFriends request);
+    void Handle(Client& client, RoomMessage::SetRoomFlags flags);
     void Handle(Client& client, auto forTheRoom) {
         if (client.room) client.room->Handle(client.peer, std::move(forTheRoom));
     }
 
-    static void Admit(Client& client, HostedRoom& room);
-    /// False when no room that can be entered has those properties.
-    static bool AdmitToMatch(Client& client, const RoomProperties& expected);
+    /// Into a room here, or on to the loop that has it.
+    void Route(Client& client, const RoomMessage::ToServer& request);
+    void Enter(Client& client, const RoomDirectory::Passage& passage);
+    void Admit(Client& client, HostedRoom& room);
     /// Cut to the length that the profile allows.
     [[nodiscard]] std::string Nickname(std::string_view asked) const;
-    static void RemoveFromRoom(Client& client);
-    [[nodiscard]] static RoomMessage::RoomList ListRooms(const Region& region);
+    void RemoveFromRoom(Client& client);
+    void Publish(const Region& region, const HostedRoom& room);
     void SendRoomLists();
     void Expel(PeerId peer, const std::string& reason);
 
     Outlet& outlet_;
+    RoomDirectory& directory_;
+    int loop_;
     RoomLimits limits_;
     std::vector<Region> regions_;
     std::map<PeerId, Client> clients_;
-    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
     std::mt19937_64 random_{std::random_device()()};
 };
 
