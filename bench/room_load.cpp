@@ -25,7 +25,7 @@ constexpr auto kUpdateInterval = std::chrono::microseconds(1s) / kUpdatesPerSeco
 constexpr auto kTimeToGather = 3s;
 constexpr auto kTimeToDrain = 2s;
 constexpr std::size_t kStampPlace = 6;
-constexpr auto kUpkeepInterval = 20ms;
+constexpr auto kUpkeepInterval = 100ms;
 /// As the game's connection does, to keep its place and its clock.
 constexpr auto kPingInterval = 500ms;
 constexpr auto kLookInterval = 1ms;
@@ -211,7 +211,8 @@ Json Measure(const Load& load) {
             {"relay_ms_p99", delayMs(99)},
             {"target_p99_ms", load.targetP99Ms},
             {"update_bytes", all.largestUpdate},
-            {"server_core_percent", std::lround(100 * serverSeconds / load.seconds)}};
+            {"server_core_percent", std::lround(100 * serverSeconds / load.seconds)},
+            {"players_core_percent", std::lround(100 * all.cpuSeconds / load.seconds)}};
 }
 
 void AllowManySockets() {
