@@ -44,7 +44,11 @@ std::uint32_t WireReader::ReadUnsigned() {
     for (int shift = 0; shift < 32; shift += kBitsPerByte) {
         const std::uint32_t byte = Take(1)[0];
         value |= (byte & ~kMoreFollows) << shift;
-        if (byte < kMoreFollows) return value;
+        if (byte < kMoreFollows) {
+            const bool shortest = shift == 0 || (byte != 0 && byte >> (32 - shift) == 0);
+            inWrittenForm_ = inWrittenForm_ && shortest;
+            return value;
+        }
     }
     throw ProtocolError("a number is too long");
 }

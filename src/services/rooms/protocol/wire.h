@@ -31,6 +31,16 @@ inline void Demand(bool holds, const char* otherwise) {
 template <class T>
 concept DescribedRecord = boost::describe::has_describe_members<std::remove_const_t<T>>::value;
 
+/// A value left in its wire form, so that it can be passed on without being built: reading it checks its bytes as
+/// reading the value would, and writing it gives the bytes that writing the value would. It refers to the bytes that
+/// it was read from.
+template <class T>
+struct Unread {
+    std::span<const std::uint8_t> bytes;
+    /// As `WireWriter` writes it, so that the bytes can be copied as they are.
+    bool inWrittenForm = true;
+};
+
 template <DescribedRecord Record, class Visit>
 void VisitFields(Record& record, Visit visit) {
     using namespace boost::describe;
@@ -40,6 +50,10 @@ void VisitFields(Record& record, Visit visit) {
 
 class WireWriter {
 public:
+    WireWriter() = default;
+    /// Writes into the room of `reused`, which loses what it held.
+    explicit WireWriter(Bytes reused) : bytes_(std::move(reused)) { bytes_.clear(); }
+
     void Write(std::monostate) {}
     void Write(bool value) { bytes_.push_back(value); }
     void Write(std::uint8_t value) { bytes_.push_back(value); }
@@ -72,6 +86,9 @@ public:
         VisitFields(record, [&](const auto& field) { Write(field); });
     }
 
+    template <class T>
+    void Write(const Unread<T>& value);
+
     [[nodiscard]] Bytes Take() { return std::move(bytes_); }
 
 private:
@@ -86,7 +103,11 @@ public:
     explicit WireReader(std::span<const std::uint8_t> bytes) : rest_(bytes) {}
 
     void Read(std::monostate&) {}
-    void Read(bool& value) { value = Take(1)[0] != 0; }
+    void Read(bool& value) {
+        const std::uint8_t byte = Take(1)[0];
+        inWrittenForm_ = inWrittenForm_ && byte <= 1;
+        value = byte != 0;
+    }
     void Read(std::uint8_t& value) { value = Take(1)[0]; }
     void Read(std::int16_t& value);
     void Read(std::int32_t& value);
@@ -106,17 +127,23 @@ public:
 
     template <class T>
     void Read(std::vector<T>& list) {
-        const std::size_t length = ReadUnsigned();
-        Demand(length <= rest_.size() && (std::is_arithmetic_v<T> || length <= kLongestList), "a list is too long");
-        list.resize(length);
+        list.resize(ReadLength<T>());
         for (T& entry : list) Read(entry);
     }
 
     template <class... T>
     void Read(std::variant<T...>& choice) {
-        const std::size_t index = ReadUnsigned();
-        Demand(index < sizeof...(T), "an unknown kind of message or value");
-        boost::mp11::mp_with_index<sizeof...(T)>(index, [&](auto i) { Read(choice.template emplace<i>()); });
+        boost::mp11::mp_with_index<sizeof...(T)>(ReadIndex<T...>(),
+                                                 [&](auto i) { Read(choice.template emplace<i>()); });
+    }
+
+    template <class T>
+    void Read(Unread<T>& value) {
+        const std::span<const std::uint8_t> start = rest_;
+        const bool wasInWrittenForm = std::exchange(inWrittenForm_, true);
+        Skip(std::type_identity<T>());
+        value = {start.first(start.size() - rest_.size()), inWrittenForm_};
+        inWrittenForm_ = wasInWrittenForm && inWrittenForm_;
     }
 
     template <DescribedRecord Record>
@@ -130,10 +157,49 @@ private:
     /// For entries that take far more memory than bytes.
     static constexpr std::size_t kLongestList = 2048;
 
+    template <class T>
+    std::size_t ReadLength() {
+        const std::size_t length = ReadUnsigned();
+        Demand(length <= rest_.size() && (std::is_arithmetic_v<T> || length <= kLongestList), "a list is too long");
+        return length;
+    }
+
+    template <class... T>
+    std::size_t ReadIndex() {
+        const std::size_t index = ReadUnsigned();
+        Demand(index < sizeof...(T), "an unknown kind of message or value");
+        return index;
+    }
+
+    // Each checks what `Read` would, and builds nothing that takes memory.
+    template <class T>
+    void Skip(std::type_identity<T>) {
+        T value;
+        Read(value);
+    }
+    void Skip(std::type_identity<std::string>) { Take(ReadUnsigned()); }
+    template <class T>
+    void Skip(std::type_identity<std::vector<T>>) {
+        const std::size_t length = ReadLength<T>();
+        if constexpr (std::is_same_v<T, std::uint8_t> || std::is_same_v<T, float>) {
+            Take(length * sizeof(T));
+        } else {
+            for (std::size_t i = 0; i < length; ++i) Skip(std::type_identity<T>());
+        }
+    }
+    template <class... T>
+    void Skip(std::type_identity<std::variant<T...>>) {
+        boost::mp11::mp_with_index<sizeof...(T)>(ReadIndex<T...>(), [&](auto i) {
+            Skip(std::type_identity<std::variant_alternative_t<i, std::variant<T...>>>());
+        });
+    }
+
     std::span<const std::uint8_t> Take(std::size_t count);
     std::uint32_t ReadUnsigned();
 
     std::span<const std::uint8_t> rest_;
+    /// False once a number has had a longer form than it needs, or a truth a byte other than 0 or 1.
+    bool inWrittenForm_ = true;
 };
 
 template <class Message>
@@ -150,6 +216,15 @@ template <class Message>
     reader.Read(message);
     Demand(reader.AtEnd(), "bytes follow the end of the message");
     return message;
+}
+
+template <class T>
+void WireWriter::Write(const Unread<T>& value) {
+    if (value.inWrittenForm) {
+        bytes_.insert(bytes_.end(), value.bytes.begin(), value.bytes.end());
+    } else {
+        Write(Decode<T>(value.bytes));
+    }
 }
 
 }  // namespace oncoming

@@ -82,12 +82,15 @@ void HostedRoom::Handle(PeerId from, Call call) {
     if (call.buffered) Buffer(call.view, std::move(message));
 }
 
-void HostedRoom::Handle(PeerId from, StreamUpdate update) {
+void HostedRoom::Handle(PeerId from, RelayedUpdate update) {
     Member& sender = MemberAt(from);
     update.sender = sender.player.actorNumber;
     if (OwnerOf(update.view) != update.sender) return;
-    const Bytes message = Encode(ToClient(update));
-    if (MayRelay(sender, message.size())) Send(message, DeliveryOf(ToClient(update)), from);
+    WireWriter writer(std::move(relayed_));
+    writer.Write(LeavingMessage(update));
+    relayed_ = writer.Take();
+    const Delivery delivery = update.reliable ? Delivery::StreamReliably : Delivery::Stream;
+    if (MayRelay(sender, relayed_.size())) Send(relayed_, delivery, from);
 }
 
 void HostedRoom::Handle(PeerId from, CreateObject creation) {

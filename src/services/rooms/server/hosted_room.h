@@ -9,6 +9,21 @@
 
 namespace oncoming {
 
+/// A stream update on its way through the server, which passes its values on as they came.
+struct RelayedUpdate {
+    ViewId view = kNoView;
+    Unread<NetValues> values;
+    int sender = 0;
+    std::int16_t sentAt = 0;
+    bool reliable = false;
+};
+BOOST_DESCRIBE_STRUCT(RelayedUpdate, (), (view, values, sender, sentAt, reliable))
+
+/// The same bytes as `RoomMessage::ToServer` and `RoomMessage::ToClient`, but a stream update is a `RelayedUpdate`.
+/// Such a message refers to the bytes that it was read from.
+using ArrivingMessage = boost::mp11::mp_replace<RoomMessage::ToServer, RoomMessage::StreamUpdate, RelayedUpdate>;
+using LeavingMessage = boost::mp11::mp_replace<RoomMessage::ToClient, RoomMessage::StreamUpdate, RelayedUpdate>;
+
 /// What one client may do, so that none can crowd out the others. An operator may set each on the server's command
 /// line.
 struct RoomLimits {
@@ -46,7 +61,7 @@ public:
     void Handle(PeerId from, RoomMessage::Rename rename);
     void Handle(PeerId from, RoomMessage::SetRoomFlags flags);
     void Handle(PeerId from, RoomMessage::Call call);
-    void Handle(PeerId from, RoomMessage::StreamUpdate update);
+    void Handle(PeerId from, RelayedUpdate update);
     void Handle(PeerId from, RoomMessage::CreateObject creation);
     void Handle(PeerId from, RoomMessage::DestroyObject destruction);
     void Handle(PeerId from, RoomMessage::RequestView request);
@@ -95,6 +110,7 @@ private:
     std::map<ViewId, int> sceneOwners_;  ///< The master owns the rest of the scene's views.
     std::deque<BufferedCall> calls_;
     std::size_t bufferedBytes_ = 0;
+    Bytes relayed_;  ///< Kept for its room.
 };
 
 }  // namespace oncoming

@@ -20,7 +20,7 @@ constexpr int kMostTicksSilent = 18;
 constexpr std::size_t kLongestBacklog = 16'000;
 constexpr std::size_t kMostFriends = 100;
 
-bool IsSearch(const ToServer& message) {
+bool IsSearch(const ArrivingMessage& message) {
     return std::holds_alternative<WatchLobby>(message) || std::holds_alternative<JoinRandomRoom>(message) ||
            std::holds_alternative<EnterRoom>(message) || std::holds_alternative<FindFriends>(message);
 }
@@ -40,7 +40,7 @@ void RoomService::OnMessage(PeerId peer, std::span<const std::uint8_t> bytes) {
     if (found == clients_.end() || found->second.sentOnAt) return;
     Client& client = found->second;
     try {
-        ToServer message = Decode<ToServer>(bytes);
+        ArrivingMessage message = Decode<ArrivingMessage>(bytes);
         client.allowance -= std::ssize(bytes) + (IsSearch(message) ? kSearchCost : kMessageCost);
         Demand(client.allowance >= 0, "it sends too much");
         Demand(client.region || std::holds_alternative<Hello>(message) || std::holds_alternative<Ping>(message),
