@@ -14,6 +14,78 @@ constexpr int kListenerBufferBytes = 8 << 20;
 /// So that a flood cannot keep `Poll` from returning.
 constexpr int kMostEventsPerPoll = 20000;
 
+/// The library allocates a command for every message to every peer, and frees them all once a round's datagrams have
+/// gone: bursts that overflow the C library's caches of small blocks and scatter what the next round walks. Each
+/// thread keeps many more of those blocks for itself, and hands out the one it had back last first.
+namespace small_blocks {
+
+constexpr std::size_t kHeaderBytes = alignof(std::max_align_t);  ///< Holds the size class.
+constexpr std::array<std::size_t, 3> kBlockBytes{64, 128, 256};
+constexpr std::size_t kLarge = kBlockBytes.size();
+constexpr std::size_t kMostKept = 1 << 15;  ///< Of each size, by each thread.
+
+struct Block {
+    Block* next;
+};
+
+// Trivial, so that they outlive everything that the thread destroys as it ends.
+thread_local std::array<Block*, kBlockBytes.size()> kept{};
+thread_local std::array<std::size_t, kBlockBytes.size()> keptCount{};
+thread_local bool ending = false;
+
+/// Gives back what the thread kept when it ends; anything that is freed later goes straight back too.
+struct Keeper {
+    Keeper() = default;
+    Keeper(const Keeper&) = delete;
+    ~Keeper() {
+        ending = true;
+        for (Block*& first : kept) {
+            while (Block* block = std::exchange(first, first ? first->next : nullptr)) {
+                std::free(reinterpret_cast<std::byte*>(block) - kHeaderBytes);
+            }
+        }
+    }
+};
+
+void KeepUntilTheThreadEnds() { thread_local const Keeper keeper; }
+
+void* Allocate(std::size_t bytes) {
+    const auto size = static_cast<std::size_t>(std::ranges::lower_bound(kBlockBytes, bytes) - kBlockBytes.begin());
+    if (size < kLarge && kept[size]) {
+        --keptCount[size];
+        return std::exchange(kept[size], kept[size]->next);
+    }
+    auto* start = static_cast<std::byte*>(std::malloc(kHeaderBytes + (size < kLarge ? kBlockBytes[size] : bytes)));
+    if (!start) return nullptr;
+    std::memcpy(start, &size, sizeof size);
+    return start + kHeaderBytes;
+}
+
+void Free(void* memory) {
+    if (!memory) return;
+    std::byte* start = static_cast<std::byte*>(memory) - kHeaderBytes;
+    std::size_t size = 0;
+    std::memcpy(&size, start, sizeof size);
+    if (size < kLarge && !ending && keptCount[size] < kMostKept) {
+        KeepUntilTheThreadEnds();
+        kept[size] = new (memory) Block{kept[size]};
+        ++keptCount[size];
+        return;
+    }
+    std::free(start);
+}
+
+}  // namespace small_blocks
+
+/// Before the library's first use.
+void UseSmallBlocks() {
+    static const bool done = [] {
+        ENetCallbacks callbacks{.malloc = small_blocks::Allocate, .free = small_blocks::Free};
+        return enet_initialize_with_callbacks(ENET_VERSION, &callbacks) == 0;
+    }();
+    if (!done) throw std::runtime_error("the network library cannot start");
+}
+
 ENetAddress Resolve(const ServerAddress& address) {
     ENetAddress resolved{.port = address.port};
     if (enet_address_set_host(&resolved, address.host.c_str()) != 0) {
@@ -25,7 +97,8 @@ ENetAddress Resolve(const ServerAddress& address) {
 }  // namespace
 
 struct Transport::Host {
-    Host(const ENetAddress* listenAt, int capacity) : enet(enet_host_create(listenAt, capacity, kChannels, 0, 0)) {
+    Host(const ENetAddress* listenAt, int capacity)
+        : enet((UseSmallBlocks(), enet_host_create(listenAt, capacity, kChannels, 0, 0))) {
         if (!enet) throw std::runtime_error("the UDP port cannot be opened");
         enet->maximumPacketSize = RoomMessage::kLargest;
         enet->maximumWaitingData = 4 * RoomMessage::kLargest;
