@@ -9,7 +9,8 @@
 
 namespace oncoming {
 
-/// A stream update on its way through the server, which passes its values on as they came.
+/// A stream update on its way through the server, which passes its values on as they came. It has the fields of
+/// `RoomMessage::StreamUpdate`, in their order.
 struct RelayedUpdate {
     ViewId view = kNoView;
     Unread<NetValues> values;
@@ -18,6 +19,9 @@ struct RelayedUpdate {
     bool reliable = false;
 };
 BOOST_DESCRIBE_STRUCT(RelayedUpdate, (), (view, values, sender, sentAt, reliable))
+static_assert(
+    boost::mp11::mp_size<boost::describe::describe_members<RelayedUpdate, boost::describe::mod_public>>() ==
+    boost::mp11::mp_size<boost::describe::describe_members<RoomMessage::StreamUpdate, boost::describe::mod_public>>());
 
 /// The same bytes as `RoomMessage::ToServer` and `RoomMessage::ToClient`, but a stream update is a `RelayedUpdate`.
 /// Such a message refers to the bytes that it was read from.
@@ -110,7 +114,7 @@ private:
     std::map<ViewId, int> sceneOwners_;  ///< The master owns the rest of the scene's views.
     std::deque<BufferedCall> calls_;
     std::size_t bufferedBytes_ = 0;
-    Bytes relayed_;  ///< Kept for its room.
+    Bytes relayed_;  ///< The last update passed on; its room is written over by the next.
 };
 
 }  // namespace oncoming
