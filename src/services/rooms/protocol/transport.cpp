@@ -80,6 +80,8 @@ void Free(void* memory) {
 /// Before the library's first use.
 void UseSmallBlocks() {
     static const bool done = [] {
+        // The sanitizers must see every block come and go, to catch a use after it has gone.
+        if (__has_feature(address_sanitizer)) return enet_initialize() == 0;
         ENetCallbacks callbacks{.malloc = small_blocks::Allocate, .free = small_blocks::Free};
         return enet_initialize_with_callbacks(ENET_VERSION, &callbacks) == 0;
     }();
