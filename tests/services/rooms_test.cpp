@@ -70,6 +70,20 @@ TEST_P(Rooms, TwoWhoCreateOneNameAtOnceMeetAndTheSecondInheritsTheRoom) {
     EXPECT_EQ(second.MasterActor(), second.LocalPlayer().actorNumber);
 }
 
+TEST_P(Rooms, WhatIsSentWhileAnEntryIsAnsweredIsHeardAfterIt) {
+    ann.JoinOrCreateRoom("city", {});
+    ann.LeaveRoom();
+    ann.JoinOrCreateRoom("town", {});
+    ann.SetNickname("Annie");
+    EXPECT_EQ(ann.Await<RoomEntered>().room.name, "city");
+    ann.Await<RoomLeft>();
+    EXPECT_EQ(ann.Await<RoomEntered>().room.name, "town");
+    bob.JoinLobby();
+    EXPECT_THAT(bob.Await<RoomList>().rooms, ElementsAre(testing::Field(&RoomListing::name, "town")));
+    bob.Enter("town");
+    EXPECT_EQ(bob.Room()->players.front().nickname, "Annie");
+}
+
 TEST_P(Rooms, ALateJoinerGetsLivingObjectsAndThenBufferedCallsInOrder) {
     ann.Enter("city");
     ann.Send(Call{kSceneView, "first", {}, true});

@@ -21,10 +21,28 @@ RoomConnection::RoomConnection(ServerAddress address, RoomMessage::Hello hello)
 
 void RoomConnection::Send(const RoomMessage::ToServer& message) {
     const std::scoped_lock lock(mutex_);
-    if (moving_ && !ended_) return waiting_.push_back(message);
-    if (!nextPing_ || ended_) return;
+    Pass(message);
+    if (nextPing_ && !moving_ && !ended_) transport_->Flush();
+}
+
+/// Until the server has answered a request for a room, the client may be on its way to another loop, and the one that
+/// it leaves would not hear what comes meanwhile: that waits for the answer.
+void RoomConnection::Pass(const RoomMessage::ToServer& message) {
+    if (ended_) return;
+    if (moving_ || awaitingEntry_) return waiting_.push_back(message);
+    if (!nextPing_) return;
     Transmit(message);
-    transport_->Flush();
+    if (std::holds_alternative<RoomMessage::LeaveRoom>(message)) {
+        inRoom_ = false;
+    } else if (std::holds_alternative<RoomMessage::EnterRoom>(message) ||
+               std::holds_alternative<RoomMessage::JoinRandomRoom>(message)) {
+        // In a room, the server answers no such request.
+        awaitingEntry_ = !inRoom_;
+    }
+}
+
+void RoomConnection::PassWaiting() {
+    for (const RoomMessage::ToServer& message : std::exchange(waiting_, {})) Pass(message);
 }
 
 void RoomConnection::Collect(std::deque<RoomMessage::ToClient>& inbox) {
@@ -77,9 +95,10 @@ void RoomConnection::OnPeerConnected(PeerId) {
     nextPing_ = Clock::now() + kPingInterval;
     Transmit(RoomMessage::Ping{static_cast<int>(LocalTime())});
     Transmit(hello_);
-    for (const RoomMessage::ToServer& message : waiting_) Transmit(message);
-    waiting_.clear();
+    // Whatever waits is heard there after the entry that the ticket asks for.
     moving_ = false;
+    awaitingEntry_ = false;
+    PassWaiting();
 }
 
 void RoomConnection::OnMessage(PeerId, std::span<const std::uint8_t> bytes) {
@@ -92,6 +111,12 @@ void RoomConnection::OnMessage(PeerId, std::span<const std::uint8_t> bytes) {
     if (auto* elsewhere = std::get_if<RoomMessage::RoomElsewhere>(&message)) {
         elsewhere_ = std::move(*elsewhere);
         return;
+    }
+    const bool entered = std::holds_alternative<RoomMessage::RoomEntered>(message);
+    if (entered || std::holds_alternative<RoomMessage::RoomLeft>(message)) inRoom_ = entered;
+    if (awaitingEntry_ && (entered || std::holds_alternative<RoomMessage::EntryRefused>(message))) {
+        awaitingEntry_ = false;
+        PassWaiting();
     }
     if (!ended_) arrived_.push_back(std::move(message));
 }

@@ -17,8 +17,9 @@ class RoomConnection final : Transport::Receiver {
 public:
     RoomConnection(ServerAddress address, RoomMessage::Hello hello);
 
-    /// Nothing is sent before the server's `Welcome` or after its `Goodbye`. What is sent while the connection moves to
-    /// another of the server's ports goes once it is there.
+    /// Nothing is sent before the server's `Welcome` or after its `Goodbye`. What is sent between a request for a room
+    /// and its answer goes after the answer, or, if the server sends the client to another of its ports, once it is
+    /// there.
     void Send(const RoomMessage::ToServer& message);
     /// Moves what has arrived to the end of `inbox`. However the connection ends, the last message is a `Goodbye`.
     void Collect(std::deque<RoomMessage::ToClient>& inbox);
@@ -37,6 +38,8 @@ private:
     bool Serve();
     /// To where the server has sent it, with the ticket that it was given.
     void MoveOn(const RoomMessage::RoomElsewhere& where);
+    void Pass(const RoomMessage::ToServer& message);
+    void PassWaiting();
     void OnPeerConnected(PeerId peer) override;
     void OnMessage(PeerId peer, std::span<const std::uint8_t> bytes) override;
     void OnPeerGone(PeerId peer) override;
@@ -57,7 +60,9 @@ private:
     std::vector<RoomMessage::ToClient> arrived_;
     std::optional<RoomMessage::RoomElsewhere> elsewhere_;
     bool moving_ = false;
-    std::vector<RoomMessage::ToServer> waiting_;  ///< Sent while moving.
+    bool awaitingEntry_ = false;
+    bool inRoom_ = false;                         ///< As the server will see it when it reads what was sent last.
+    std::vector<RoomMessage::ToServer> waiting_;  ///< Sent while moving, or before an entry is answered.
     Clock::time_point lastHeard_ = started_;
     std::optional<Clock::time_point> nextPing_;  ///< Empty until the server has answered.
     std::uint32_t bestRoundTripMs_ = UINT16_MAX;
