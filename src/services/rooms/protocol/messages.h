@@ -201,10 +201,14 @@ using ToClient = std::variant<Goodbye, Welcome, Pong, LobbyChanged, RoomList, Ro
                               PlayerEntered, PlayerLeft, Friends, Rename, SetRoomFlags, Call, StreamUpdate,
                               CreateObject, DestroyObject, RequestView, TransferView, RoomElsewhere>;
 
+/// How a stream's update travels.
+[[nodiscard]] constexpr Delivery StreamDelivery(bool reliable) {
+    return reliable ? Delivery::StreamReliably : Delivery::Stream;
+}
+
 [[nodiscard]] inline Delivery DeliveryOf(const auto& message) {
     const auto* update = std::get_if<StreamUpdate>(&message);
-    if (!update) return Delivery::Ordered;
-    return update->reliable ? Delivery::StreamReliably : Delivery::Stream;
+    return update ? StreamDelivery(update->reliable) : Delivery::Ordered;
 }
 
 }  // namespace oncoming::RoomMessage

@@ -89,8 +89,7 @@ void HostedRoom::Handle(PeerId from, RelayedUpdate update) {
     WireWriter writer(std::move(relayed_));
     writer.Write(LeavingMessage(update));
     relayed_ = writer.Take();
-    const Delivery delivery = update.reliable ? Delivery::StreamReliably : Delivery::Stream;
-    if (MayRelay(sender, relayed_.size())) Send(relayed_, delivery, from);
+    if (MayRelay(sender, relayed_.size())) Send(relayed_, StreamDelivery(update.reliable), from);
 }
 
 void HostedRoom::Handle(PeerId from, CreateObject creation) {
