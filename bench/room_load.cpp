@@ -117,7 +117,7 @@ private:
         }
     }
 
-    void OnPeerGone(PeerId) override { view_ = kNoView; }
+    void OnPeerGone(PeerId, bool) override { view_ = kNoView; }
 
     std::unique_ptr<Transport> transport_;
     int room_;

@@ -35,7 +35,7 @@ void Play(FuzzedDataProvider& input) {
         }
     }
     service.Tick();
-    for (PeerId peer = 0; peer < kPeers; ++peer) service.OnPeerGone(peer);
+    for (PeerId peer = 0; peer < kPeers; ++peer) service.OnPeerGone(peer, true);
 }
 
 }  // namespace

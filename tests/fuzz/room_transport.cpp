@@ -69,7 +69,7 @@ private:
     void OnMessage(PeerId, std::span<const std::uint8_t> bytes) override {
         welcomed_ = welcomed_ || std::holds_alternative<Welcome>(Decode<ToClient>(bytes));
     }
-    void OnPeerGone(PeerId) override { connected_ = false; }
+    void OnPeerGone(PeerId, bool) override { connected_ = false; }
 
     std::unique_ptr<Transport> transport_;
     bool connected_ = false;

@@ -38,7 +38,7 @@ public:
 private:
     void OnPeerConnected(PeerId) override { mostAtOnce = std::max(mostAtOnce, ++connected - gone); }
     void OnMessage(PeerId, std::span<const std::uint8_t>) override {}
-    void OnPeerGone(PeerId) override { ++gone; }
+    void OnPeerGone(PeerId, bool) override { ++gone; }
 
     std::vector<std::unique_ptr<Transport>> transports_;
 };
@@ -83,7 +83,7 @@ public:
 private:
     void OnPeerConnected(PeerId) override { Say(hello_); }
     void OnMessage(PeerId, std::span<const std::uint8_t> bytes) override { heard_.push_back(Decode<ToClient>(bytes)); }
-    void OnPeerGone(PeerId) override { gone_ = true; }
+    void OnPeerGone(PeerId, bool) override { gone_ = true; }
 
     std::unique_ptr<Transport> transport_;
     Hello hello_;

@@ -174,15 +174,20 @@ TEST_F(Tools, TheConnectionTestTellsHowItsConnectionGoesAndWhyItEnds) {
     EXPECT_EQ(Network::Client().gameVersion, "0.0.1");
     Network::Disconnect();
     EXPECT_EQ(Network::Client().LastDisconnectCause(), DisconnectCause::ClientRequest);
-    ASSERT_TRUE(connect());
-    ASSERT_TRUE(WaitUntil([] { return Network::Client().IsReady(); }, 60));
-    server.Stop();
-    ASSERT_TRUE(ended());
+    // A server that shuts down says so; one that dies falls silent.
+    for (const int stop : {ChildProcess::kTerminate, ChildProcess::kKill}) {
+        if (stop == ChildProcess::kKill) server.Start();
+        ASSERT_TRUE(connect());
+        ASSERT_TRUE(WaitUntil([] { return Network::Client().IsReady(); }, 60));
+        server.Stop(stop);
+        ASSERT_TRUE(ended());
+    }
     ASSERT_TRUE(connect());
     ASSERT_TRUE(ended());
     EXPECT_TRUE(logged(testing::internal::GetCapturedStderr(),
                        {"Contecting corvane", "Contected", "Disconected ClientRequest", "Contecting corvane",
-                        "Contected", "Disconected Timeout", "Contecting corvane", "Disconected ServerUnreachable"}));
+                        "Contected", "Disconected ServerGone", "Contecting corvane", "Contected", "Disconected Timeout",
+                        "Contecting corvane", "Disconected ServerUnreachable"}));
     EXPECT_EQ(Network::Client().LastDisconnectCause(), DisconnectCause::ServerUnreachable);
 }
 

@@ -121,7 +121,10 @@ void RoomConnection::OnMessage(PeerId, std::span<const std::uint8_t> bytes) {
     if (!ended_) arrived_.push_back(std::move(message));
 }
 
-void RoomConnection::OnPeerGone(PeerId) { End(DisconnectCause::ServerGone, "the server has gone"); }
+void RoomConnection::OnPeerGone(PeerId, bool closed) {
+    if (closed) return End(DisconnectCause::ServerGone, "the server has gone");
+    End(DisconnectCause::Timeout, "the server does not answer");
+}
 
 void RoomConnection::Transmit(const RoomMessage::ToServer& message) {
     const Bytes bytes = Encode(message);

@@ -42,7 +42,7 @@ private:
     void PassWaiting();
     void OnPeerConnected(PeerId peer) override;
     void OnMessage(PeerId peer, std::span<const std::uint8_t> bytes) override;
-    void OnPeerGone(PeerId peer) override;
+    void OnPeerGone(PeerId peer, bool closed) override;
     void Transmit(const RoomMessage::ToServer& message);
     void AdjustClock(const RoomMessage::Pong& pong);
     /// Until the server has answered, any cause but a refusal means that it could not be reached.

@@ -10,6 +10,8 @@ namespace {
 enum Channel : enet_uint8 { kOrderedChannel, kStreamChannel, kChannels };
 constexpr enet_uint32 kLeastPatienceMs = 4000;
 constexpr enet_uint32 kMostPatienceMs = 5000;
+/// What a connection that is ended on purpose carries, so that its end is told from a time-out.
+constexpr enet_uint32 kClosing = 1;
 constexpr int kListenerBufferBytes = 8 << 20;
 /// So that a flood cannot keep `Poll` from returning.
 constexpr int kMostEventsPerPoll = 20000;
@@ -168,7 +170,7 @@ std::unique_ptr<Transport> Transport::DialFrom(const ServerAddress& address, con
 
 Transport::~Transport() {
     Flush();
-    for (ENetPeer& peer : host_->Peers()) enet_peer_disconnect_now(&peer, 0);
+    for (ENetPeer& peer : host_->Peers()) enet_peer_disconnect_now(&peer, kClosing);
 }
 
 std::uint16_t Transport::Port() const { return host_->enet->address.port; }
@@ -192,7 +194,7 @@ void Transport::Send(std::span<const PeerId> peers, const Bytes& bytes, Delivery
 
 void Transport::Drop(PeerId peer) {
     Flush();
-    enet_peer_disconnect_now(&host_->Peers()[peer], 0);
+    enet_peer_disconnect_now(&host_->Peers()[peer], kClosing);
 }
 
 std::size_t Transport::Backlog(PeerId peer) const {
@@ -217,7 +219,7 @@ void Transport::Poll(Receiver& receiver) {
             const std::unique_ptr<ENetPacket, decltype(&enet_packet_destroy)> packet(event.packet, enet_packet_destroy);
             receiver.OnMessage(peer, {packet->data, packet->dataLength});
         } else {
-            receiver.OnPeerGone(peer);
+            receiver.OnPeerGone(peer, event.data == kClosing);
         }
     }
     Flush();

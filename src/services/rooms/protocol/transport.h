@@ -28,7 +28,8 @@ public:
     public:
         virtual void OnPeerConnected(PeerId peer) = 0;
         virtual void OnMessage(PeerId peer, std::span<const std::uint8_t> bytes) = 0;
-        virtual void OnPeerGone(PeerId peer) = 0;
+        /// `closed` when the peer ended the connection, not when it fell silent.
+        virtual void OnPeerGone(PeerId peer, bool closed) = 0;
 
     protected:
         ~Receiver() = default;

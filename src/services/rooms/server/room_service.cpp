@@ -52,7 +52,7 @@ void RoomService::OnMessage(PeerId peer, std::span<const std::uint8_t> bytes) {
     }
 }
 
-void RoomService::OnPeerGone(PeerId peer) {
+void RoomService::OnPeerGone(PeerId peer, bool /*closed*/) {
     const auto gone = clients_.extract(peer);
     if (!gone || !gone.mapped().region || gone.mapped().sentOnAt) return;
     RemoveFromRoom(gone.mapped());
@@ -222,7 +222,7 @@ void RoomService::Expel(PeerId peer, const std::string& reason) {
     Log::Warning("Rooms: client {} is dropped: {}", peer, reason);
     outlet_.Tell(peer, Goodbye{reason});
     outlet_.Drop(peer);
-    OnPeerGone(peer);
+    OnPeerGone(peer, true);
 }
 
 }  // namespace oncoming

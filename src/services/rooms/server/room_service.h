@@ -21,7 +21,7 @@ public:
 
     void OnPeerConnected(PeerId peer) override;
     void OnMessage(PeerId peer, std::span<const std::uint8_t> bytes) override;
-    void OnPeerGone(PeerId peer) override;
+    void OnPeerGone(PeerId peer, bool closed) override;
     /// Every `kTickInterval`: sends the room lists, renews the allowances and drops clients that hold up a place.
     void Tick();
 
