@@ -4,7 +4,7 @@
 #include "content/screens/campaign/enemy_screens.h"
 #include "content/screens/kit/kit.h"
 #include "content/worlds/menu/globe.h"
-#include "game/race/cameras/input_manager.h"
+#include "game/core/input/input_manager.h"
 #include "game/ui/campaign/earth_render_projection.h"
 #include "game/ui/campaign/map_location_ui_controller.h"
 

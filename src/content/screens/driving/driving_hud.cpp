@@ -1,8 +1,8 @@
 #include "content/screens/driving/driving_hud.h"
 
 #include "content/screens/driving/driving_controls.h"
+#include "game/core/input/input_manager.h"
 #include "game/race/cameras/change_camera.h"
-#include "game/race/cameras/input_manager.h"
 #include "game/race/hud/horn_button.h"
 #include "game/race/minimap/mini_map.h"
 #include "game/race/minimap/mini_map_screenshot.h"

@@ -7,9 +7,9 @@
 #include "content/screens/garage/garage_stage.h"
 #include "content/screens/garage/performance_screen.h"
 #include "content/screens/livery/livery_editor_screen.h"
+#include "game/core/input/input_manager.h"
 #include "game/garage/main_tuning_ui_manager.h"
 #include "game/garage/performance/changer_panel_ui.h"
-#include "game/race/cameras/input_manager.h"
 #include "game/ui/shell/main_back_btn_controller.h"
 
 namespace oncoming {

@@ -1,7 +1,7 @@
 #include "game/garage/appearance/costumize_appearance_manager.h"
 
+#include "game/core/input/input_manager.h"
 #include "game/garage/main_tuning_ui_manager.h"
-#include "game/race/cameras/input_manager.h"
 
 namespace oncoming {
 namespace {

@@ -1,6 +1,6 @@
 #include "game/garage/cameras/camera_orbit_controller.h"
 
-#include "game/race/cameras/input_manager.h"
+#include "game/core/input/input_manager.h"
 
 namespace oncoming {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/input/input.h"
 #include "game/core/extensions.h"
-#include "game/race/cameras/input_manager.h"
+#include "game/core/input/input_manager.h"
 #include "game/ui/shell/main_back_btn_controller.h"
 
 namespace oncoming {

@@ -1,7 +1,7 @@
 #include "game/livery/tools/orbit_cam.h"
 
 #include "engine/input/input.h"
-#include "game/race/cameras/input_manager.h"
+#include "game/core/input/input_manager.h"
 
 namespace oncoming {
 namespace {

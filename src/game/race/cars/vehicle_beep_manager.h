@@ -3,7 +3,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "game/core/extensions.h"
-#include "game/race/cameras/input_manager.h"
+#include "game/core/input/input_manager.h"
 #include "vehicle/car/car_controller.h"
 
 namespace oncoming {

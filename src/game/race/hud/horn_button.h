@@ -3,7 +3,7 @@
 
 #include "engine/input/input.h"
 #include "engine/widgets/controls/control.h"
-#include "game/race/cameras/input_manager.h"
+#include "game/core/input/input_manager.h"
 
 namespace oncoming {
 

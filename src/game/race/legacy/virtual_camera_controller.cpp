@@ -1,7 +1,7 @@
 #include "game/race/legacy/virtual_camera_controller.h"
 
+#include "game/core/input/input_manager.h"
 #include "game/race/cameras/change_camera.h"
-#include "game/race/cameras/input_manager.h"
 #include "game/ui/shell/ui_links_library.h"
 
 namespace oncoming {

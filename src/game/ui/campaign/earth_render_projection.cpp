@@ -2,7 +2,7 @@
 
 #include "game/core/canvas_positioning.h"
 #include "game/core/game_manager.h"
-#include "game/race/cameras/input_manager.h"
+#include "game/core/input/input_manager.h"
 
 namespace oncoming {
 

@@ -1,7 +1,7 @@
 // Tells a self-centring slider whether its object's control is held.
 #pragma once
 
-#include "game/race/visuals/move_slider_to_target.h"
+#include "engine/widgets/controls/move_slider_to_target.h"
 
 namespace oncoming {
 

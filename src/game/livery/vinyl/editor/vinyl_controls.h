@@ -2,9 +2,9 @@
 #pragma once
 
 #include "engine/widgets/controls/joystick.h"
+#include "engine/widgets/controls/move_slider_to_target.h"
+#include "game/core/cameras/smooth_field_of_view.h"
 #include "game/livery/vinyl/editor/vinyl_group.h"
-#include "game/race/visuals/move_slider_to_target.h"
-#include "game/race/visuals/smooth_field_of_view.h"
 
 namespace oncoming {
 

@@ -1,4 +1,4 @@
-#include "game/race/cameras/input_manager.h"
+#include "game/core/input/input_manager.h"
 
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
