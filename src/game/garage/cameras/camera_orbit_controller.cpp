@@ -20,10 +20,9 @@ void CameraOrbitController::Update() {
 
 void CameraOrbitController::RotateAroundTarget(float deltaX, float deltaY) {
     const float seconds = Time::DeltaTime();
-    yaw += (deltaX == 0 && deltaY == 0 ? kIdleDegreesPerSecond : orbitSpeed * deltaX) * seconds;
-    pitch = std::clamp(pitch - orbitSpeed * deltaY * seconds, -minPitch, maxPitch);
-    const Quat rotation = Euler(pitch, yaw, 0);
-    GetObject().SetPose(target->Position() + rotation * Vec3(xOffset, 0, -distance), rotation);
+    if (deltaX == 0 && deltaY == 0) yaw += kIdleDegreesPerSecond * seconds;
+    Turn(deltaX, deltaY, seconds);
+    GetObject().SetPose(PositionAround(target->Position()), Rotation());
 }
 
 }  // namespace oncoming

@@ -2,19 +2,12 @@
 #pragma once
 
 #include "engine/scene/behaviour.h"
+#include "game/core/cameras/orbit.h"
 
 namespace oncoming {
 
-class CameraOrbitController : public Component {
+class CameraOrbitController : public Component, public Orbit {
 public:
-    float orbitSpeed = 15;  ///< Degrees a second for each pixel of drag.
-    float distance = 7;
-    /// Degrees below and above the level.
-    float minPitch = 0;
-    float maxPitch = 45;
-    float xOffset = 0;
-    float pitch = 0;
-    float yaw = 0;
     Ref<Object> target;
 
     /// Takes the pitch and yaw of that object.

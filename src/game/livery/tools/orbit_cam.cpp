@@ -31,11 +31,9 @@ void OrbitCam::Update() {
 
 void OrbitCam::RotateAroundTarget(float deltaX, float deltaY) {
     const float seconds = Time::DeltaTime();
-    if (Input::Touches().size() != 2) {
-        yaw += orbitSpeed * deltaX * seconds;
-        pitch -= orbitSpeed * deltaY * seconds;
-    }
-    pitch = std::clamp(pitch, -minPitch, maxPitch);
+    // Two fingers zoom and do not turn.
+    const bool pinching = Input::Touches().size() == 2;
+    Turn(pinching ? 0 : deltaX, pinching ? 0 : deltaY, seconds);
 
     // Over a list, the wheel scrolls that instead.
     const Object* pointed = Input::Pinch() != 0 ? Pointer::HitAt(Input::PointerPosition()) : nullptr;
@@ -44,8 +42,7 @@ void OrbitCam::RotateAroundTarget(float deltaX, float deltaY) {
 
     focus_ = Lerp(focus_, vinylPosition_.value_or(target->Position()), Approach(kFocusRate, seconds));
     approach_ = Lerp(approach_, vinylPosition_ ? kVinylApproach : 0, Approach(kFocusRate, seconds));
-    const Quat rotation = Euler(pitch, yaw, 0);
-    GetObject().SetPose(focus_ + rotation * Vec3(xOffset, yOffset, approach_ - distance), rotation);
+    GetObject().SetPose(PositionAround(focus_, approach_), Rotation());
 }
 
 }  // namespace oncoming

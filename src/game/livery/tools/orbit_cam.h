@@ -6,21 +6,14 @@
 
 namespace oncoming {
 
-class OrbitCam : public Component {
+class OrbitCam : public Component, public Orbit {
 public:
     /// False while a tool is held; the camera then stands still.
     static inline bool LiveryCamCondition = true;
 
-    float orbitSpeed = 15;  ///< Degrees a second for each pixel of drag.
+    OrbitCam() : Orbit{.minPitch = 2, .maxPitch = 70} {}
+
     float zoomSpeed = 3;
-    float distance = 7;
-    /// Degrees below and above the level.
-    float minPitch = 2;
-    float maxPitch = 70;
-    float xOffset = 0;
-    float yOffset = 0;
-    float pitch = 0;
-    float yaw = 0;
     Ref<Object> target;
     /// Each time that this one is enabled, it takes over that camera's angles.
     Ref<CameraOrbitController> garageCamera;
