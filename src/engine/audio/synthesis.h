@@ -13,7 +13,8 @@ using Signal = std::function<float(float time)>;
 
 /// Scaled so that its loudest sample is `peak`, and faded at both ends so that it does not click.
 [[nodiscard]] SharedClip OneShot(float seconds, float peak, const Signal& signal);
-/// The signal is run on past its end and blended into its start, so that the loop has no seam.
+/// The signal is run on past its end and blended into its start, so that the loop has no seam and no dip in level
+/// where it wraps; it is centred on zero.
 [[nodiscard]] SharedClip Loop(float seconds, float peak, const Signal& signal);
 
 [[nodiscard]] float Sine(float hertz, float time);
@@ -27,6 +28,16 @@ public:
 
 private:
     RandomSource random_;
+};
+
+/// Takes out an offset, and any drift slower than `hertz`.
+class DcBlocker {
+public:
+    float operator()(float input, float hertz = 10);
+
+private:
+    float input_ = 0;
+    float output_ = 0;
 };
 
 /// A resonant two-pole filter. Give it one sample at a time; `hertz` may sweep.

@@ -8,8 +8,6 @@
 namespace oncoming {
 namespace {
 
-/// The device plays a little behind the game's clock; ending a voice on time would cut off its tail.
-constexpr float kDeviceLag = 0.1f;
 constexpr float kLowestPitch = 0.05f;
 constexpr float kHighestPitch = 8;
 constexpr float kHighestGain = 2;
@@ -17,12 +15,17 @@ constexpr float kHighestGain = 2;
 }  // namespace
 
 Voice::Voice(SharedClip clip, bool loop, float volumeScale, const Settings& settings)
-    : clip_(std::move(clip)), loop_(loop), volumeScale_(volumeScale), secondsLeft_(clip_->Seconds() + kDeviceLag) {
-    const ALuint buffer = AudioDevice::BufferOf(clip_);
-    if (!buffer) return;
+    : clip_(std::move(clip)),
+      loop_(loop),
+      volumeScale_(volumeScale),
+      secondsLeft_(clip_->Seconds() + AudioDevice::kLag),
+      rise_(loop ? 0 : 1) {
+    const AudioDevice::Buffer buffer = AudioDevice::BufferOf(clip_);
+    if (!buffer.id) return;
     alGenSources(1, &source_);
     if (!source_) return;
-    alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer));
+    peak_ = buffer.peak;
+    alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer.id));
     alSourcei(source_, AL_LOOPING, loop);
     alSourcei(source_, AL_SOURCE_RELATIVE, AL_TRUE);
     alSourcef(source_, AL_MAX_GAIN, kHighestGain);
@@ -32,17 +35,24 @@ Voice::Voice(SharedClip clip, bool loop, float volumeScale, const Settings& sett
 }
 
 Voice::~Voice() {
-    if (source_) alDeleteSources(1, &source_);
+    if (!source_) return;
+    AudioDevice::SetLevel(this, 0);
+    AudioDevice::FadeOut(source_, std::move(clip_), gain_, peak_);
 }
 
 bool Voice::Advance(float seconds, const Settings& settings) {
     secondsLeft_ -= seconds * settings.pitch;
+    // What was started in this frame is heard from silence first.
     if (source_) Apply(settings);
+    rise_ = std::min(rise_ + seconds / kFadeIn, 1.0f);
     return loop_ || secondsLeft_ > 0;
 }
 
-void Voice::Apply(const Settings& settings) const {
-    alSourcef(source_, AL_GAIN, std::max(settings.gain * volumeScale_, 0.0f));
+void Voice::Apply(const Settings& settings) {
+    const float gain = std::clamp(settings.gain * volumeScale_ * rise_, 0.0f, kHighestGain);
+    AudioDevice::SetLevel(this, gain * peak_);
+    gain_ = gain;
+    alSourcef(source_, AL_GAIN, gain);
     alSourcef(source_, AL_PITCH, std::clamp(settings.pitch, kLowestPitch, kHighestPitch));
     // The library's z points backwards.
     alSource3f(source_, AL_POSITION, settings.direction.x, settings.direction.y, -settings.direction.z);

@@ -90,6 +90,7 @@ void Engine::Frame(float seconds, Drawing drawing) {
     Scene::FinishLoading();
 
     Simulate();
+    modules_->audio.Update(seconds);
     Draw(paused_ ? Drawing::Skip : drawing);
 
     Scheduler::RunEndOfFrameWaits();

@@ -2,16 +2,16 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/synthesis.h"
-#include "support/engine_test.h"
+#include "support/hearing_test.h"
 
 namespace oncoming {
 namespace {
 
-class Audio : public EngineTest {
+class Audio : public HearingTest {
 protected:
     /// The mean level at each ear, once changes of volume have settled.
     Vec2 Loudness() {
-        Step();
+        Step(3);
         std::ignore = AudioDevice::Hear(0.05f);
         const std::vector<Vec2> frames = AudioDevice::Hear(0.1f);
         Vec2 sum;
@@ -60,6 +60,64 @@ TEST_F(Audio, AClipEndsSoonerAtAHigherPitch) {
     EXPECT_TRUE(source.IsPlaying());
     Wait(0.3f);
     EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(Audio, NothingClicksWhenASoundStartsStopsOrGoesWithItsScene) {
+    // A loop that starts at its loudest, as a clip that is blended at its seam may.
+    source.clip = Synthesis::Loop(1, 0.5f, [](float time) { return Synthesis::Sine(440, time + 0.25f / 440); });
+    source.loop = true;
+    source.Play();
+    const std::vector<Vec2> start = Listen(0.1f);
+    const float own = LargestStep(Listen(0.2f));
+    ASSERT_GT(own, 0.01f);
+    EXPECT_LT(std::abs(start.front().x), 1e-3f);
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"start", [] {}},
+        {"start again", [&] { source.Play(); }},
+        {"stop", [&] { source.Stop(); }},
+        {"go with its scene", [&] { source.GetObject().Destroy(); }},
+    };
+    for (const auto& [name, change] : changes) {
+        if (!source.IsPlaying()) source.Play();
+        std::ignore = Listen(0.1f);
+        change();
+        EXPECT_LE(LargestStep(Listen(0.1f)), 1.1f * own) << name;
+    }
+    EXPECT_LT(Peak(Listen(0.1f)), 1e-4f) << "gone";
+}
+
+TEST_F(Audio, TheMixStaysUnderFullScaleAndDoesNotPump) {
+    std::vector<AudioSource*> loops;
+    for (const float hertz : {220.0f, 330.0f, 495.0f}) {
+        AudioSource& loop = Scene::Root().AddChild("Loop").Add<AudioSource>();
+        loop.clip = Synthesis::Loop(1, 0.3f, [=](float time) { return Synthesis::Sine(hertz, time); });
+        loop.loop = true;
+        loop.Play();
+        loops.push_back(&loop);
+    }
+    std::ignore = Listen(0.2f);
+    EXPECT_EQ(AudioDevice::MixGain(), 1) << "there is room for them as they are";
+
+    // A knock that would take the mix well past full scale.
+    source.PlayOneShot(Synthesis::OneShot(
+        1, 0.9f, [](float time) { return Synthesis::Sine(150, time) * Synthesis::Pluck(time, 0.002f, 0.2f); }));
+    std::vector<float> gains;
+    std::vector<Vec2> heard;
+    for (float time = 0; time < 2.5f; time += kFrame) {
+        const std::vector<Vec2> frame = AudioDevice::Hear(kFrame);
+        heard.insert(heard.end(), frame.begin(), frame.end());
+        Step();
+        gains.push_back(AudioDevice::MixGain());
+    }
+    EXPECT_LT(Peak(heard), AudioDevice::kCeiling);
+    EXPECT_GT(Peak(heard), 0.5f) << "limited, not muted";
+    // It holds while the knock rings, rather than following its swell and fall, and comes back up slowly.
+    const auto second = static_cast<std::size_t>(1 / kFrame);
+    EXPECT_LT(gains.front(), 0.9f);
+    EXPECT_EQ(gains[second / 2], gains.front());
+    EXPECT_TRUE(std::ranges::is_sorted(gains));
+    EXPECT_LT(gains.back() / gains.front(), std::pow(10.0f, 6.0f / 20)) << "back up by no more than 6 dB a second";
 }
 
 TEST(Synthesis, ALoopHasNoSeamEvenWhenItsSignalDoesNotRepeat) {
