@@ -22,6 +22,7 @@ SharedClip EngineLoop(const EngineVoice& voice, float load) {
     const auto count = static_cast<float>(voice.cylinders.size());
     Noise noise;
     Filter boom, pipe, rasp, intake, muffler;
+    DcBlocker centre;
     return Loop(1, 0.55f, [&](float time) {
         const float firings = time * kCyclesASecond * count;
         const float strength = voice.cylinders[static_cast<std::size_t>(firings) % voice.cylinders.size()];
@@ -30,7 +31,8 @@ SharedClip EngineLoop(const EngineVoice& voice, float load) {
                            0.9f * pipe.BandPass(pulse, voice.exhaustHertz * 2.9f, 2.5f) +
                            0.9f * load * rasp.BandPass(pulse, voice.exhaustHertz * 7.3f, 2) +
                            0.25f * load * intake.BandPass(noise() * pulse, 1900, 1);
-        return muffler.LowPass(std::tanh(tone * (1.5f + 2 * load)), Lerp(750.0f, 2600.0f, load));
+        // The exhaust pushes harder than it pulls, which leaves an offset.
+        return centre(muffler.LowPass(std::tanh(tone * (1.5f + 2 * load)), Lerp(750.0f, 2600.0f, load)));
     });
 }
 

@@ -9,6 +9,8 @@ namespace {
 
 /// m/s below which the brake pedal engages reverse, and the throttle first gear again.
 constexpr float kStandstill = 0.8f;
+/// m/s by which the wheels that spun at a launch have gripped.
+constexpr float kGripSpeed = 10;
 constexpr float kDriftAngle = 12;    ///< Degrees.
 constexpr float kSlowestDrift = 20;  ///< km/h
 
@@ -107,7 +109,10 @@ float CarController::StepEngine(float forwardSpeed) {
     const float throttle = switches.engineRunning ? input_.throttle * (1 - input_.brake) : 0;
     const float push = drivetrain.Step(limits, {forwardSpeed, throttle, IsGrounded() ? wheelspin_ : 1});
     const float traction = kBestLaunch * body_->Mass();
-    const float launchSpin = drivetrain.Gear() == 0 ? InverseLerp(traction, 2 * traction, std::abs(push)) : 0;
+    // Wheels that spin at a launch grip as the car gathers speed.
+    const float launchSpin = drivetrain.Gear() == 0 ? InverseLerp(traction, 2 * traction, std::abs(push)) *
+                                                          InverseLerp(kGripSpeed, 0, std::abs(forwardSpeed))
+                                                    : 0;
     wheelspin_ = std::max(launchSpin, handling_.Slide() * throttle *
                                           InverseLerp(0, kDriftAngle, std::abs(handling_.SlipAngle())) * kSlideWaste);
     // Easing into the limit of traction, rather than cutting off at it, lets more torque always count for something.

@@ -17,6 +17,8 @@ constexpr float kLiveliness = 1.1f;
 constexpr float kChangeSeconds = 0.16f;
 constexpr float kPushWhileChanging = 0.35f;
 constexpr float kLaunchRpm = 3200;
+/// Share of the wheels' revs that the clutch passes on while it slips at a launch.
+constexpr float kClutchBite = 0.3f;
 constexpr float kRevRate = 14;
 
 // Shares of the rev limit.
@@ -63,8 +65,11 @@ float Drivetrain::Step(const PerformanceLimits& limits, const Load& load) {
     ChooseGear(limits, load);
     const float speed = load.speed * static_cast<float>(direction);
     const float geared = std::abs(speed) / ReachOf(gear_, limits) * kLimitRpm;
-    const float slipping = Lerp(kIdleRpm, Lerp(kLaunchRpm, kLimitRpm, load.wheelspin), load.throttle);
-    rpm_ = Lerp(rpm_, std::min(std::max(geared, slipping), kLimitRpm), Approach(kRevRate, Time::kFixedStep));
+    // The clutch slips from the launch revs until the wheels catch up, and spinning wheels take the revs up towards
+    // the limit; either way the revs rise with the wheels.
+    const float slipping = Lerp(kIdleRpm, kLaunchRpm, load.throttle) + kClutchBite * geared;
+    const float spinning = Lerp(geared, kLimitRpm, load.throttle * load.wheelspin);
+    rpm_ = Lerp(rpm_, std::min(std::max(slipping, spinning), kLimitRpm), Approach(kRevRate, Time::kFixedStep));
 
     const float limit = direction < 0 ? kReverseSpeed : limits.speed / kKmhPerMetreASecond;
     const float share =

@@ -45,6 +45,8 @@ void CarNoises::OnCollisionEnter(const Collision& collision) {
     const float knock = glm::length(collision.impulse) / car_->Body().Mass();
     if (knock < kSoftestKnock || (knock < kCrashKnock && Time::Now() < lastImpact_ + kImpactPause)) return;
     lastImpact_ = Time::Now();
+    // The ears ride the camera, which a crash flings far ahead: the driver's own car is heard from inside it.
+    impacts->positional = car_ != CarController::activePlayerVehicle;
     impacts->PlayOneShot(knock < kCrashKnock ? bump : crash, Lerp(kQuietestBump, 1.0f, knock / kCrashKnock));
 }
 
