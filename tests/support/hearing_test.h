@@ -29,6 +29,15 @@ protected:
         return largest;
     }
 
+    /// The root-mean-square level at the left ear over `count` frames from `from`; from the end when negative.
+    static float Level(const std::vector<Vec2>& frames, std::ptrdiff_t from, std::size_t count) {
+        const std::size_t start =
+            from < 0 ? frames.size() - static_cast<std::size_t>(-from) : static_cast<std::size_t>(from);
+        float power = 0;
+        for (std::size_t i = start; i < start + count; ++i) power += frames.at(i).x * frames.at(i).x;
+        return std::sqrt(power / static_cast<float>(count));
+    }
+
     static float Peak(const std::vector<Vec2>& frames) {
         float peak = 0;
         for (const Vec2 frame : frames) peak = std::max({peak, std::abs(frame.x), std::abs(frame.y)});

@@ -115,11 +115,14 @@ TEST_F(CarSound, TheHornStartsAndStopsWithoutAClick) {
 
     InputManager::BeepTurnCondition(true);
     const std::vector<Vec2> pressed = Listen(0.1f);
-    const float own = LargestStep(Listen(0.5f));
+    const std::vector<Vec2> held = Listen(0.5f);
+    const float own = LargestStep(held);
     ASSERT_GT(own, 0.01f);
     InputManager::BeepTurnCondition(false);
     const std::vector<Vec2> released = Listen(0.2f);
+    EXPECT_LT(Level(pressed, 1, 220), 0.1f * Level(held, 0, 4410)) << "rises from silence";
     EXPECT_LE(LargestStep(pressed), 1.1f * own);
+    EXPECT_GT(Level(released, 1, 220), 0.5f * Level(held, -220, 220)) << "fades rather than stops dead";
     EXPECT_LE(LargestStep(released), 1.1f * own);
     EXPECT_LT(Peak({released.end() - 100, released.end()}), 1e-4f);
 }
@@ -133,10 +136,12 @@ TEST_F(CarSound, LeavingTheSceneFadesTheCarOut) {
     Scene::Load("Road");
     PlayerControls::autopilot = {.throttle = 1, .boost = 1};
     Wait(3);
-    const float own = LargestStep(Listen(0.5f));
+    const std::vector<Vec2> driving = Listen(0.5f);
+    const float own = LargestStep(driving);
     ASSERT_GT(own, 0.01f);
     Scene::Load("Menu");
     const std::vector<Vec2> leaving = Listen(0.3f);
+    EXPECT_GT(Level(leaving, 1, 220), 0.5f * Level(driving, -220, 220)) << "fades rather than stops dead";
     EXPECT_LE(LargestStep(leaving), 1.1f * own);
     EXPECT_LT(Peak({leaving.end() - 100, leaving.end()}), 1e-4f);
 }

@@ -68,21 +68,26 @@ TEST_F(Audio, NothingClicksWhenASoundStartsStopsOrGoesWithItsScene) {
     source.loop = true;
     source.Play();
     const std::vector<Vec2> start = Listen(0.1f);
-    const float own = LargestStep(Listen(0.2f));
+    const std::vector<Vec2> steady = Listen(0.2f);
+    const float own = LargestStep(steady);
     ASSERT_GT(own, 0.01f);
-    EXPECT_LT(std::abs(start.front().x), 1e-3f);
+    EXPECT_LT(std::abs(start[1].x), 1e-3f) << "from silence";
+    EXPECT_LT(Level(start, 1, 220), 0.1f * Level(steady, 0, 4410)) << "rises";
+    EXPECT_LE(LargestStep(start), 1.1f * own);
 
-    const std::vector<std::pair<const char*, std::function<void()>>> changes{
-        {"start", [] {}},
+    // Each is heard to fade, rather than to stop dead.
+    const std::vector<std::pair<const char*, std::function<void()>>> stops{
         {"start again", [&] { source.Play(); }},
         {"stop", [&] { source.Stop(); }},
         {"go with its scene", [&] { source.GetObject().Destroy(); }},
     };
-    for (const auto& [name, change] : changes) {
+    for (const auto& [name, stop] : stops) {
         if (!source.IsPlaying()) source.Play();
-        std::ignore = Listen(0.1f);
-        change();
-        EXPECT_LE(LargestStep(Listen(0.1f)), 1.1f * own) << name;
+        const std::vector<Vec2> before = Listen(0.1f);
+        stop();
+        const std::vector<Vec2> after = Listen(0.1f);
+        EXPECT_GT(Level(after, 1, 220), 0.5f * Level(before, -220, 220)) << name;
+        EXPECT_LE(LargestStep(after), 1.1f * own) << name;
     }
     EXPECT_LT(Peak(Listen(0.1f)), 1e-4f) << "gone";
 }
