@@ -166,6 +166,7 @@ void AudioDevice::SetLevel(const void* voice, float level) {
 }
 
 void AudioDevice::FadeOut(unsigned source, SharedClip clip, float gain, float peak) {
+    if (!current_) return;
     ALint state = AL_STOPPED;
     alGetSourcei(source, AL_SOURCE_STATE, &state);
     if (gain <= 0 || state == AL_STOPPED) return alDeleteSources(1, &source);
