@@ -48,7 +48,7 @@ TEST_F(CarSound, TheEngineFollowsTheThrottleAndNothingClips) {
     };
     const auto hear = [&](DriverInput input, float seconds) {
         PlayerControls::autopilot = input;
-        Wait(seconds);
+        std::ignore = Listen(seconds);
         Heard heard;
         const std::vector<Vec2> frames = AudioDevice::Hear(0.5f);
         for (const Vec2 frame : frames) {

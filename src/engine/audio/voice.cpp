@@ -42,10 +42,18 @@ Voice::~Voice() {
 
 bool Voice::Advance(float seconds, const Settings& settings) {
     secondsLeft_ -= seconds * settings.pitch;
-    // What was started in this frame is heard from silence first.
     if (source_) Apply(settings);
-    rise_ = std::min(rise_ + seconds / kFadeIn, 1.0f);
+    // The device takes on only the latest gain when it first plays a voice, so the rise waits until it has begun
+    // in silence.
+    if (rise_ < 1 && HasBegun()) rise_ = std::min(rise_ + seconds / kFadeIn, 1.0f);
     return loop_ || secondsLeft_ > 0;
+}
+
+bool Voice::HasBegun() const {
+    if (!source_) return true;
+    ALint played = 0;
+    alGetSourcei(source_, AL_SAMPLE_OFFSET, &played);
+    return played > 0;
 }
 
 void Voice::Apply(const Settings& settings) {

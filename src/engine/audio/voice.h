@@ -30,6 +30,7 @@ public:
 
 private:
     void Apply(const Settings& settings);
+    [[nodiscard]] bool HasBegun() const;
 
     SharedClip clip_;
     bool loop_;

@@ -11,8 +11,7 @@ class Audio : public HearingTest {
 protected:
     /// The mean level at each ear, once changes of volume have settled.
     Vec2 Loudness() {
-        Step(3);
-        std::ignore = AudioDevice::Hear(0.05f);
+        std::ignore = Listen(0.1f);
         const std::vector<Vec2> frames = AudioDevice::Hear(0.1f);
         Vec2 sum;
         for (const Vec2 frame : frames) sum += glm::abs(frame);
@@ -67,6 +66,8 @@ TEST_F(Audio, NothingClicksWhenASoundStartsStopsOrGoesWithItsScene) {
     source.clip = Synthesis::Loop(1, 0.5f, [](float time) { return Synthesis::Sine(440, time + 0.25f / 440); });
     source.loop = true;
     source.Play();
+    // Frames may pass before the device first mixes it.
+    Step(3);
     const std::vector<Vec2> start = Listen(0.1f);
     const std::vector<Vec2> steady = Listen(0.2f);
     const float own = LargestStep(steady);
