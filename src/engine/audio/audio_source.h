@@ -11,7 +11,7 @@
 
 namespace oncoming {
 
-/// The fields may change while it plays. Disabling it stops all of its sounds.
+/// The fields may change while it plays. Disabling it stops all of its sounds, each with a short fade.
 class AudioSource : public Component {
 public:
     SharedClip clip;
