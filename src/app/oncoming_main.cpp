@@ -1,6 +1,7 @@
 // The game.
 #include "content/game.h"
 #include "engine/base/log.h"
+#include "engine/platform/application.h"
 
 int main() try {
     oncoming::Engine engine({});
@@ -8,6 +9,9 @@ int main() try {
     engine.Run();
     return 0;
 } catch (const std::exception& error) {
-    oncoming::Log::Error("Oncoming cannot go on: {}", error.what());
+    // A player who started it from a launcher sees no standard error.
+    const std::string message = fmt::format("Oncoming cannot go on: {}", error.what());
+    oncoming::Log::Error("{}", message);
+    oncoming::Application::ShowFatalMessage(message);
     return 1;
 }

@@ -69,6 +69,32 @@ template <class T>
     return value;
 }
 
+/// While one is alive on its thread, reading keeps what fits: a list or map drops each entry that does not, and a
+/// record keeps the default of each such field. Each loss is noted instead of failing the whole value.
+class JsonSalvage {
+public:
+    JsonSalvage() : outer_(current) { current = this; }
+    JsonSalvage(const JsonSalvage&) = delete;
+    ~JsonSalvage() { current = outer_; }
+
+    /// One line for each part that was left out, as "availableCars[2]: ... is not one of the allowed values".
+    std::vector<std::string> losses;
+
+    static inline thread_local JsonSalvage* current = nullptr;
+
+private:
+    JsonSalvage* outer_;
+};
+
+/// What of `json` fits `T`, and the parts that do not. Throws only when nothing of it fits.
+template <class T>
+[[nodiscard]] T SalvageFromJson(const Json& json, std::vector<std::string>& losses) {
+    JsonSalvage salvage;
+    T value = FromJson<T>(json);
+    losses = std::move(salvage.losses);
+    return value;
+}
+
 namespace detail {
 
 template <class T>
@@ -96,6 +122,22 @@ void ReadStep(const Json& json, T& value, UnknownFields unknown, const std::stri
         ReadInto(json, value, unknown);
     } catch (const JsonError& error) {
         throw error.Inside(step);
+    }
+}
+
+/// False when the step does not fit and is to be left out, while salvaging; otherwise as `ReadStep`.
+template <class Read>
+bool Salvaged(Read read) {
+    if (!JsonSalvage::current) {
+        read();
+        return true;
+    }
+    try {
+        read();
+        return true;
+    } catch (const JsonError& error) {
+        JsonSalvage::current->losses.emplace_back(error.what());
+        return false;
     }
 }
 
@@ -127,7 +169,7 @@ void ReadRecord(const Json& json, T& record, UnknownFields unknown) {
         ForEachField<T>([&](auto field) {
             if (entry.key() != field.name) return;
             known = true;
-            if (!entry->is_null()) ReadStep(*entry, record.*field.pointer, unknown, entry.key());
+            if (!entry->is_null()) Salvaged([&] { ReadStep(*entry, record.*field.pointer, unknown, entry.key()); });
         });
         if (!known && unknown == UnknownFields::Reject) throw JsonError("there is no such field", entry.key());
     }
@@ -138,11 +180,16 @@ void ReadList(const Json& json, T& list, UnknownFields unknown) {
     Expect(json.is_array(), "a list");
     if constexpr (requires { list.resize(0); }) {
         list.clear();
-        list.resize(json.size());
-    } else if (json.size() != list.size()) {
-        throw JsonError(fmt::format("expected {} entries", list.size()));
+        for (std::size_t i = 0; i < json.size(); ++i) {
+            typename T::value_type entry{};
+            if (Salvaged([&] { ReadStep(json[i], entry, unknown, fmt::format("[{}]", i)); })) {
+                list.push_back(std::move(entry));
+            }
+        }
+    } else {
+        if (json.size() != list.size()) throw JsonError(fmt::format("expected {} entries", list.size()));
+        for (std::size_t i = 0; i < json.size(); ++i) ReadStep(json[i], list[i], unknown, fmt::format("[{}]", i));
     }
-    for (std::size_t i = 0; i < json.size(); ++i) ReadStep(json[i], list[i], unknown, fmt::format("[{}]", i));
 }
 
 }  // namespace detail
@@ -194,7 +241,13 @@ void ReadInto(const Json& json, T& value, UnknownFields unknown) {
         detail::Expect(json.is_object(), "an object");
         value.clear();
         for (auto entry = json.begin(); entry != json.end(); ++entry) {
-            detail::ReadStep(*entry, value[detail::ReadKey<typename T::key_type>(entry.key())], unknown, entry.key());
+            std::optional<typename T::key_type> key;
+            typename T::mapped_type mapped{};
+            const bool fits = detail::Salvaged([&] {
+                key = detail::ReadKey<typename T::key_type>(entry.key());
+                detail::ReadStep(*entry, mapped, unknown, entry.key());
+            });
+            if (fits) value[std::move(*key)] = std::move(mapped);
         }
     } else {
         detail::ReadList(json, value, unknown);

@@ -12,6 +12,8 @@ namespace oncoming {
 [[nodiscard]] std::string FromUtf16(std::u16string_view text);
 /// The length that the game's rules count.
 [[nodiscard]] int Utf16Length(std::string_view text);
+/// At most `length` UTF-16 units of `text`, cut between letters.
+[[nodiscard]] std::string CutToLength(std::string_view text, int length);
 /// Without the white space at either end.
 [[nodiscard]] std::string_view Trimmed(std::string_view text);
 

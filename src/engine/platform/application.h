@@ -31,6 +31,9 @@ struct Application {
 
     /// Hands a link to the system's browser, as an argument and never through a shell. False if that fails.
     static bool OpenUrl(const std::string& url);
+    /// A window of the system's own with the message and an OK button, for when the game cannot start or go on.
+    /// Returns once it is closed, or at once where there is no display to show it on.
+    static void ShowFatalMessage(const std::string& message);
     /// Ends the game after this frame, as closing the window does.
     static void Quit() { quitRequested = true; }
 };

@@ -1,6 +1,7 @@
 #include "engine/storage/save_file.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/ranges.h>
 #include <sqlite3.h>
 
 #include "engine/base/failure.h"
@@ -17,6 +18,13 @@ bool IsDamage(const SQLite::Exception& error) {
     return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR;
 }
 
+bool IsDiskFull(const std::exception& error, const fs::path& folder) {
+    const auto* database = dynamic_cast<const SQLite::Exception*>(&error);
+    const auto* system = dynamic_cast<const std::system_error*>(&error);
+    return (database && database->getErrorCode() == SQLITE_FULL) ||
+           (system && system->code() == std::errc::no_space_on_device) || DiskIsFull(folder);
+}
+
 /// With its journal, to the first free name.
 fs::path MoveAside(const fs::path& path) {
     fs::path aside;
@@ -31,11 +39,19 @@ fs::path MoveAside(const fs::path& path) {
 
 }  // namespace
 
+bool DiskIsFull(const fs::path& folder) {
+    // A failed write that left less than this was for want of room, whatever the system called it.
+    constexpr std::uintmax_t kRoomForWrites = 256 << 10;
+    std::error_code unknown;
+    const fs::space_info space = fs::space(folder, unknown);
+    return !unknown && space.available < kRoomForWrites;
+}
+
 struct SaveFile::Database : SQLite::Database {
     using SQLite::Database::Database;
 };
 
-SaveFile::SaveFile(const fs::path& path) {
+SaveFile::SaveFile(const fs::path& path) : path_(path) {
     try {
         try {
             Open(path);
@@ -49,22 +65,26 @@ SaveFile::SaveFile(const fs::path& path) {
             Open(path);
         }
     } catch (const std::exception& error) {
-        throw FatalError(fmt::format("cannot open the save file {}: {}", path.string(), error.what()));
+        throw FatalError(fmt::format("cannot open the save file {}: {}", path.string(),
+                                     IsDiskFull(error, path.parent_path()) ? "the disk is full" : error.what()));
     }
 }
 
 SaveFile::~SaveFile() = default;
 
 void SaveFile::Open(const fs::path& path) {
+    const bool found = fs::exists(path);
     database_ = std::make_unique<Database>(path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    // Read before anything is written, so that a damaged file is set aside exactly as it was found.
-    if (database_->execAndGet("SELECT count(*) FROM sqlite_master").getInt() > 0) {
+    // Read before anything is written, so that a damaged file is set aside exactly as it was found. Even an empty
+    // file is no save, since a new one is given its table at once.
+    if (found) {
+        if (!database_->tableExists("entries")) throw SQLite::Exception("it holds no saved values", SQLITE_NOTADB);
         SQLite::Statement rows(*database_, "SELECT key, value FROM entries");
         while (rows.executeStep()) values_[rows.getColumn(0).getString()] = rows.getColumn(1).getString();
     }
+    database_->exec("CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY, value TEXT)");
     // With a write-ahead log a commit survives a kill without waiting for the disk, so it never stalls a frame.
     database_->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
-    database_->exec("CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY, value TEXT)");
 }
 
 std::vector<std::string> SaveFile::Keys() const {
@@ -84,11 +104,16 @@ void SaveFile::DeleteKey(const std::string& key) {
     if (values_.erase(key) > 0) changed_.insert(key);
 }
 
-void SaveFile::SetAside(const std::string& key, std::string_view problem) {
-    const std::string aside = "unreadable:" + key;
-    Log::Error("The saved value \"{}\" cannot be read ({}); it is kept as \"{}\"", key, problem, aside);
+void SaveFile::SetAside(const std::string& key, const std::vector<std::string>& problems) {
+    std::string aside;
+    for (int number = 1; aside.empty() || values_.contains(aside); ++number) {
+        aside = fmt::format("unreadable:{}-{}", key, number);
+    }
+    Log::Error("The saved value \"{}\" cannot be read whole ({}); it is kept as \"{}\"", key, fmt::join(problems, "; "),
+               aside);
     Put(aside, values_.at(key));
     DeleteKey(key);
+    valuesSetAside_.push_back(aside);
 }
 
 bool SaveFile::Commit() {

@@ -7,10 +7,14 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/base/json.h"
 
 namespace oncoming {
+
+/// True when the disk that holds `folder` has no room left for a save's writes.
+[[nodiscard]] bool DiskIsFull(const std::filesystem::path& folder);
 
 /// Reads see writes at once. The writes reach the disk together, at `Commit`, or not at all.
 class SaveFile {
@@ -27,16 +31,36 @@ public:
         Put(key, JsonText(ToJson(value)));
     }
 
-    /// Empty for a missing key, and for a value that does not fit `T`, which is logged and kept under another key.
+    /// Of any value, in bytes: far more than the game writes, and little enough to read without a pause.
+    static constexpr std::size_t kLongestValue = 4 << 20;
+
+    /// Empty for a missing key. A value that does not fit `T` is read as far as it fits (a list without the entries
+    /// that do not, a record without such fields), and its text as found is kept under a key of its own and logged;
+    /// what was read replaces it. Empty when nothing of it fits, or it is longer than `kLongestValue`.
     template <class T>
     [[nodiscard]] std::optional<T> TryLoad(const std::string& key) {
         const auto found = values_.find(key);
         if (found == values_.end()) return std::nullopt;
-        try {
-            return FromJson<T>(ParseJson(found->second));
-        } catch (const JsonError& error) {
-            SetAside(key, error.what());
+        if (found->second.size() > kLongestValue) {
+            SetAside(key, {fmt::format("it is {} bytes long", found->second.size())});
             return std::nullopt;
+        }
+        std::optional<Json> json;
+        try {
+            json = ParseJson(found->second);
+            return FromJson<T>(*json);
+        } catch (const JsonError& error) {
+            std::vector<std::string> losses{error.what()};
+            std::optional<T> kept;
+            if (json) {
+                try {
+                    kept = SalvageFromJson<T>(*json, losses);
+                } catch (const JsonError&) {  // Nothing of it fits: the first problem says why.
+                }
+            }
+            SetAside(key, losses);
+            if (kept) Save(key, *kept);
+            return kept;
         }
     }
 
@@ -46,12 +70,18 @@ public:
     }
 
     void DeleteKey(const std::string& key);
+    /// Moves a value that reads but cannot be right to a key of its own, and logs why. Never over an earlier one:
+    /// the keys are numbered, as "unreadable:playerDollars-2".
+    void SetAside(const std::string& key, const std::vector<std::string>& problems);
 
     /// One transaction for all that has changed. After a failure, which is logged, the next call tries it all again.
     bool Commit();
 
+    [[nodiscard]] const std::filesystem::path& Path() const { return path_; }
     /// Where the file that was found damaged at the start was moved; empty when it could be read.
     [[nodiscard]] const std::filesystem::path& DamagedFileKeptAs() const { return damagedFileKeptAs_; }
+    /// The keys under which values that could not be read whole were kept in this run, in the order they were found.
+    [[nodiscard]] const std::vector<std::string>& ValuesSetAside() const { return valuesSetAside_; }
     /// True from a commit that failed until one succeeds: what has changed since is held in memory only.
     [[nodiscard]] bool WritesFailing() const { return failing_; }
 
@@ -60,11 +90,12 @@ private:
 
     void Open(const std::filesystem::path& path);
     void Put(const std::string& key, std::string text);
-    void SetAside(const std::string& key, std::string_view problem);
 
+    std::filesystem::path path_;
     std::unique_ptr<Database> database_;
     std::map<std::string, std::string> values_;
     std::set<std::string> changed_;
+    std::vector<std::string> valuesSetAside_;
     std::filesystem::path damagedFileKeptAs_;
     bool failing_ = false;
 };

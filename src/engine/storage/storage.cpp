@@ -20,15 +20,18 @@ Storage& OpenStorage() {
 
 }  // namespace
 
-/// The system drops the lock when the process ends, however it ends.
+/// On the folder itself, so that no file can be deleted to get past it. The system drops it when the process ends,
+/// however it ends.
 class Storage::FolderLock {
 public:
     explicit FolderLock(const std::filesystem::path& folder) {
-        std::error_code ignored;  // Opening the lock file reports it.
+        std::error_code ignored;  // Opening the folder reports it.
         std::filesystem::create_directories(folder, ignored);
-        descriptor_ = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (descriptor_ < 0) {
-            throw FatalError(fmt::format("cannot write to the data folder {}: {}", folder.string(), strerror(errno)));
+        descriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (descriptor_ < 0 || access(folder.c_str(), W_OK) != 0) {
+            const std::string problem = DiskIsFull(folder.parent_path()) ? "the disk is full" : strerror(errno);
+            if (descriptor_ >= 0) close(descriptor_);
+            throw FatalError(fmt::format("cannot write to the data folder {}: {}", folder.string(), problem));
         }
         if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
             close(descriptor_);
