@@ -1,4 +1,5 @@
 #include "content/data/game_data.h"
+#include "game/core/campaign/company_save_data_base.h"
 #include "game/core/economy/money_manager.h"
 #include "game/core/economy/player_level_manager.h"
 #include "game/core/game_manager.h"
@@ -10,6 +11,8 @@ namespace oncoming {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 using PlayerData = GameTest;
 
 PlayerMainData& profile = DataBase::playerMainData;
@@ -50,6 +53,60 @@ TEST_F(PlayerData, EndingTheGameAtAnyMomentOfStartUpLosesNothing) {
     EXPECT_TRUE(profile.Owns(VehicleName::Golf2));
     EXPECT_EQ(money.dollars.Value(), 777);
     EXPECT_NEAR(GameSettings::audioMixerMusic.volume, -12.04f, 0.01f);
+}
+
+TEST_F(PlayerData, ADamagedPageKeepsWhatReadsAndThePlayerIsToldOnceWhereTheRestIsKept) {
+    ASSERT_EQ(RunPlaytest(folder.Path(), "until-text \"New Player\"").status, 0);
+    {
+        Storage storage(folder.Path());
+        auto campaign = Saves().Load<Json>("CompanySaveData_EnemyState");
+        campaign["0"][0]["state"] = "Defeated";
+        campaign["0"][1]["state"] = 7;
+        campaign["0"][2]["state"] = "Open";
+        Saves().Save("CompanySaveData_EnemyState", campaign);
+        Saves().Save("availableCars", Json::array({"HondaB13", "Batmobile", "Golf2", "Camaro"}));
+        Saves().Save("vehiclesInfoV2", Json::object());
+        Saves().Save("playerDollars", "a lot");
+        storage.Commit();
+    }
+    StartGame();
+    CompanySaveDataBase& campaign = GameData::Get().campaignProgress;
+    campaign.Load();
+    EXPECT_THAT(profile.availableCars.Value(),
+                ElementsAre(VehicleName::HondaB13, VehicleName::Golf2, VehicleName::Camaro));
+    for (const VehicleName car : profile.availableCars.Value()) {
+        EXPECT_EQ(profile.vehiclesInfo.Value().at(car).boughtUpgrades.size(), 9u)
+            << NameOf(car) << " has what it came with";
+    }
+    EXPECT_EQ(campaign.enemyStates.at(0)[1].state, EnemyCardState::Defeated) << "beaten, since the next one is open";
+    EXPECT_EQ(money.dollars.Value(), 10000);
+    EXPECT_EQ(Saves().Load<std::string>("unreadable:playerDollars-1"), "a lot");
+
+    Wait(0.5f);
+    for (const char* kept : {"unreadable:availableCars-1", "unreadable:vehiclesInfoV2-1", "unreadable:playerDollars-1",
+                             "unreadable:CompanySaveData_EnemyState-1"}) {
+        EXPECT_TRUE(Shows(kept)) << kept;
+    }
+    ASSERT_TRUE(Play("tap \"Continue\"\nwait 0.5"));
+    EXPECT_FALSE(Shows("Part of your save"));
+    playtest.reset();
+    const PlaytestRun again = RunPlaytest(folder.Path(), "until-text \"New Player\"\nwait 1\ntexts");
+    EXPECT_THAT(again.output, Not(HasSubstr("Part of your save"))) << "told once";
+    expectedErrors = 5;
+}
+
+TEST_F(PlayerData, ARecordTellsOfACarOwnedAndAStoredNameIsCutToWhatTheProfileAllows) {
+    PlayerVehicleInfo bought{VehicleName::Mustang, {}, {}};
+    Given("vehiclesInfoV2", OrderedMap<VehicleName, PlayerVehicleInfo>{{VehicleName::Mustang, bought}});
+    Given("playerName", std::string(1 << 20, 'N'));
+    VehicleData signed_ = VehicleDataPool::DefaultData(VehicleName::HondaB13);
+    signed_.stickerSlots.assign(1, {{StickerItem{.text = std::string(100000, 'S')}}});
+    Given("DataPoolHondaB13", signed_);
+    StartGame();
+    EXPECT_TRUE(profile.Owns(VehicleName::Mustang));
+    EXPECT_EQ(profile.playerName.Value(), "NNNNNNNNNN");
+    EXPECT_EQ(GameData::Get().vehicles.Data.at(VehicleName::HondaB13).FirstLivery()[0].text, std::string(24, 'S'));
+    expectedErrors = 1;
 }
 
 TEST_F(PlayerData, MoneyStaysInRangeAndAnUnaffordablePaymentChangesNothing) {

@@ -11,7 +11,6 @@ using namespace Theme;
 using Editor = LiveryUIController;
 
 constexpr float kListWidth = 236;
-constexpr int kLongestText = 24;
 constexpr Vec2 kBetweenPanels{0.06f, 0.1f};
 
 /// A player's text may be long: it goes onto more lines before it gets smaller.
@@ -57,7 +56,7 @@ Piece Answers(Ref<Button>& no, const char* noKey, Ref<Button>& yes, const char* 
 
 Piece TextDialog(LiveryInputUIPanel& panel) {
     return Dialog("StickerText", Title().Centered().Into(panel.previewTitel),
-                  TextBox("livery.text", kLongestText).Into(panel.inputField),
+                  TextBox("livery.text", StickerItem::kLongestText).Into(panel.inputField),
                   Answers(panel.exitBtn, "livery.cancel", panel.confirumneBtn, "ok"))
         .Into(panel.canvasGroup);
 }

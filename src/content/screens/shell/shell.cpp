@@ -71,6 +71,11 @@ void BuildSaveNotices(Object& object) {
                    MainButton("save.damaged.close").Into(notices.damagedClose))
                 .Into(notices.damagedDialog)
                 .Hidden(),
+            Dialog("SavePartUnreadable", Icon("alert-circle-outline", kLargeTarget).Tint(kAccent),
+                   Title("save.part.title").Centered(), Body().Tint(kMutedText).Centered().Into(notices.partText),
+                   MainButton("save.part.close").Into(notices.partClose))
+                .Into(notices.partDialog)
+                .Hidden(),
             Panel(Row(Icon("content-save").Tint(kDanger), Body("save.failing").Grow()).Gap(kPadding))
                 .Named("SaveFailing")
                 .Width(kDialogWidth)

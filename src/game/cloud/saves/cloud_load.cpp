@@ -101,7 +101,7 @@ void CloudLoad::ApplyMainData(const Json& reply, const std::string& displayName)
     bool named = false;
     ForEachMember("LoadPlayerMainData", reply, [&](const std::string& key, const Json& value) {
         if (key == "playerName") {
-            Restore(DataBase::playerMainData.playerName, value);
+            DataBase::playerMainData.playerName.SetValue(PlayerMainData::BoundedName(FromJson<std::string>(value)));
             named = true;
         } else if (key == "avatarIndex") {
             Restore(DataBase::playerMainData.avatarIndex, value);
@@ -179,6 +179,7 @@ void CloudLoad::ConvertJsonToPlayerVehicleInfo(VehicleDataPool& pool, VehicleNam
     VehicleData& car = pool.Data.at(vehicleName);
     if (car.stickerSlots.empty()) car.stickerSlots.emplace_back();
     car.stickerSlots.front().stickers = std::move(document.stickers);
+    car.BoundTexts();
     car.currentColor = document.bodyColor;
     car.currentWheelsColor = document.rimsColor;
     car.SetPaintType(EnumFromNumber<PaintType>(document.bodyMaterialTypeIndex).value_or(PaintType::GLOSS));

@@ -18,6 +18,48 @@ void CompanySaveDataBase::Load() {
     auto stored = Saves().TryLoad<decltype(enemyStates)>(kSaveKey);
     if (!stored) return Save();
     enemyStates = std::move(*stored);
+    if (FillGaps()) Save();
+}
+
+bool CompanySaveDataBase::FillGaps() {
+    const OrderedMap<int, std::vector<EnemyProgress>> read = enemyStates;
+    SetDefaultData();
+    for (auto& [index, list] : enemyStates) {
+        const auto* found = read.Find(index);
+        for (EnemyProgress& enemy : list) {
+            enemy.state = EnemyCardState::None;
+            if (!found) continue;
+            const auto same = std::ranges::find(*found, enemy.name, &EnemyProgress::name);
+            if (same != found->end()) enemy.state = same->state;
+        }
+    }
+    for (const auto& [index, list] : read) {
+        for (const EnemyProgress& enemy : list) {
+            auto& known = enemyStates[index];
+            if (!enemy.name.empty() && std::ranges::count(known, enemy.name, &EnemyProgress::name) == 0) {
+                known.push_back(enemy);
+            }
+        }
+    }
+    std::vector<EnemyProgress*> enemies;
+    for (int index = 0; index < std::ssize(locationsDataBase->locations); ++index) {
+        for (EnemyProgress& enemy : enemyStates[index]) enemies.push_back(&enemy);
+    }
+    // The campaign is beaten in order, so an enemy before one that was reached has been beaten.
+    const auto reached = std::ranges::find_if(enemies.rbegin(), enemies.rend(), [](const EnemyProgress* enemy) {
+        return enemy->state == EnemyCardState::Open || enemy->state == EnemyCardState::Defeated;
+    });
+    const std::ptrdiff_t lastReached = enemies.rend() - reached - 1;
+    const bool nextIsOpen = lastReached < 0 || enemies[lastReached]->state == EnemyCardState::Defeated;
+    for (std::ptrdiff_t i = 0; i < std::ssize(enemies); ++i) {
+        if (enemies[i]->state != EnemyCardState::None) continue;
+        if (i < lastReached) {
+            enemies[i]->state = EnemyCardState::Defeated;
+        } else {
+            enemies[i]->state = i == lastReached + 1 && nextIsOpen ? EnemyCardState::Open : EnemyCardState::Locked;
+        }
+    }
+    return enemyStates != read;
 }
 
 void CompanySaveDataBase::Save() {

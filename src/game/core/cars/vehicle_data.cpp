@@ -1,5 +1,7 @@
 #include "game/core/cars/vehicle_data.h"
 
+#include "engine/base/text.h"
+
 namespace oncoming {
 
 VehicleDataItem VehicleData::GetVehiclePerformance() const {
@@ -18,6 +20,12 @@ void VehicleData::SetPaintType(PaintType type) {
 void VehicleData::Fit(ModelDetail detail, int kitIndex) {
     const auto fitted = std::ranges::find(assemblyData, detail, &VehicleAssemblyDataItem::detail);
     (fitted == assemblyData.end() ? assemblyData.emplace_back() : *fitted) = {detail, kitIndex};
+}
+
+void VehicleData::BoundTexts() {
+    for (LiverySlotItem& slot : stickerSlots) {
+        for (StickerItem& sticker : slot.stickers) sticker.text = CutToLength(sticker.text, StickerItem::kLongestText);
+    }
 }
 
 }  // namespace oncoming

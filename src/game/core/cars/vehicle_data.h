@@ -31,6 +31,9 @@ struct SaveVector3 {
 BOOST_DESCRIBE_STRUCT(SaveVector3, (), (x, y, z))
 
 struct StickerItem {
+    /// Of `text`, in UTF-16 units: what the sticker editor lets the player type.
+    static constexpr int kLongestText = 24;
+
     int index = 0;           ///< Into the catalogue's images, or its fonts.
     std::int16_t layer = 0;  ///< Later layers are drawn on top.
     SaveVector3 color;
@@ -107,6 +110,8 @@ struct VehicleData {
     void SetPaintType(PaintType type);
     /// Replaces the slot's item, or appends one.
     void Fit(ModelDetail detail, int kitIndex);
+    /// Cuts every sticker's text to what the editor allows: a stored or received one may be of any length.
+    void BoundTexts();
 
     bool operator==(const VehicleData&) const = default;
 };

@@ -27,7 +27,10 @@ void VehicleDataPool::SaveAll() {
 
 void VehicleDataPool::Load(VehicleName vehicleName) {
     if (vehicleName == kUnsavedCar) return;
-    if (auto stored = Saves().TryLoad<VehicleData>(SaveKey(vehicleName))) Data[vehicleName] = std::move(*stored);
+    if (auto stored = Saves().TryLoad<VehicleData>(SaveKey(vehicleName))) {
+        stored->BoundTexts();
+        Data[vehicleName] = std::move(*stored);
+    }
     SetDefaultData(vehicleName);
     upToDate_.insert(vehicleName);
 }

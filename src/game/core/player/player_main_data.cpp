@@ -1,9 +1,13 @@
 #include "game/core/player/player_main_data.h"
 
+#include <fmt/ranges.h>
+
+#include "engine/base/text.h"
 #include "game/core/cars/vehicle_upgrade_pool.h"
 #include "game/core/game_analytics.h"
 #include "game/core/game_manager.h"
 #include "game/core/player/data_base.h"
+#include "game/core/settings/hidden_settings.h"
 
 namespace oncoming {
 namespace {
@@ -37,7 +41,11 @@ Task<> PlayerMainData::LoadAll() {
         Log::Debug("geted aIndex={}", aIndex);
         avatarIndex.SetValue(aIndex);
     }
+    if (std::string bounded = BoundedName(playerName.Value()); bounded != playerName.Value()) {
+        playerName.SetValue(std::move(bounded));
+    }
     loaded_ = true;
+    KeepRecordsConsistent();
 
     if (availableCars.Value().empty()) {
         AddBoughtCar(kStarterCar, GameManager::instance->vehiclePool->Data.at(kStarterCar));
@@ -63,8 +71,12 @@ void PlayerMainData::SaveAll() const {
     Save(es_avatarIndex, avatarIndex);
 }
 
+std::string PlayerMainData::BoundedName(std::string_view name) {
+    return CutToLength(name, HiddenSettings::maxLengthOfNickname);
+}
+
 void PlayerMainData::SetAndSavePlayerName(std::string newPlayerName) {
-    playerName.SetValue(std::move(newPlayerName));
+    playerName.SetValue(BoundedName(newPlayerName));
     Save(es_playerName, playerName);
 }
 
@@ -87,6 +99,42 @@ void PlayerMainData::AddBoughtCar(VehicleName vehicleName, const VehicleData& da
     if (RecordStockUpgrades(vehicleName)) carBought.Invoke(RecordOf(vehicleName));
 }
 
+void PlayerMainData::KeepRecordsConsistent() {
+    // Only a purchase makes a record, so a record tells of a car owned.
+    std::vector<VehicleName> owned;
+    for (const VehicleName car : availableCars.Value()) {
+        if (std::ranges::count(owned, car) == 0) owned.push_back(car);
+    }
+    for (const auto& [car, record] : vehiclesInfo.Value()) {
+        if (std::ranges::count(owned, car) == 0) owned.push_back(car);
+    }
+    if (owned != availableCars.Value()) {
+        Log::Error("PlayerMainData: the saved cars [{}] are not those with records; the cars owned are [{}]",
+                   fmt::join(availableCars.Value(), ", "), fmt::join(owned, ", "));
+        if (Saves().KeyExists(es_availableCars))
+            Saves().SetAside(es_availableCars, {"it does not list every car bought"});
+        availableCars.SetValue(std::move(owned));
+        Save(es_availableCars, availableCars);
+    }
+    std::vector<VehicleName> unrecorded;
+    for (const VehicleName car : availableCars.Value()) {
+        if (!vehiclesInfo.Value().contains(car)) unrecorded.push_back(car);
+    }
+    if (unrecorded.empty()) return;
+    // What a car came with is known; what was bought for it since is lost.
+    Log::Error("PlayerMainData: the owned cars [{}] have no record; each is given what it came with",
+               fmt::join(unrecorded, ", "));
+    if (Saves().KeyExists(es_vehiclesInfo)) Saves().SetAside(es_vehiclesInfo, {"it has no record of some cars owned"});
+    for (const VehicleName car : unrecorded) {
+        PlayerVehicleInfo& record = RecordOf(car);
+        for (const auto& [detail, kitIndex] : GameManager::instance->vehiclePool->Data.at(car).assemblyData) {
+            record.ChangeEstablishedDetail(detail, kitIndex, true);
+        }
+        RecordStockUpgrades(car);
+    }
+    Save(es_vehiclesInfo, vehiclesInfo);
+}
+
 bool PlayerMainData::RecordStockUpgrades(VehicleName vehicleName) {
     if (!vehicleUpgradePool_) {
         Log::Error("PlayerMainData: AddBoughtCar: null reference to vehicleUpgradePool");
@@ -105,7 +153,10 @@ bool PlayerMainData::RecordStockUpgrades(VehicleName vehicleName) {
                     "progressCondition={}",
                     division, part, index, level.established, level.progressCondition);
                 if (level.progressCondition == ProgressCondition::Bought) {
-                    AddVehicleUpgrade(division, part, index, level.established);
+                    PlayerVehicleInfo& record = RecordOf(vehicleName);
+                    record.ChangeEstablishedUpgrade(division, part, index, level.established);
+                    Log::Debug("PlayerMainData: AddBoughtVehicleUpgrade: boughtUpgrades.Count={}",
+                               record.boughtUpgrades.size());
                 }
             }
             SaveChangesInUpgrades(division, part);

@@ -24,10 +24,14 @@ public:
     /// `AddVehicleInfo` has brought a car that was not owned; for the list of owned cars.
     Event<VehicleName> carRestored;
 
-    /// A player without a car is given the starter.
+    /// A player without a car is given the starter. What part of a damaged save tells is kept: a record tells of a
+    /// car owned, and an owned car without a record gets what it came with.
     Task<> LoadAll();
     void SaveAll() const;
+    /// Cut to what the profile allows.
     void SetAndSavePlayerName(std::string newPlayerName);
+    /// The longest start of `name` that the profile allows: a stored or received name may be of any length.
+    [[nodiscard]] static std::string BoundedName(std::string_view name);
     /// Hands the store the table from which a new car's stock upgrades are recorded.
     void GetVehicleUpgradePool(VehicleUpgradePool& pool);
 
@@ -56,6 +60,7 @@ public:
 private:
     PlayerVehicleInfo& RecordOf(VehicleName vehicleName);
     bool RecordStockUpgrades(VehicleName vehicleName);
+    void KeepRecordsConsistent();
 
     Ref<VehicleUpgradePool> vehicleUpgradePool_;
 };
