@@ -67,6 +67,10 @@ void GarageManagerUI::SettleOnChosenCar() {
     if (!ChooseIfOwned(Shown())) changeVehicleManager->ShowWhenIdle(ChosenCar());
 }
 
+void GarageManagerUI::OpenOnChosenCar() {
+    if (Shown() != ChosenCar()) changeVehicleManager->ShowWhenIdle(ChosenCar());
+}
+
 void GarageManagerUI::SaveAll() {
     vehilceDataPool->SaveAll();
     DataBase::playerMainData.SaveAll();

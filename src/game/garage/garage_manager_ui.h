@@ -28,6 +28,8 @@ public:
     void ActivateButtonBuy(bool condition) { buttonBuy->SetActive(condition); }
     /// On leaving the garage: the shown car becomes the chosen one, or gives way to it if it is not owned.
     void SettleOnChosenCar();
+    /// On entering it: the garage opens on the chosen car, whatever the arrows were touched on the way out.
+    void OpenOnChosenCar();
     void SaveAll();
     /// Loads the menu afresh.
     void LoadLauncher();

@@ -167,11 +167,18 @@ TEST_F(GarageTest, AGoldCarThatIsTooDearSaysGoldIsWanted) {
     EXPECT_EQ(Dollars(), 10'000'000);
 }
 
-TEST_F(GarageTest, ACarThatIsNotOwnedCannotBeTunedOrDrivenAway) {
+TEST_F(GarageTest, ACarThatIsNotOwnedCannotBeTunedOrDrivenAwayAndTheGarageOpensOnTheChosenOne) {
     Enter(0);
     Tap({"Next"});
     EXPECT_FALSE(Shows("Appearance"));
     Tap({"Back"});
+    EXPECT_EQ(Car().vehicleName, kStarter);
+
+    // The arrows take a touch while the garage fades out.
+    Tap({"Garage"});
+    ASSERT_TRUE(Play("tap \"Back\"\ntap \"Previous\"\nwait 1"));
+    Tap({"Garage"});
+    EXPECT_TRUE(Shows("Appearance"));
     EXPECT_EQ(Car().vehicleName, kStarter);
 }
 

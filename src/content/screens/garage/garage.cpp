@@ -53,6 +53,7 @@ Piece Hub(const Garage& garage, ChangerPanelUI& stats, PanelChooseCar& picker, P
 void BindEntrance(const MainMenu& menu, GarageManagerUI& manager) {
     menu.garageButton->onClick.AddListener(&manager, [&manager, controller = menu.controller] {
         controller->mainPanelBtnsPanelCG->blocksPointer = false;
+        manager.OpenOnChosenCar();
         controller->LoadGarage();
         MainBackBTNController::AddNewPanel(&manager, [&manager, controller] {
             manager.SettleOnChosenCar();
