@@ -73,18 +73,27 @@ SaveFile::SaveFile(const fs::path& path) : path_(path) {
 SaveFile::~SaveFile() = default;
 
 void SaveFile::Open(const fs::path& path) {
-    const bool found = fs::exists(path);
-    database_ = std::make_unique<Database>(path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    // Read before anything is written, so that a damaged file is set aside exactly as it was found. Even an empty
-    // file is no save, since a new one is given its table at once.
-    if (found) {
-        if (!database_->tableExists("entries")) throw SQLite::Exception("it holds no saved values", SQLITE_NOTADB);
-        SQLite::Statement rows(*database_, "SELECT key, value FROM entries");
-        while (rows.executeStep()) values_[rows.getColumn(0).getString()] = rows.getColumn(1).getString();
+    if (!fs::exists(path)) Create(path);
+    database_ = std::make_unique<Database>(path.string(), SQLite::OPEN_READWRITE);
+    // Read before anything is written, so that a damaged file is set aside exactly as it was found.
+    if (!database_->tableExists("entries")) throw SQLite::Exception("it holds no saved values", SQLITE_NOTADB);
+    SQLite::Statement rows(*database_, "SELECT key, value FROM entries");
+    while (rows.executeStep()) values_[rows.getColumn(0).getString()] = rows.getColumn(1).getString();
+    database_->exec("PRAGMA synchronous = NORMAL");
+}
+
+void SaveFile::Create(const fs::path& path) {
+    // Made whole under another name, so that a kill leaves either no save or one with its table, which an empty
+    // file is not.
+    const std::string fresh = path.string() + ".new";
+    for (const char* suffix : {"-wal", "-shm", "-journal", ""}) fs::remove(fresh + suffix);
+    {
+        SQLite::Database database(fresh, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        database.exec("CREATE TABLE entries(key TEXT PRIMARY KEY, value TEXT)");
+        // With a write-ahead log a commit survives a kill without waiting for the disk, so it never stalls a frame.
+        database.exec("PRAGMA journal_mode = WAL");
     }
-    database_->exec("CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY, value TEXT)");
-    // With a write-ahead log a commit survives a kill without waiting for the disk, so it never stalls a frame.
-    database_->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    fs::rename(fresh, path);
 }
 
 std::vector<std::string> SaveFile::Keys() const {

@@ -89,6 +89,7 @@ private:
     struct Database;
 
     void Open(const std::filesystem::path& path);
+    static void Create(const std::filesystem::path& path);
     void Put(const std::string& key, std::string text);
 
     std::filesystem::path path_;
