@@ -1,3 +1,6 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include "content/data/game_data.h"
 #include "engine/base/random.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
@@ -5,6 +8,7 @@
 #include "engine/widgets/controls/control.h"
 #include "engine/widgets/inspection.h"
 #include "engine/widgets/pointer.h"
+#include "game/core/cars/vehicle_art_data.h"
 #include "game/core/player/data_base.h"
 #include "game/core/scenes.h"
 #include "game/soak/soak_setting.h"
@@ -19,22 +23,71 @@ constexpr int kActionsAnOuting = 120;
 constexpr int kActionsWhileConnected = 20;
 constexpr std::int64_t kPaintPrice = 500;
 
-/// The money, and everything that can explain a change of it.
+/// As the save file holds it: what the last commit wrote.
+std::int64_t Committed(const std::filesystem::path& folder, const char* key) {
+    SQLite::Database file((folder / "save.db").string(), SQLite::OPEN_READONLY);
+    SQLite::Statement row(file, "SELECT value FROM entries WHERE key = ?");
+    row.bind(1, key);
+    return row.executeStep() ? FromJson<std::int64_t>(ParseJson(row.getColumn(0).getString())) : 0;
+}
+
+/// What the game charges for what `after` holds beyond `before`: a car, its levels beyond stock, its kit pieces.
+MoneyDataStruct PriceOf(const OrderedMap<VehicleName, PlayerVehicleInfo>& before,
+                        const OrderedMap<VehicleName, PlayerVehicleInfo>& after) {
+    const GameData& data = GameData::Get();
+    MoneyDataStruct price{0, 0};
+    for (const auto& [car, record] : after) {
+        const PlayerVehicleInfo* old = before.Find(car);
+        if (!old) {
+            const auto [type, amount] = data.prices.GetVehiclePriceData(car);
+            (type == VehiclePrices::PriceType::Gold ? price.gold : price.dollars) += amount;
+            continue;
+        }
+        for (const auto& [division, part, index, established] : record.boughtUpgrades) {
+            if (old->FindVehicleUpgradeInfo(division, part, index)) continue;
+            price.dollars += data.upgrades.Data.at(car).items.at(division).parts.at(part).levels.at(index).price;
+        }
+        for (const auto& [slot, pieces] : record.boughtDetails) {
+            for (const VehicleDetailInfo& piece : pieces) {
+                if (old->FindDetailInfo(slot, piece.detailIndex)) continue;
+                VehicleArtData art;
+                art.models[slot].kit.resize(static_cast<std::size_t>(piece.detailIndex) + 1);
+                art.SetPrice();
+                price.dollars += art.models[slot].kit.back().price;
+            }
+        }
+    }
+    return price;
+}
+
+/// The money as saved, and everything that can explain a change of it.
 struct Books {
-    std::int64_t dollars = DataBase::moneyData.dollars.Value();
-    std::int64_t gold = DataBase::moneyData.gold.Value();
+    explicit Books(const std::filesystem::path& folder)
+        : dollars(Committed(folder, "playerDollars")), gold(Committed(folder, "playerGold")) {}
+
+    std::int64_t dollars;
+    std::int64_t gold;
     OrderedMap<VehicleName, PlayerVehicleInfo> purchases = DataBase::playerMainData.vehiclesInfo.Value();
     std::tuple<int, int, int> earnings{DataBase::statsData.countOfRaces.Value(),
                                        DataBase::playerLevelData.level.Value(),
                                        DataBase::achievementsData.countOfReceived.Value()};
 
-    [[nodiscard]] bool Explains(const Books& after) const {
+    [[nodiscard]] testing::AssertionResult Explains(const Books& after) const {
         const std::int64_t spent = dollars - after.dollars;
         const std::int64_t goldSpent = gold - after.gold;
-        if (after.earnings != earnings) return spent <= 0 && goldSpent <= 0;
-        if (after.purchases != purchases) return spent >= 0 && goldSpent >= 0;
-        const bool exchanged = spent < 0 && goldSpent > 0;
-        return exchanged || (goldSpent == 0 && (spent == 0 || spent == kPaintPrice));
+        bool explained = false;
+        if (after.earnings != earnings) {
+            explained = spent <= 0 && goldSpent <= 0;
+        } else if (after.purchases != purchases) {
+            const MoneyDataStruct price = PriceOf(purchases, after.purchases);
+            explained = spent == price.dollars && goldSpent == price.gold;
+        } else {
+            const bool exchanged = spent < 0 && goldSpent > 0;
+            explained = exchanged || (goldSpent == 0 && (spent == 0 || spent == kPaintPrice));
+        }
+        if (explained) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "the saved dollars went from " << dollars << " to " << after.dollars
+                                           << " and gold from " << gold << " to " << after.gold;
     }
 };
 
@@ -116,11 +169,12 @@ TEST_P(RandomInput, BreaksNothingAndLeadsToNoDeadEnd) {
     for (int outing = 0, outings = SoakSetting("ONCOMING_SOAK_OUTINGS", 5); outing < outings; ++outing) {
         ASSERT_NO_FATAL_FAILURE(Tap(entrances[outing % entrances.size()]));
         for (int action = 0, connected = 0; action < kActionsAnOuting && connected < kActionsWhileConnected; ++action) {
-            const Books before;
+            const Books before(folder.Path());
             Act();
-            ASSERT_TRUE(before.Explains(Books()))
-                << "dollars went from " << before.dollars << " to " << Books().dollars;
-            ASSERT_EQ(Saves().Load("playerDollars", std::int64_t{}), Books().dollars);
+            playtest->GetGame().Step();  // Which commits what the step has changed.
+            const Books after(folder.Path());
+            ASSERT_TRUE(before.Explains(after));
+            ASSERT_EQ(after.dollars, DataBase::moneyData.dollars.Value());
             connected += RealTimeHold::Any();
         }
         ASSERT_TRUE(FindsTheWayHome());

@@ -3,6 +3,7 @@
 #include "content/data/car_table.h"
 #include "engine/base/random.h"
 #include "game/core/campaign/company_save_data_base.h"
+#include "game/core/cars/vehicle_data_pool.h"
 #include "game/core/player/data_base.h"
 #include "game/soak/soak_setting.h"
 #include "game/support/game_test.h"
@@ -139,6 +140,34 @@ void KillAtRandom(const char* script, void (*check)()) {
         EXPECT_TRUE(round > 0 || Saves().Load("playerDollars", kFortune) != kFortune);
     }
     EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+TEST(RandomKills, AKillFromOutsideAtAnyMomentOfStartUpLosesNothing) {
+    const ScratchFolder folder;
+    VehicleData painted = VehicleDataPool::DefaultData(VehicleName::Golf2);
+    painted.currentColor = {0.25f, 0.5f, 0.75f};
+    {
+        Storage storage(folder.Path());
+        Saves().Save("DataPoolGolf2", painted);
+        Saves().Save("availableCars", std::vector{VehicleName::HondaB13, VehicleName::Golf2});
+        Saves().Save("playerDollars", 777);
+        storage.Commit();
+    }
+    RandomSource random(SoakSetting("ONCOMING_SOAK_SEED", 0));
+    // Long enough for the menu and the garage to have loaded and saved what they keep.
+    constexpr auto kStartUp = std::chrono::milliseconds(2500);
+    for (int round = 0, kills = SoakSetting("ONCOMING_SOAK_KILLS", 3); round < kills; ++round) {
+        ChildProcess game({ChildProcess::Built("oncoming-playtest"), "--data", folder.Path(), "--seed", "1"});
+        game.WriteLine("wait 10\nquit");
+        std::this_thread::sleep_for(std::chrono::duration_cast<Clock::duration>(kStartUp * random.Value()));
+        game.Stop(ChildProcess::kKill);
+    }
+    const Storage storage(folder.Path());
+    EXPECT_THAT(Saves().Load<std::vector<VehicleName>>("availableCars"), testing::Contains(VehicleName::Golf2));
+    EXPECT_EQ(Saves().Load<VehicleData>("DataPoolGolf2").currentColor, painted.currentColor);
+    EXPECT_EQ(Saves().Load("playerDollars", 0), 777);
+    EXPECT_TRUE(Saves().DamagedFileKeptAs().empty());
+    EXPECT_THAT(Saves().ValuesSetAside(), testing::IsEmpty());
 }
 
 TEST(RandomKills, NeverPartAPaymentFromWhatItBought) { KillAtRandom(kShopping, ExpectShoppingPaidFor); }
