@@ -145,7 +145,7 @@ TEST_F(Accounts, AFailureIsShownInWords) {
 
 using CloudReplies = GameTest;
 
-TEST_F(CloudReplies, MalformedOnesBlankNothing) {
+TEST_F(CloudReplies, MalformedOnesBlankNothingAndLongTextsAreCutToTheirScreens) {
     StartGame();
     VehicleDataPool& pool = GameData::Get().vehicles;
     const VehicleData before = pool.Data.at(kCar);
@@ -165,6 +165,15 @@ TEST_F(CloudReplies, MalformedOnesBlankNothing) {
     EXPECT_EQ(DataBase::playerMainData.playerName.Value(), "Ann");
     EXPECT_EQ(pool.Data.at(kCar), before);
     EXPECT_TRUE(DataBase::playerMainData.Owns(VehicleName::Smart));
+
+    const std::string longName(1 << 20, 'A');
+    CloudLoad::ApplyMainData({{"playerName", longName}}, "Ann");
+    EXPECT_EQ(DataBase::playerMainData.playerName.Value(), "AAAAAAAAAA");
+    CloudLoad::ApplyMainData(Json::object(), "Борис Годунов-Старший");
+    EXPECT_EQ(DataBase::playerMainData.playerName.Value(), "Борис Году");
+    CloudLoad::ConvertJsonToPlayerVehicleInfo(
+        pool, kCar, JsonText({{"stickers", Json::array({{{"text", std::string(100000, 'S')}}})}}));
+    EXPECT_EQ(pool.Data.at(kCar).FirstLivery()[0].text, std::string(24, 'S'));
 }
 
 TEST(RequestResponses, AreEqualWhenStateErrorAndDataAre) {
