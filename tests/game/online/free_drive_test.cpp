@@ -179,6 +179,10 @@ TEST_F(FreeDrive, AFriendJoinsALockedRoomThroughTheOlderLobby) {
 
     ASSERT_TRUE(Play("tap \"FriendsPassword\"\ntype \"77\"\ntap \"Join\"\nuntil-scene FreeDrive 120"));
     ASSERT_TRUE(Play("tap \"Message\" 120\ntype \"hello\"\nkey Return down"));
+    // A line whose sender has left shows the name that it carries, as long as the profile allows.
+    FreeDriveLobbyManager::Instance->RPCChat(std::string(200, 'N'), "hi", RoomPlayer{});
+    EXPECT_TRUE(Shows(std::string(10, 'N') + " :"));
+    EXPECT_FALSE(Shows(std::string(11, 'N')));
     EXPECT_TRUE(Finishes(bob));
     EXPECT_EQ(Preferences().Load<std::string>("Ann.oncoming.friends"), "Bob");
 }

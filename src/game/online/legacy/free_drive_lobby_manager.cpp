@@ -1,8 +1,10 @@
 #include "game/online/legacy/free_drive_lobby_manager.h"
 
 #include "engine/base/random.h"
+#include "engine/base/text.h"
 #include "game/core/legacy/v.h"
 #include "game/core/player/data_base.h"
+#include "game/core/settings/hidden_settings.h"
 #include "game/online/chat/net_chat_controller.h"
 #include "game/online/legacy/net_friend_list.h"
 #include "game/online/legacy/player_list_item.h"
@@ -237,7 +239,8 @@ void FreeDriveLobbyManager::RPCChat(const std::string& nickName, const std::stri
     if (text.empty() || text.size() > kLongestName || nickName.size() > kLongestName) return;
     const auto& line =
         chatLines_.emplace_back(chatLinesContent->Instantiate(chatLineTemplate))->Require<ChatLineController>();
-    line.nickNameText->SetText((sender.nickname.empty() ? nickName : sender.nickname) + " :");
+    const std::string& name = sender.nickname.empty() ? nickName : sender.nickname;
+    line.nickNameText->SetText(CutToLength(name, HiddenSettings::maxLengthOfNickname) + " :");
     line.nickNameText->color = kNameColor;
     line.text->SetText(text);
     if (chatLines_.size() <= kChatLines) return;

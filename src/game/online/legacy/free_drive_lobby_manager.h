@@ -42,6 +42,8 @@ public:
     void SetRegion(int index);
     void ChangeNickName();
     void Chat(const Ref<InputField>& field);
+    /// A chat line as the room brings it.
+    void RPCChat(const std::string& nickName, const std::string& text, const RoomPlayer& sender);
     void PlayerListOn();
     void PlayerListOff() { PlayerList->SetActive(false); }
 
@@ -71,7 +73,6 @@ private:
     void LoadLevel() const;
     void ShowLobby(bool inLobby);
     void AddPlayerRow(const RoomPlayer& player);
-    void RPCChat(const std::string& nickName, const std::string& text, const RoomPlayer& sender);
     [[nodiscard]] std::string RoomName() const;
     [[nodiscard]] RoomOptions MapRoom() const;
 
