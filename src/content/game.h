@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "engine/base/run.h"
 #include "engine/loop/engine.h"
 #include "services/session/services.h"
 
@@ -17,6 +18,8 @@ public:
     ~Game();
 
 private:
+    /// The game's statics: its stores, hubs and events. It ends last, so that nothing of this game reaches the next.
+    RunScope run_{RunLevel::Game};
     Services services_;
     std::unique_ptr<GameData> data_;
 };

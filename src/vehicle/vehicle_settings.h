@@ -4,6 +4,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/base/enum.h"
 #include "engine/base/event.h"
+#include "engine/base/run.h"
 
 namespace oncoming {
 
@@ -18,29 +19,29 @@ enum class BehaviourPreset { Realistic = 0, Grip = 1, Drift = 2 };
 
 struct VehicleSettings {
     /// Whether the on-screen controls are shown.
-    static inline bool mobileControls = false;
-    static inline MobileInputType mobileInput = MobileInputType::TouchScreen;
-    static inline BehaviourPreset preset = BehaviourPreset::Grip;
+    static inline PerRun<bool> mobileControls{false};
+    static inline PerRun<MobileInputType> mobileInput{MobileInputType::TouchScreen};
+    static inline PerRun<BehaviourPreset> preset{BehaviourPreset::Grip};
     /// While false, cars take no input and hold their brakes.
-    static inline bool mayMove = true;
+    static inline PerRun<bool> mayMove{true};
     /// Cars are exhibits: they stay where they are put, and their wheels keep the pose that they are given.
-    static inline bool onDisplay = false;
-    static inline bool particles = true;
-    static inline bool skidMarks = true;
+    static inline PerRun<bool> onDisplay{false};
+    static inline PerRun<bool> particles{true};
+    static inline PerRun<bool> skidMarks{true};
 
     /// Engines; and tyres, wind, impacts, horn and passing cars.
-    static inline AudioMixer engineMixer;
-    static inline AudioMixer effectsMixer;
+    static inline PerRun<AudioMixer> engineMixer;
+    static inline PerRun<AudioMixer> effectsMixer;
 
     /// Degrees that a drag across half the screen turns the chase camera by.
-    static inline float orbitSpeed = 100;
+    static inline PerRun<float> orbitSpeed{100};
     /// The chase camera shakes with speed.
-    static inline bool cameraShake = false;
+    static inline PerRun<bool> cameraShake{false};
     /// The chase camera swings with the tilt of the device.
-    static inline bool tiltCamera = false;
+    static inline PerRun<bool> tiltCamera{false};
     /// The mode in which a chase camera wakes. It writes its new mode here, and raises the event.
-    static inline CameraMode cameraMode = CameraMode::TPS;
-    static inline Event<CameraMode> cameraModeChanged;
+    static inline PerRun<CameraMode> cameraMode{CameraMode::TPS};
+    static inline PerRun<Event<CameraMode>> cameraModeChanged;
 };
 
 }  // namespace oncoming

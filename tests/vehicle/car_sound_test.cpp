@@ -74,9 +74,9 @@ TEST_F(CarSound, WithTheCarSliderAtFullEverythingAtOnceStaysUnderFullScale) {
     Object& camera = car.AddChild("Camera");
     camera.SetLocalPosition({0, 2, -6});
     camera.Add<AudioListener>();
-    PlayerControls::autopilot = {.throttle = 1};
+    PlayerControls::autopilot = DriverInput{.throttle = 1};
     Wait(8);
-    PlayerControls::autopilot = {.throttle = 1, .steer = 1, .handbrake = 1, .boost = 1};
+    PlayerControls::autopilot = DriverInput{.throttle = 1, .steer = 1, .handbrake = 1, .boost = 1};
     const std::vector<Vec2> sliding = Listen(1);
     auto& noises = *car.Get<CarNoises>();
     noises.OnCollisionEnter({Scene::Root(), Vec3(0, 0, 1e5f), {}, {}});
@@ -134,7 +134,7 @@ TEST_F(CarSound, LeavingTheSceneFadesTheCarOut) {
     });
     Scene::Register("Menu", [](Object&) {});
     Scene::Load("Road");
-    PlayerControls::autopilot = {.throttle = 1, .boost = 1};
+    PlayerControls::autopilot = DriverInput{.throttle = 1, .boost = 1};
     Wait(3);
     const std::vector<Vec2> driving = Listen(0.5f);
     const float own = LargestStep(driving);
@@ -152,7 +152,7 @@ TEST_F(CarSound, InFirstGearTheRevsFollowTheWheelsFromTheLaunch) {
     Wait(1);
     const CarController& car = *object.Get<CarController>();
     const EngineSound& engine = *object.Find("Engine sound")->Get<EngineSound>();
-    PlayerControls::autopilot = {.throttle = 1};
+    PlayerControls::autopilot = DriverInput{.throttle = 1};
     Wait(0.3f);
     // Each quarter of a second of first gear is heard higher than the one before.
     std::vector<float> pitches;

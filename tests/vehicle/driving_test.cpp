@@ -57,7 +57,7 @@ protected:
     /// Seconds.
     double AccelerateTo(float speed) {
         const double start = Time::Now();
-        PlayerControls::autopilot = {.throttle = 1};
+        PlayerControls::autopilot = DriverInput{.throttle = 1};
         EXPECT_TRUE(WaitUntil([&] { return car->Speed() > speed; }, 60)) << "stuck at " << car->Speed();
         return Time::Now() - start;
     }
@@ -83,7 +83,7 @@ TEST_F(Driving, EveryModelReachesItsLimitChangesLaneThereAndStopsStraight) {
         Drive({.throttle = 1}, 1);
 
         const float heading = Heading();
-        PlayerControls::autopilot = {.brake = 1};
+        PlayerControls::autopilot = DriverInput{.brake = 1};
         EXPECT_TRUE(WaitUntil([&] { return car->Speed() < 3; }, 10));
         EXPECT_NEAR(DeltaAngle(heading, Heading()), 0, 1);
         EXPECT_LT(worstSlip, 5);

@@ -28,7 +28,7 @@ float ResidentMebibytes() {
 
 FrameFigures MeasureFrames(Engine& engine, float seconds) {
     using Milliseconds = std::chrono::duration<double, std::milli>;
-    const bool verticalSync = std::exchange(Application::verticalSync, false);
+    const bool verticalSync = std::exchange<bool>(Application::verticalSync, false);
     FrameFigures figures{.frames = std::max(RoundToInt(seconds / ScriptedGame::kFrame), 1)};
     std::vector<double> whole;
     std::vector<double> withoutDrawing;

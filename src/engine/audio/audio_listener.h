@@ -1,6 +1,7 @@
 // The ears: positional sounds are heard from the object that carries the listener enabled last.
 #pragma once
 
+#include "engine/base/run.h"
 #include "engine/scene/object.h"
 
 namespace oncoming {
@@ -14,7 +15,7 @@ protected:
     void OnEnable() override { active_ = this; }
 
 private:
-    static inline Ref<AudioListener> active_;
+    static inline PerRun<Ref<AudioListener>, RunLevel::Engine> active_;
 };
 
 }  // namespace oncoming

@@ -11,13 +11,32 @@
 
 namespace oncoming {
 
+/// Holds a listener that has no other owner, and ends it when it is destroyed.
+class Subscription {
+public:
+    Subscription() = default;
+    Subscription(Subscription&&) noexcept = default;
+    Subscription& operator=(Subscription&&) noexcept = default;
+
+    [[nodiscard]] const Tracked* Owner() const { return owner_.get(); }
+
+private:
+    struct Holder final : Tracked {};
+
+    std::unique_ptr<Holder> owner_ = std::make_unique<Holder>();
+};
+
 /// Listeners of destroyed owners are skipped. Adding and removing during a call take effect from the next call on.
 /// What a listener throws ends the call and reaches the caller.
 template <class... Args>
 class Event {
 public:
-    /// A listener that is always called.
-    void AddListener(std::function<void(Args...)> call) { Append({.call = std::move(call)}); }
+    /// A listener that is called while the subscription is held.
+    [[nodiscard]] Subscription AddListener(std::function<void(Args...)> call) {
+        Subscription subscription;
+        AddListener(subscription.Owner(), std::move(call));
+        return subscription;
+    }
 
     /// A listener that is called while `owner` exists.
     template <class Call>

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "engine/base/run.h"
+
 namespace oncoming {
 
 class Time {
@@ -33,11 +35,11 @@ public:
     }
 
 private:
-    static inline double now_ = 0;
-    static inline double fixedNow_ = 0;
-    static inline float delta_ = 0;
-    static inline std::int64_t frame_ = 0;
-    static inline bool inFixedStep_ = false;
+    static inline PerRun<double, RunLevel::Engine> now_;
+    static inline PerRun<double, RunLevel::Engine> fixedNow_;
+    static inline PerRun<float, RunLevel::Engine> delta_;
+    static inline PerRun<std::int64_t, RunLevel::Engine> frame_;
+    static inline PerRun<bool, RunLevel::Engine> inFixedStep_;
 };
 
 /// Held while the game deals with something that lives by the wall clock, such as a server.

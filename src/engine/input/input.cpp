@@ -4,6 +4,8 @@
 #include <deque>
 #include <functional>
 
+#include "engine/base/run.h"
+
 namespace oncoming {
 namespace {
 
@@ -20,15 +22,17 @@ struct Happenings {
     float wheel = 0;
 };
 
-std::vector<Touch> touches;
-Vec2 pointer;
-Keys held;
-Happenings frame;
-Vec3 tilt;
-bool editingText = false;
+constexpr RunLevel kEngine = RunLevel::Engine;
+
+PerRun<std::vector<Touch>, kEngine> touches;
+PerRun<Vec2, kEngine> pointer;
+PerRun<Keys, kEngine> held;
+PerRun<Happenings, kEngine> frame;
+PerRun<Vec3, kEngine> tilt;
+PerRun<bool, kEngine> editingText;
 
 /// Reports in their order. One returns false when it has to wait for the next frame, and holds up those behind it.
-std::deque<std::function<bool()>> reports;
+PerRun<std::deque<std::function<bool()>>, kEngine> reports;
 
 std::size_t Bit(Key key) { return static_cast<std::size_t>(key); }
 

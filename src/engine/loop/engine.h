@@ -8,6 +8,7 @@
 #include "engine/base/event.h"
 #include "engine/base/files.h"
 #include "engine/base/math.h"
+#include "engine/base/run.h"
 #include "engine/render/picture.h"
 
 namespace oncoming {
@@ -29,7 +30,7 @@ enum class Drawing {
     Skip,
 };
 
-/// There is one at a time.
+/// There is one at a time. The state that lives for its run, such as the clock and the input, ends with it.
 class Engine {
 public:
     /// After a longer stall the game slows down rather than leaping ahead.
@@ -60,6 +61,8 @@ private:
     void Draw(Drawing drawing);
 
     std::unique_ptr<Modules> modules_;
+    /// Ends before the modules, so that what it held is given back to them.
+    RunScope run_{RunLevel::Engine};
     std::chrono::nanoseconds drawingTime_{};
     bool repeatable_;
     bool paused_ = false;

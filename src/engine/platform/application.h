@@ -5,6 +5,7 @@
 
 #include "engine/base/enum.h"
 #include "engine/base/math.h"
+#include "engine/base/run.h"
 
 namespace oncoming {
 
@@ -12,9 +13,9 @@ BOOST_DEFINE_ENUM_CLASS(ScreenOrientation, Portrait, Landscape)
 
 struct Screen {
     /// In pixels; kept up to date by the window.
-    static inline Size2 size{1280, 720};
+    static inline PerRun<Size2, RunLevel::Engine> size{1280, 720};
     /// Pixels that a notch or rounded corners take from the left, bottom, right and top.
-    static inline Vec4 insets;
+    static inline PerRun<Vec4, RunLevel::Engine> insets;
 
     [[nodiscard]] static Rect SafeArea() { return {{insets.x, insets.y}, Vec2(size) - Vec2(insets.z, insets.w)}; }
     [[nodiscard]] static ScreenOrientation Orientation() {
@@ -24,10 +25,10 @@ struct Screen {
 
 struct Application {
     /// Frames a second at most; 0 or less is no cap.
-    static inline int targetFrameRate = 0;
-    static inline bool verticalSync = true;
-    static inline bool screenMaySleep = false;
-    static inline bool quitRequested = false;
+    static inline PerRun<int, RunLevel::Engine> targetFrameRate{0};
+    static inline PerRun<bool, RunLevel::Engine> verticalSync{true};
+    static inline PerRun<bool, RunLevel::Engine> screenMaySleep{false};
+    static inline PerRun<bool, RunLevel::Engine> quitRequested{false};
 
     /// Hands a link to the system's browser, as an argument and never through a shell. False if that fails.
     static bool OpenUrl(const std::string& url);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/event.h"
+#include "engine/base/run.h"
 #include "engine/render/mesh_data.h"
 #include "engine/render/texture.h"
 
@@ -48,7 +49,7 @@ public:
     };
 
     /// Raised with an empty overlay in every frame that is drawn on the screen.
-    static inline Event<Overlay&> drawing;
+    static inline PerRun<Event<Overlay&>, RunLevel::Engine> drawing;
 
     /// The corners go round the quad, either way.
     void AddQuad(const OverlayStyle& style, const std::array<OverlayVertex, 4>& corners);

@@ -1,9 +1,11 @@
 #include "engine/render/post_processing.h"
 
+#include "engine/base/run.h"
+
 namespace oncoming {
 
 PostProcessing& PostProcessing::Current() {
-    static PostProcessing current;
+    static PerRun<PostProcessing, RunLevel::Engine> current;
     return current;
 }
 

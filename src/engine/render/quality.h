@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/base/run.h"
+
 namespace oncoming {
 
 struct QualityLevel {
@@ -25,13 +27,13 @@ struct Quality {
     }};
 
     /// 0 to 2; anything else counts as the nearest.
-    static inline int level = 2;
+    static inline PerRun<int, RunLevel::Engine> level{2};
     /// The scene is drawn at this share of the screen's size. The interface always has the full size.
-    static inline float renderScale = 1;
+    static inline PerRun<float, RunLevel::Engine> renderScale{1};
     /// Off, a scene keeps only the far haze that hides its edge.
-    static inline bool fog = true;
+    static inline PerRun<bool, RunLevel::Engine> fog{true};
 
-    [[nodiscard]] static int Level() { return std::clamp(level, 0, 2); }
+    [[nodiscard]] static int Level() { return std::clamp<int>(level, 0, 2); }
     [[nodiscard]] static const QualityLevel& Current() { return kLevels[Level()]; }
 };
 

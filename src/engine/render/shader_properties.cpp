@@ -1,9 +1,11 @@
 #include "engine/render/shader_properties.h"
 
+#include "engine/base/run.h"
+
 namespace oncoming {
 
 ShaderProperties& ShaderProperties::Globals() {
-    static ShaderProperties globals;
+    static PerRun<ShaderProperties, RunLevel::Engine> globals;
     return globals;
 }
 

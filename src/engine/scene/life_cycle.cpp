@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/base/failure.h"
+#include "engine/base/run.h"
 #include "engine/scene/injection.h"
 #include "engine/scene/scene.h"
 
@@ -13,10 +14,10 @@ namespace {
 using Components = std::vector<Ref<Component>>;
 
 /// For each frame phase, the started components in the order in which they started.
-std::array<Components, 3> subscribers;
-Components awaitingStart;
-Components doomedComponents;
-std::vector<Ref<Object>> doomedObjects;
+PerRun<std::array<Components, 3>, RunLevel::Engine> subscribers;
+PerRun<Components, RunLevel::Engine> awaitingStart;
+PerRun<Components, RunLevel::Engine> doomedComponents;
+PerRun<std::vector<Ref<Object>>, RunLevel::Engine> doomedObjects;
 
 }  // namespace
 
@@ -153,7 +154,7 @@ void LifeCycle::DestroyNow(Component& component) {
 
 void LifeCycle::RunStarts() {
     while (!awaitingStart.empty()) {
-        for (const Ref<Component>& component : std::exchange(awaitingStart, {})) {
+        for (const Ref<Component>& component : std::exchange<Components>(awaitingStart, {})) {
             if (!component || !component->live_ || component->started_) continue;
             component->started_ = true;
             for (Components& list : subscribers) list.push_back(component);
@@ -180,10 +181,10 @@ void LifeCycle::RunLateUpdates() { RunPhase(Component::FramePhase::Late, "LateUp
 
 void LifeCycle::RunDestructions() {
     while (!doomedComponents.empty() || !doomedObjects.empty()) {
-        for (const Ref<Component>& component : std::exchange(doomedComponents, {})) {
+        for (const Ref<Component>& component : std::exchange<Components>(doomedComponents, {})) {
             if (component) DestroyNow(*component);
         }
-        for (const Ref<Object>& object : std::exchange(doomedObjects, {})) {
+        for (const Ref<Object>& object : std::exchange<std::vector<Ref<Object>>>(doomedObjects, {})) {
             if (object) DestroyNow(*object);
         }
     }

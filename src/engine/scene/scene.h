@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/base/event.h"
+#include "engine/base/run.h"
 #include "engine/base/task.h"
 #include "engine/scene/object.h"
 
@@ -58,7 +59,7 @@ public:
     [[nodiscard]] static Object* FindObject(std::string_view name);
 
     /// For engine modules that keep something for each scene: the old one is gone and the new one not yet built.
-    static inline Event<> unloaded;
+    static inline PerRun<Event<>, RunLevel::Engine> unloaded;
 
     /// For the game loop: swaps in a scene whose preparation has ended.
     static void FinishLoading();

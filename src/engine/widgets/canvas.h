@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/base/run.h"
 #include "engine/widgets/widget.h"
 
 namespace oncoming {
@@ -40,7 +41,7 @@ protected:
 private:
     void FitScreen();
 
-    static inline bool layoutRequested_ = false;
+    static inline PerRun<bool, RunLevel::Engine> layoutRequested_{false};
 };
 
 }  // namespace oncoming

@@ -5,6 +5,7 @@
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/base/run.h"
 
 namespace oncoming {
 namespace {
@@ -14,7 +15,7 @@ using Strings = std::map<std::string, std::string, std::less<>>;
 constexpr std::array kCodes{"en", "ru"};
 constexpr std::string_view kNameKey = "language.name";
 
-std::size_t selectedIndex = 0;
+PerRun<std::size_t, RunLevel::Engine> selectedIndex{0};
 
 const Strings& StringsOf(std::size_t index) {
     static const auto tables = [] {
@@ -45,7 +46,7 @@ std::string Fill(std::string_view text, const TextArguments& arguments) {
 std::string Localization::Get(std::string_view key, const TextArguments& arguments) {
     const Strings& strings = StringsOf(selectedIndex);
     if (const auto found = strings.find(key); found != strings.end()) return Fill(found->second, arguments);
-    static std::set<std::string> reported;
+    static PerRun<std::set<std::string, std::less<>>, RunLevel::Engine> reported;
     if (reported.emplace(key).second) Log::Error("assets/strings/{}.json has no \"{}\"", kCodes[selectedIndex], key);
     return std::string(key);
 }
@@ -70,7 +71,7 @@ bool Localization::Select(std::string_view code) {
     const auto found = std::ranges::find(kCodes, code);
     if (found == kCodes.end()) return false;
     const auto index = static_cast<std::size_t>(found - kCodes.begin());
-    if (std::exchange(selectedIndex, index) != index) changed.Invoke();
+    if (std::exchange<std::size_t>(selectedIndex, index) != index) changed.Invoke();
     return true;
 }
 

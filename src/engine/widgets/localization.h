@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/event.h"
+#include "engine/base/run.h"
 
 namespace oncoming {
 
@@ -40,7 +41,7 @@ public:
     static bool Select(std::string_view code);
 
     /// After another language has been selected.
-    static inline Event<> changed;
+    static inline PerRun<Event<>, RunLevel::Engine> changed;
 };
 
 }  // namespace oncoming

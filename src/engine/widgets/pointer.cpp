@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "engine/base/failure.h"
+#include "engine/base/run.h"
 #include "engine/input/input.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/canvas_group.h"
@@ -21,7 +22,7 @@ struct Finger {
     bool dragging = false;
 };
 
-std::map<int, Finger> fingers;
+PerRun<std::map<int, Finger>, RunLevel::Engine> fingers;
 
 template <class Handler>
 bool Handles(const Object& object) {

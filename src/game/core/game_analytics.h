@@ -2,13 +2,14 @@
 #pragma once
 
 #include "engine/base/json.h"
+#include "engine/base/run.h"
 #include "engine/scene/component.h"
 
 namespace oncoming {
 
 class GameAnalytics : public Component {
 public:
-    static inline Ref<GameAnalytics> instance;
+    static inline PerRun<Ref<GameAnalytics>> instance;
 
     /// Set by the cloud service once the backend is ready.
     std::function<void(const std::string& eventName, const Json& parameters)> send;

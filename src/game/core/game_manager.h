@@ -1,6 +1,7 @@
 // The state of the game that outlives scenes. The menus write it, and the driving scenes read it when they start.
 #pragma once
 
+#include "engine/base/run.h"
 #include "engine/scene/behaviour.h"
 #include "game/core/cars/vehicle_data_pool.h"
 #include "game/core/game_mode.h"
@@ -24,13 +25,13 @@ public:
     static constexpr int kRaceBehaviour = 1;
     static constexpr int kFreeDriveBehaviour = 2;
 
-    static inline Ref<GameManager> instance;
-    static inline GameType GamePlayType = GameType::multyplayer;
-    static inline RaceMode GameRaceMode = RaceMode::standart;
+    static inline PerRun<Ref<GameManager>> instance;
+    static inline PerRun<GameType> GamePlayType{GameType::multyplayer};
+    static inline PerRun<RaceMode> GameRaceMode{RaceMode::standart};
     /// The driving preset that a driving scene gives its cars.
-    static inline int CurrentBehaviour = kRaceBehaviour;
-    static inline std::string currentEnemyName = "Nobody";
-    static inline Ref<LocationData> currentLocationData;
+    static inline PerRun<int> CurrentBehaviour{kRaceBehaviour};
+    static inline PerRun<std::string> currentEnemyName{"Nobody"};
+    static inline PerRun<Ref<LocationData>> currentLocationData;
 
     float DistanceToActivate = 70;  ///< m from the own car within which traffic has a live car
     PlayerInfo firstPlayer;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/base/event.h"
+#include "engine/base/run.h"
 
 namespace oncoming {
 
@@ -9,30 +10,30 @@ class PlayerManager;
 class TrafficVehicleAIController;
 
 struct GlobalEventsManager {
-    static inline Event<> onMainMenuLoad;
+    static inline PerRun<Event<>> onMainMenuLoad;
     /// A race or free-drive scene has woken.
-    static inline Event<> onLocationLoad;
+    static inline PerRun<Event<>> onLocationLoad;
     /// Both cars of the race exist.
-    static inline Event<> startLevel;
+    static inline PerRun<Event<>> startLevel;
     /// Both players of the race are known.
-    static inline Event<> avatarLoad;
+    static inline PerRun<Event<>> avatarLoad;
     /// The online opponent's name has arrived.
-    static inline Event<> endPlayerLoadData;
+    static inline PerRun<Event<>> endPlayerLoadData;
     /// The other peer's traffic list has been read.
-    static inline Event<> endTrafficLoadMulty;
+    static inline PerRun<Event<>> endTrafficLoadMulty;
     /// The countdown has ended.
-    static inline Event<> startRace;
+    static inline PerRun<Event<>> startRace;
 
-    static inline Event<PlayerManager&> crossFinish;
-    static inline Event<PlayerManager&> playerWin;
-    static inline Event<PlayerManager&> playerLose;
+    static inline PerRun<Event<PlayerManager&>> crossFinish;
+    static inline PerRun<Event<PlayerManager&>> playerWin;
+    static inline PerRun<Event<PlayerManager&>> playerLose;
 
     // Hits on a traffic car, hardest first. The capital of the second is Cyrillic.
-    static inline Event<TrafficVehicleAIController&> player_Crashed;
-    static inline Event<TrafficVehicleAIController&> player_Сollided;
-    static inline Event<TrafficVehicleAIController&> player_Scratched;
+    static inline PerRun<Event<TrafficVehicleAIController&>> player_Crashed;
+    static inline PerRun<Event<TrafficVehicleAIController&>> player_Сollided;
+    static inline PerRun<Event<TrafficVehicleAIController&>> player_Scratched;
     /// A crashed race car is back on the road.
-    static inline Event<> player_Rebirth;
+    static inline PerRun<Event<>> player_Rebirth;
 };
 
 }  // namespace oncoming

@@ -6,7 +6,7 @@
 namespace oncoming {
 
 template <class T>
-class ReactiveField final : public Tracked {
+class ReactiveField : public Tracked {
 public:
     ReactiveField() = default;
     explicit ReactiveField(T value) : value_(std::move(value)) {}

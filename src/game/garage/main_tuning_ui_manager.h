@@ -1,13 +1,14 @@
 // The tuning menu: fades between its main buttons and the two tuning screens.
 #pragma once
 
+#include "engine/base/run.h"
 #include "game/core/extensions.h"
 
 namespace oncoming {
 
 class MainTuningUIManager : public Component {
 public:
-    static inline Ref<MainTuningUIManager> instance;
+    static inline PerRun<Ref<MainTuningUIManager>> instance;
 
     Ref<CanvasGroup> appearanceCG;
     Ref<CanvasGroup> performanceCG;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/base/math.h"
+#include "engine/base/run.h"
 #include "engine/scene/component.h"
 
 namespace oncoming {
@@ -15,7 +16,7 @@ struct CameraSettingsItem {
 class CameraFit : public Component {
 public:
     /// That of the car which the local player drives.
-    static inline Ref<CameraFit> activeVehicleCameraSettings;
+    static inline PerRun<Ref<CameraFit>> activeVehicleCameraSettings;
 
     CameraSettingsItem cameraSettings_TPS1;
     CameraSettingsItem cameraSettings_TPS2;

@@ -59,7 +59,7 @@ void ChaseCamera::NextMode() {
 }
 
 void ChaseCamera::Orbit(Vec2 drag) {
-    orbit_ += Vec2(-drag.y, drag.x) * VehicleSettings::orbitSpeed;
+    orbit_ += Vec2(-drag.y, drag.x) * static_cast<float>(VehicleSettings::orbitSpeed);
     orbit_.y = DeltaAngle(0, orbit_.y);
     secondsSinceOrbit_ = 0;
 }

@@ -1,6 +1,7 @@
 // Follows the player's car from behind or from the driver's seat, and lets the player look around it.
 #pragma once
 
+#include "engine/base/run.h"
 #include "engine/render/camera.h"
 #include "vehicle/car/car_controller.h"
 
@@ -9,7 +10,7 @@ namespace oncoming {
 /// Its object also carries the `Camera`. Disabled, it leaves that object to whoever wants to move it.
 class ChaseCamera : public Component {
 public:
-    static inline Ref<ChaseCamera> active;
+    static inline PerRun<Ref<ChaseCamera>> active;
 
     float TPSDistance = 6.1f;  ///< Metres behind the car's middle.
     float TPSHeight = 2.35f;   ///< Metres above the road.

@@ -1,6 +1,7 @@
 // Films the road behind a car, for the dashboard to show. Its object is active while the mirror is wanted.
 #pragma once
 
+#include "engine/base/run.h"
 #include "engine/render/camera.h"
 
 namespace oncoming {
@@ -22,7 +23,7 @@ protected:
     void Update() override { shown_ = this; }
 
 private:
-    static inline Ref<RearMirror> shown_;
+    static inline PerRun<Ref<RearMirror>> shown_;
 };
 
 }  // namespace oncoming

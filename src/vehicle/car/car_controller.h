@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/enum.h"
+#include "engine/base/run.h"
 #include "vehicle/car/drivetrain.h"
 #include "vehicle/car/handling.h"
 #include "vehicle/car/nitro_tank.h"
@@ -25,7 +26,7 @@ struct CarSwitches {
 class CarController : public Component {
 public:
     /// The car that the local player is driving, if any.
-    static inline Ref<CarController> activePlayerVehicle;
+    static inline PerRun<Ref<CarController>> activePlayerVehicle;
 
     PerformanceLimits limits;
     CarSwitches switches;

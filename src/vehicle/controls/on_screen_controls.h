@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "engine/base/run.h"
 #include "engine/widgets/controls/joystick.h"
 #include "vehicle/controls/player_controls.h"
 #include "vehicle/controls/steering_wheel.h"
@@ -35,7 +36,7 @@ private:
 class OrbitArea : public Component, public DragHandler {
 public:
     /// The latest drag, in shares of half the screen's width.
-    static inline Vec2 input;
+    static inline PerRun<Vec2> input;
 
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent&) override { input = {}; }

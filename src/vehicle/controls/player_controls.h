@@ -3,15 +3,16 @@
 
 #include <optional>
 
+#include "engine/base/run.h"
 #include "vehicle/controls/driver_input.h"
 
 namespace oncoming {
 
 struct PlayerControls {
     /// Written by the pedals, buttons, wheel and joystick on the screen.
-    static inline DriverInput onScreen;
+    static inline PerRun<DriverInput> onScreen;
     /// While set, it takes the place of everything else.
-    static inline std::optional<DriverInput> autopilot;
+    static inline PerRun<std::optional<DriverInput>> autopilot;
 
     [[nodiscard]] static DriverInput Read();
 };

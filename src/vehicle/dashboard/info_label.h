@@ -1,6 +1,7 @@
 // A line of text that shows for a moment and fades.
 #pragma once
 
+#include "engine/base/run.h"
 #include "engine/base/tween.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/label.h"
@@ -44,7 +45,7 @@ private:
         group->GetObject().SetActive(alpha > 0);
     }
 
-    static inline Ref<InfoLabel> instance_;
+    static inline PerRun<Ref<InfoLabel>> instance_;
 };
 
 }  // namespace oncoming

@@ -1,6 +1,7 @@
 // People who get into and out of cars, and the manager that hands the camera and the controls back and forth.
 #pragma once
 
+#include "engine/base/run.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/controls/joystick.h"
 #include "vehicle/car/car_controller.h"
@@ -32,7 +33,7 @@ public:
     static constexpr float enterExitSpeedLimit = 20;  ///< km/h
 
     /// Raised by `GetIn` and `GetOut`, so only for a person whom this device controls.
-    static inline Event<Kirv_EnterExitPlayer&, Kirv_EnterExitVehicle&> enteredVehicle, exitedVehicle;
+    static inline PerRun<Event<Kirv_EnterExitPlayer&, Kirv_EnterExitVehicle&>> enteredVehicle, exitedVehicle;
 
     bool canControl = true;
     /// Hidden while seated.

@@ -85,7 +85,7 @@ TEST(Events, SkipDestroyedOwnersAndChangeOnlyForLaterCalls) {
     Event<int> event;
     Counter counter;
     auto doomed = std::make_unique<Counter>();
-    event.AddListener([&](int) {
+    const Subscription first = event.AddListener([&](int) {
         doomed.reset();
         event.RemoveListener(&counter, &Counter::Add);
     });
@@ -95,6 +95,21 @@ TEST(Events, SkipDestroyedOwnersAndChangeOnlyForLaterCalls) {
 
     for (const int amount : {1, 10, 100}) event.Invoke(amount);
     EXPECT_EQ(counter.total, 12);
+}
+
+TEST(Events, AListenerWithoutAnOwnerLastsAsLongAsItsSubscription) {
+    Event<int> event;
+    int total = 0;
+    Subscription kept;
+    {
+        Subscription moved = event.AddListener([&](int amount) { total += amount; });
+        const Subscription dropped = event.AddListener([&](int) { total += 1000; });
+        kept = std::move(moved);
+    }
+    event.Invoke(1);
+    kept = {};
+    event.Invoke(10);
+    EXPECT_EQ(total, 1);
 }
 
 }  // namespace

@@ -30,7 +30,11 @@ struct Witness : Component {
     void OnSceneLoaded(int) override { Note("told"); }
 };
 
-using Scenes = EngineTest;
+/// What the engine of an earlier test noted as it ended is not this test's.
+class Scenes : public EngineTest {
+protected:
+    Scenes() { notes.clear(); }
+};
 
 TEST_F(Scenes, LoadInTheirOrderAndKeepPersistentObjects) {
     struct Keeper : Witness {

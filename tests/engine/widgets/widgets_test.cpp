@@ -103,8 +103,9 @@ TEST_F(WidgetsTest, ValuesAreReportedOnlyWhenTheyChange) {
     Ref<Dropdown> dropdown;
     std::vector<float> values;
     Show(Column(SliderBar(0, 4, true).Into(slider), DropdownBox({"first", "second"}).Into(dropdown)));
-    slider->onValueChanged.AddListener([&](float value) { values.push_back(value); });
-    dropdown->onValueChanged.AddListener([&](int value) { values.push_back(static_cast<float>(value)); });
+    const Subscription sliding = slider->onValueChanged.AddListener([&](float value) { values.push_back(value); });
+    const Subscription choosing =
+        dropdown->onValueChanged.AddListener([&](int value) { values.push_back(static_cast<float>(value)); });
 
     slider->SetValue(0);
     Drag(BoundsOf("Track").Center(), {5000, 0});
@@ -158,7 +159,7 @@ TEST_F(WidgetsTest, ACameraFilmsAWorldCanvasInSiblingOrder) {
     EXPECT_EQ(picture.At(32, 32), (Pixel{255, 255, 255, 255}));
 }
 
-/// Leaves kit.png in the working folder, for a person to look at.
+/// Leaves kit.png in the folder for temporary files, for a person to look at.
 TEST_F(WidgetsTest, EveryThemedPieceIsDrawn) {
     const auto filled = [](Image& image) { image.fillAmount = 0.65f; };
     const auto on = [](Toggle& toggle) { toggle.SetOn(true); };
@@ -182,7 +183,7 @@ TEST_F(WidgetsTest, EveryThemedPieceIsDrawn) {
              .Background(Theme::kControl, 0));
 
     const Picture screen = engine.Screenshot();
-    screen.SavePng("kit.png");
+    screen.SavePng(testing::TempDir() + "kit.png");
     const Size2 onButton = Vec2(BoundsOf("menu.race").min.x + 20, BoundsOf("menu.race").Center().y);
     const Color ground = screen.At(onButton.x, onButton.y).ToColor();
     EXPECT_NEAR(ground.g, (Theme::kAccent.g + Theme::kDeepAccent.g) / 2, 0.02f);

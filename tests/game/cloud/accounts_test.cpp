@@ -54,7 +54,7 @@ const std::string kLogIn = R"(
 class Accounts : public GameTest {
 protected:
     void SetUp() override {
-        setenv("ONCOMING_SERVER", server.Address().Text().c_str(), 1);
+        UseServer(server.Address().Text());
         StartGame();
         ASSERT_TRUE(Play(kOpenAccount + Register("ann@example.com")));
     }

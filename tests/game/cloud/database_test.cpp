@@ -17,7 +17,7 @@ protected:
 
 TEST_F(CloudDatabase, TheNoInternetPanelLastsAsLongAsTheOutage) {
     ServerProcess server;
-    setenv("ONCOMING_SERVER", server.Address().Text().c_str(), 1);
+    UseServer(server.Address().Text());
     server.Stop();
     StartGame();
     const Ref<Object> panel = CloudManager::instance->panelNoInternet;
@@ -65,7 +65,7 @@ TEST_F(CloudDatabase, TheStoresMakeTheRoundTripInTheCloudSaveMode) {
     playtest.emplace(PlaytestOptions{.dataFolder = folder.Path()}, output);
     ASSERT_TRUE(WaitUntil([] { return bool(Authentication::instance); }));
     Authentication::instance->saveMode = DataBase::VerificationOption::cloudDatabase;
-    ASSERT_TRUE(WaitUntil([] { return DataBase::dataIsLoaded; }));
+    ASSERT_TRUE(WaitUntil([] { return bool(DataBase::dataIsLoaded); }));
 
     constexpr std::int64_t kHuge = 3'000'000'000;
     for (int race = 0; race < 2; ++race) {

@@ -2,6 +2,7 @@
 #include "game/core/legacy/player_data_base.h"
 #include "game/core/legacy/save_file_data_handler.h"
 #include "support/engine_test.h"
+#include "support/environment_variable.h"
 
 namespace oncoming {
 namespace {
@@ -17,9 +18,8 @@ TEST_F(OlderFiles, ScrambledValuesComeBackAndMissingOnesGiveTheirDefaults) {
     EXPECT_EQ(DataStorage::LoadColorFromFile("/none.dat"), kBlack);
     EXPECT_EQ(DataStorage::LoadLongFromFile("/none.dat"), -1);
 
-    setenv("ONCOMING_SCRAMBLING_KEY", "1111111111", 1);
+    const EnvironmentVariable otherKey("ONCOMING_SCRAMBLING_KEY", "1111111111");
     EXPECT_THROW((void)DataStorage::LoadDictionaryStringIntFromFile("/choices.dat"), JsonError);
-    unsetenv("ONCOMING_SCRAMBLING_KEY");
 }
 
 TEST_F(OlderFiles, AreRecipheredWithoutLossAndDeletedOnSignOut) {

@@ -20,7 +20,8 @@ MoneyData& money = DataBase::moneyData;
 
 TEST_F(PlayerData, ANewPlayerHasTheStarterCarAndStartingMoney) {
     std::vector<bool> loadedWhenTold;
-    DataBase::eventDataLoaded.AddListener([&](bool) { loadedWhenTold.push_back(DataBase::dataIsLoaded); });
+    const Subscription watching =
+        DataBase::eventDataLoaded.AddListener([&](bool) { loadedWhenTold.push_back(DataBase::dataIsLoaded); });
     StartGame();
     EXPECT_THAT(loadedWhenTold, ElementsAre(false)) << "told once, and before the flag is set";
     DataBase::Initialize(DataBase::VerificationOption::cloudDatabase);

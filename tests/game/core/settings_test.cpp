@@ -43,7 +43,7 @@ TEST_F(SettingsStore, StoredChoicesApplyAtStartButColourCorrectionStaysOn) {
 TEST_F(SettingsStore, FreeDriveTakesTheAcceleratorBackForGood) {
     StartGame();
     std::vector<std::pair<int, int>> told;
-    UISettingsController::changeMobileControllerEvent.AddListener(
+    const Subscription watching = UISettingsController::changeMobileControllerEvent.AddListener(
         [&](int from, int to) { told.emplace_back(from, to); });
 
     GameManager::GameRaceMode = RaceMode::freeDrive;

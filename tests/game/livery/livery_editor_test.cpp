@@ -267,7 +267,7 @@ TEST_F(LiveryBakeTest, AnEmptyListGivesTheBlankCanvasInATextureOfItsOwn) {
 class LiveryInTheCloudTest : public LiveryEditorTest {
 protected:
     void SetUp() override {
-        setenv("ONCOMING_SERVER", server.Address().Text().c_str(), 1);
+        UseServer(server.Address().Text());
         StartGame();
         Authentication& account = *Authentication::instance;
         account.nameRegisterField->SetText("Ann");

@@ -20,7 +20,7 @@ protected:
     explicit OnlineTest(std::vector<std::string> serverOptions = {}) : server(std::move(serverOptions)) {}
 
     void SetUp() override {
-        setenv("ONCOMING_SERVER", server.Address().Text().c_str(), 1);
+        UseServer(server.Address().Text());
         Given("playerName", std::string("Ann"));
         StartGame();
     }

@@ -204,7 +204,7 @@ TEST_F(OnlineRace, ALateIdentityRenamesNobodyAndTheOlderAssemblyMessageDressesOn
     const PlayerInfo& opponent = GameManager::instance->secondPlayer;
     ASSERT_EQ(opponent.playerName, "Bob");
     static int announced = 0;
-    GlobalEventsManager::endPlayerLoadData.AddListener([] { ++announced; });
+    const Subscription counting = GlobalEventsManager::endPlayerLoadData.AddListener([] { ++announced; });
     constexpr RemoteCall<std::string, std::uint8_t, std::string> kIdentity{"ResiveSeconPlayerName"};
     InitializeLevel::instance->GetObject().Require<NetworkView>().Send(kIdentity, Target::All, std::string("Mallory"),
                                                                        std::uint8_t{3}, std::string("someone"));

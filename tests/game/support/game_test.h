@@ -8,6 +8,7 @@
 #include "app/playtest/playtest.h"
 #include "engine/scene/behaviour.h"
 #include "engine/storage/storage.h"
+#include "support/environment_variable.h"
 #include "support/scratch_folder.h"
 
 namespace oncoming {
@@ -23,11 +24,14 @@ PlaytestRun RunPlaytest(const std::filesystem::path& dataFolder, const std::stri
 /// The text of a script of tests/play.
 std::string PlayScript(const std::string& name);
 
-/// The game keeps its state in statics, so it starts once a process; earlier and later runs are `RunPlaytest`.
+/// Each test plays a game of its own, which ends with the test; a second game at once is `RunPlaytest`.
 /// A test fails if the log has more or fewer errors than `expectedErrors` at its end.
 class GameTest : public testing::Test {
 protected:
-    ~GameTest() override { EXPECT_EQ(Log::ErrorCount(), expectedErrors) << "errors in the log"; }
+    ~GameTest() override { EXPECT_EQ(Log::ErrorCount() - errorsBefore_, expectedErrors) << "errors in the log"; }
+
+    /// The game that starts next plays on that server, `host:port`, instead of its own; until the test ends.
+    void UseServer(const std::string& address) { server_.emplace("ONCOMING_SERVER", address); }
 
     /// Writes a value of the save file, before the game starts.
     template <class T>
@@ -55,6 +59,10 @@ protected:
     ScratchFolder folder;
     std::ostringstream output;
     std::optional<Playtest> playtest;
+
+private:
+    int errorsBefore_ = Log::ErrorCount();
+    std::optional<EnvironmentVariable> server_;
 };
 
 }  // namespace oncoming

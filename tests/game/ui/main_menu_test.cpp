@@ -61,7 +61,8 @@ TEST_F(MainMenuTest, PanelsAndTheBackgroundFadeAndTheStripsTakeTurns) {
 TEST_F(MainMenuTest, ASceneIsLoadedBehindTheLoadingScreenWithoutTheTopBar) {
     StartGame();
     std::optional<bool> topBarShown;
-    UpperPanelController::activateEvent.AddListener([&](bool shown) { topBarShown = shown; });
+    const Subscription watching =
+        UpperPanelController::activateEvent.AddListener([&](bool shown) { topBarShown = shown; });
     MainMenuUIController::instance->LoadScene("LocationMap");
     EXPECT_EQ(topBarShown, false);
     EXPECT_EQ(Scene::ActiveName(), "NetTest_Launcher") << "the loading screen fades in first";

@@ -204,7 +204,7 @@ TEST_F(ShellTest, TheNoInternetPanelPollsOnlyWhileItIsShown) {
     auto& panel = *Scene::Find<PanelNoInternet>(Inactive::Include);
     int checks = 0;
     panel.checkInternetConnection.RemoveAllListeners();
-    panel.checkInternetConnection.AddListener([&] { panel.Activate(++checks < 4); });
+    const Subscription checking = panel.checkInternetConnection.AddListener([&] { panel.Activate(++checks < 4); });
     panel.Activate(true);
     ASSERT_TRUE(Play("tap \"Check again\""));
     EXPECT_FALSE(panel.buttonCheckAgain->interactable);

@@ -150,7 +150,7 @@ TEST_F(Tools, ALinkOutsideTheListIsRefused) {
 TEST_F(Tools, TheConnectionTestTellsHowItsConnectionGoesAndWhyItEnds) {
     ServerProcess server;
     // On a server of its own, the game also runs in real time, as the connection does.
-    setenv("ONCOMING_SERVER", server.Address().Text().c_str(), 1);
+    UseServer(server.Address().Text());
     StartGame();
     // The menu starts again after each disconnection, and the tester with it.
     const auto connect = [&] {

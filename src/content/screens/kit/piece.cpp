@@ -39,7 +39,7 @@ Piece& Piece::Named(std::string name) {
 }
 
 Piece& Piece::OnClick(std::function<void()> action) {
-    return Edit<Button>([action](Button& button) { button.onClick.AddListener(action); });
+    return Edit<Button>([action](Button& button) { button.onClick.AddListener(&button, action); });
 }
 
 Piece& Piece::Hidden() {

@@ -163,7 +163,8 @@ Piece TextTools(VinylTextTools& tools) {
                          .Grow()
                          .Into(tools.inputText)
                          .Edit<InputField>([&tools](InputField& field) {
-                             field.onValueChanged.AddListener([&tools](const std::string&) { tools.OnTextEntered(); });
+                             field.onValueChanged.AddListener(&field,
+                                                              [&tools](const std::string&) { tools.OnTextEntered(); });
                          }),
                      QuietButton("vinyl.font").Into(tools.fonts.selectedFontLabel).OnClick([&tools] {
                          tools.ShowFontList();

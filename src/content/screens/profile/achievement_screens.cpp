@@ -51,7 +51,8 @@ void BuildAchievementsScreen(const MainMenu& menu) {
         .With<BackBtnActivator>()
         .Into(page)
         .AddTo(*menu.screens);
-    menu.achievementsButton->onClick.AddListener([page] { Extensions::SetActiveAlpha(page, true); });
+    menu.achievementsButton->onClick.AddListener(menu.achievementsButton.Get(),
+                                                 [page] { Extensions::SetActiveAlpha(page, true); });
 }
 
 void BuildAchievementBanner(Object& object) {

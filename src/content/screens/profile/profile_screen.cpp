@@ -87,7 +87,8 @@ void BuildProfilePanel(Object& object, const MainMenu& menu) {
 void BuildProfileScreen(const MainMenu& menu) {
     const Object& panel = menu.screens->Instantiate([&menu](Object& object) { BuildProfilePanel(object, menu); });
     menu.controller->profilePanelCG = panel.Require<CanvasGroup>();
-    menu.profileButton->onClick.AddListener([controller = menu.controller] { controller->ActivateProfilePanel(true); });
+    menu.profileButton->onClick.AddListener(menu.profileButton.Get(),
+                                            [controller = menu.controller] { controller->ActivateProfilePanel(true); });
 }
 
 }  // namespace oncoming

@@ -99,7 +99,7 @@ void BuildTopBar(Object& parent, MainBackBTNController& back) {
     ExchangeDialog(noRoom).Into(exchange).Hidden().AddTo(parent);
     // Over the dialog that it answers.
     noRoom->SetSiblingIndex(parent.ChildCount());
-    dollars->onClick.AddListener([exchange] { exchange->SetActive(true); });
+    dollars->onClick.AddListener(dollars.Get(), [exchange] { exchange->SetActive(true); });
     // A new scene empties the back stack, which is the dialog's way out.
     Scene::unloaded.AddListener(exchange.Get(), [exchange, noRoom] {
         exchange->SetActive(false);

@@ -2,6 +2,7 @@
 
 #include "content/worlds/scenery/noise.h"
 #include "content/worlds/scenery/scenery.h"
+#include "engine/base/run.h"
 #include "engine/base/workers.h"
 
 namespace oncoming {
@@ -52,7 +53,7 @@ Picture PaintMap() {
 
 /// Painted once a run; the globe is all ocean until then.
 Task<> ShowMap(Object&, MaterialPtr material) {
-    static TexturePtr map;
+    static PerRun<TexturePtr, RunLevel::Engine> map;
     if (!map) map = MakeTexture(co_await RunOnWorker(PaintMap), {.readable = false});
     material->SetMainTexture(map);
 }

@@ -1,6 +1,7 @@
 // The player's e-mail account and its screens. It also starts the player's data, a second after it wakes.
 #pragma once
 
+#include "engine/base/run.h"
 #include "engine/scene/behaviour.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/controls/button.h"
@@ -12,8 +13,8 @@ namespace oncoming {
 
 class Authentication : public Component {
 public:
-    static inline Ref<Authentication> instance;
-    static inline Event<bool> eventActivateUi;
+    static inline PerRun<Ref<Authentication>> instance;
+    static inline PerRun<Event<bool>> eventActivateUi;
 
     DataBase::VerificationOption saveMode = DataBase::VerificationOption::deviceStore;
     Ref<CanvasGroup> canvasGroup;

@@ -1,6 +1,7 @@
 // The game's access to the cloud database, which knows the player by this installation and not by an account.
 #pragma once
 
+#include "engine/base/run.h"
 #include "engine/scene/behaviour.h"
 #include "game/core/player/statistics_data.h"
 #include "services/backend/client/backend.h"
@@ -12,13 +13,13 @@ class CloudManager : public Component {
 public:
     static constexpr char pathToExistingRatingValues[] = "existingRatingValues/";
 
-    static inline Ref<CloudManager> instance;
+    static inline PerRun<Ref<CloudManager>> instance;
     /// The backend can be used, though its server may be down.
-    static inline bool cloudLoaded = false;
+    static inline PerRun<bool> cloudLoaded{false};
     /// A path and a JSON text, for `SaveData`.
-    static inline Event<const std::string&, const std::string&> SaveDataEvent;
+    static inline PerRun<Event<const std::string&, const std::string&>> SaveDataEvent;
     /// For whoever would wait for `Initialize`. Nothing raises it.
-    static inline Event<> eventInitialized;
+    static inline PerRun<Event<>> eventInitialized;
 
     /// Active while there is no connection.
     Ref<Object> panelNoInternet;

@@ -1,6 +1,7 @@
 // Keeps the signed-in account's copy of the player's data: sent whenever the menu loads, restored on signing in.
 #pragma once
 
+#include "engine/base/run.h"
 #include "engine/scene/behaviour.h"
 #include "game/cloud/saves/functions_api.h"
 #include "game/core/cars/vehicle_data_pool.h"
@@ -21,9 +22,9 @@ BOOST_DESCRIBE_STRUCT(VehicleCustomizationData, (),
 
 class FunctionsManager : public Component {
 public:
-    static inline Ref<FunctionsManager> instance;
+    static inline PerRun<Ref<FunctionsManager>> instance;
     /// A restore has ended well.
-    static inline Event<> eventDataRestored;
+    static inline PerRun<Event<>> eventDataRestored;
 
     Ref<VehicleDataPool> vehicleDataPool;
 

@@ -3,6 +3,7 @@
 
 #include <deque>
 
+#include "engine/base/run.h"
 #include "engine/scene/behaviour.h"
 #include "game/core/economy/achievements.h"
 
@@ -26,7 +27,7 @@ public:
         std::int64_t currentValue = 0;  ///< The goal, once received.
     };
 
-    static inline Ref<AchievmntsManager> instance;
+    static inline PerRun<Ref<AchievmntsManager>> instance;
 
     float timeForShowingAch = 5;  ///< s between two pop-ups
     int standardGoldReward = 5;

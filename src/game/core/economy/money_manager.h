@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/base/event.h"
+#include "engine/base/run.h"
 #include "game/core/campaign/location_data.h"
 #include "game/core/game_mode.h"
 #include "game/core/player/money_data.h"
@@ -21,12 +22,12 @@ struct MoneyManager {
     static constexpr int coefficientScoreToDollars = 25;
 
     // What the last race paid.
-    static inline std::int64_t dollarsByScore = 0;
-    static inline std::int64_t summondDollar = 0;
-    static inline std::int64_t summondGold = 0;
+    static inline PerRun<std::int64_t> dollarsByScore{0};
+    static inline PerRun<std::int64_t> summondDollar{0};
+    static inline PerRun<std::int64_t> summondGold{0};
 
-    static inline Event<std::int64_t> setDollarsByScoreChangeEvent;
-    static inline Event<std::int64_t> setTotalDollarsChangeEvent;
+    static inline PerRun<Event<std::int64_t>> setDollarsByScoreChangeEvent;
+    static inline PerRun<Event<std::int64_t>> setTotalDollarsChangeEvent;
 
     static void FinishRace(MatchResult matchResult, std::int64_t scoreResult);
 };

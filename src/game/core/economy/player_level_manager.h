@@ -1,6 +1,7 @@
 // The thirty levels: the experience that each needs, and the reward for reaching it.
 #pragma once
 
+#include "engine/base/run.h"
 #include "engine/scene/behaviour.h"
 
 namespace oncoming {
@@ -18,9 +19,9 @@ public:
     static constexpr int maxLevel = 30;
     static constexpr int experienceForRace = 10;
 
-    static inline Ref<PlayerLevelManager> instance;
+    static inline PerRun<Ref<PlayerLevelManager>> instance;
     /// The own car has finished and earns this much.
-    static inline Event<int> setExperienceChangeEvent;
+    static inline PerRun<Event<int>> setExperienceChangeEvent;
 
     Template templateNewLevelPanel;
     Ref<Object> dontDestroyCanvas;

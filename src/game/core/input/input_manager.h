@@ -1,6 +1,7 @@
 // The drag, pinch and horn that the touch areas report, for whichever camera or car is listening.
 #pragma once
 
+#include "engine/base/run.h"
 #include "engine/scene/component.h"
 #include "engine/widgets/pointer.h"
 #include "game/core/reactive_field.h"
@@ -9,11 +10,11 @@ namespace oncoming {
 
 struct InputManager {
     /// The latest drag, in pixels of the reference screen; 0 once it has ended.
-    static inline ReactiveField<float> MovemementByX;
-    static inline ReactiveField<float> MovemementByY;
+    static inline PerRun<ReactiveField<float>> MovemementByX;
+    static inline PerRun<ReactiveField<float>> MovemementByY;
     /// 1 while two fingers are closer than when the pinch began, -1 while further apart, else 0.
-    static inline ReactiveField<float> CameraZoom;
-    static inline ReactiveField<bool> Beep;
+    static inline PerRun<ReactiveField<float>> CameraZoom;
+    static inline PerRun<ReactiveField<bool>> Beep;
 
     static void SetDirection(float x, float y) {
         MovemementByX.SetValue(x);

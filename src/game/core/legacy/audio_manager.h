@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/base/ordered_map.h"
 #include "engine/base/random.h"
+#include "engine/base/run.h"
 #include "engine/scene/behaviour.h"
 
 namespace oncoming {
@@ -11,7 +12,7 @@ namespace oncoming {
 class AudioManager : public Component {
 public:
     /// The first to wake.
-    static inline Ref<AudioManager> instance;
+    static inline PerRun<Ref<AudioManager>> instance;
 
     Ref<AudioSource> audioSource;
     OrderedMap<std::string, SharedClip> audioClipsDT;

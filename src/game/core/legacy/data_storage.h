@@ -3,6 +3,7 @@
 
 #include "engine/base/files.h"
 #include "engine/base/ordered_map.h"
+#include "engine/base/run.h"
 #include "engine/scene/behaviour.h"
 
 namespace oncoming {
@@ -13,7 +14,7 @@ BOOST_DEFINE_ENUM_CLASS(CarDetail, engine, turbocharger, airFilter, gearbox, clu
 /// A file that cannot be read is logged and gives the loader's default; one that holds something else throws.
 class DataStorage : public Component {
 public:
-    static inline Ref<DataStorage> instance;
+    static inline PerRun<Ref<DataStorage>> instance;
     static constexpr char nameForTimestampAndSaveFile[] = "TimeOfLastUpdateInScore";
     /// Where an earlier version kept the timestamp; it is in the save file now.
     static constexpr char filenameForTimestamp[] = "TimeOfLastUpdateInScore.json";

@@ -1,6 +1,7 @@
 // Components that keep their object moving, level or facing the camera.
 #pragma once
 
+#include "engine/base/run.h"
 #include "engine/render/camera.h"
 #include "engine/scene/behaviour.h"
 
@@ -30,7 +31,7 @@ class LookAtCam : public Component {
 /// Lets a background grow slowly.
 class BGAnimation : public Component {
 public:
-    static inline bool isScale = false;
+    static inline PerRun<bool> isScale{false};
 
 private:
     void Update() override {
@@ -41,7 +42,7 @@ private:
 /// Notes where its control points stood when it woke.
 class MovementDirectionManager : public Component {
 public:
-    static inline Ref<MovementDirectionManager> instance;
+    static inline PerRun<Ref<MovementDirectionManager>> instance;
 
     std::vector<Ref<Object>> controlPoints;
     /// How finely the path through the control points is drawn in the editor, and in which colour.

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/base/files.h"
+#include "engine/base/run.h"
 #include "engine/base/task.h"
 
 namespace oncoming {
@@ -21,7 +22,7 @@ public:
     using File = std::shared_ptr<Json>;
 
     /// Read by nothing.
-    static inline std::string path;
+    static inline PerRun<std::string> path;
 
     [[nodiscard]] static Path BasePath() { return DataFolder() / "files"; }
     [[nodiscard]] static Path FullPath(const Path& filePath) { return filePath; }
@@ -78,7 +79,7 @@ public:
     static Task<> ReCipherToAuthorized() { co_return; }
 
 private:
-    static inline std::map<Path, File> cache_;
+    static inline PerRun<std::map<Path, File>> cache_;
 };
 
 struct SaveFileAuthorizationHandler {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/run.h"
 #include "engine/scene/scene.h"
 
 namespace oncoming {
@@ -18,28 +19,28 @@ struct RoomPlayer;
 
 struct V {
     // Used by the older vinyl editor.
-    static inline Ref<Object> car;
-    static inline Ref<ExteriorTuning> exteriorTuning;
-    static inline std::shared_ptr<std::vector<OneVinylData>> AllVinyls;
-    static inline std::vector<const Font*> fonts;
-    static inline Ref<ColorPicker> mainColorPicker;
+    static inline PerRun<Ref<Object>> car;
+    static inline PerRun<Ref<ExteriorTuning>> exteriorTuning;
+    static inline PerRun<std::shared_ptr<std::vector<OneVinylData>>> AllVinyls;
+    static inline PerRun<std::vector<const Font*>> fonts;
+    static inline PerRun<Ref<ColorPicker>> mainColorPicker;
     /// The selected vinyl's transparency.
-    static inline Ref<Slider> mainScrollBarColor;
-    static inline int MaxAllowedStickers = 230;
-    static inline int MaxAllowedWindowVinyls = 150;
-    static inline int MaxAllowedPlateVinyls = 100;
-    static inline bool LowRAM = false;
-    static inline std::vector<std::shared_ptr<RenderTexture>> AllRenderTextures;
+    static inline PerRun<Ref<Slider>> mainScrollBarColor;
+    static inline PerRun<int> MaxAllowedStickers{230};
+    static inline PerRun<int> MaxAllowedWindowVinyls{150};
+    static inline PerRun<int> MaxAllowedPlateVinyls{100};
+    static inline PerRun<bool> LowRAM{false};
+    static inline PerRun<std::vector<std::shared_ptr<RenderTexture>>> AllRenderTextures;
 
     // Written by the older free-drive lobby.
-    static inline int sceneMode = 0;
-    static inline std::string spawnLoc;
-    static inline bool isMatchmaking = true;
+    static inline PerRun<int> sceneMode{0};
+    static inline PerRun<std::string> spawnLoc;
+    static inline PerRun<bool> isMatchmaking{true};
 
-    static inline bool CarExchangeWasSend = false;
-    static inline Event<> OnSceneLoaded;
-    static inline Event<const RoomPlayer&> OnPlayerConnected;
-    static inline Event<const RoomPlayer&> OnPlayerDisconnected;
+    static inline PerRun<bool> CarExchangeWasSend{false};
+    static inline PerRun<Event<>> OnSceneLoaded;
+    static inline PerRun<Event<const RoomPlayer&>> OnPlayerConnected;
+    static inline PerRun<Event<const RoomPlayer&>> OnPlayerDisconnected;
 
     static void SceneLoaded() { OnSceneLoaded.Invoke(); }
     static void PlayerConnected(const RoomPlayer& player) { OnPlayerConnected.Invoke(player); }

@@ -28,7 +28,7 @@ BOOST_DESCRIBE_ENUM(AchievementId, playerLevel_BEGIN, playerLevel10, playerLevel
                     scoreCollisions_BEGIN, scoreCollisions2000, scoreCollisions10000, scoreCollisions25000,
                     scoreCollisions_END)
 
-class AchievementsData final : public PlayerStore {
+class AchievementsData : public PlayerStore {
 public:
     ReactiveField<std::vector<AchievementId>> receivedAchs;
     /// Written for each new achievement; the list itself tells nobody.

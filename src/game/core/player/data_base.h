@@ -1,6 +1,7 @@
 // The hub of the player's data: it owns the five stores for the whole run and loads them once.
 #pragma once
 
+#include "engine/base/run.h"
 #include "game/core/player/player_level_data.h"
 #include "game/core/player/player_main_data.h"
 #include "game/core/player/player_mirror.h"
@@ -12,16 +13,16 @@ public:
     /// The save mode. The game selects only the first.
     enum class VerificationOption { deviceStore, cloudDatabase, cloudDocsAndDeviceStore, cloudDocsOnly };
 
-    static inline VerificationOption verification = VerificationOption::deviceStore;
-    static inline PlayerMainData playerMainData;
-    static inline PlayerLevelData playerLevelData;
-    static inline StatisticsData statsData;
-    static inline MoneyData moneyData;
-    static inline AchievementsData achievementsData;
+    static inline PerRun<VerificationOption> verification{VerificationOption::deviceStore};
+    static inline PerRun<PlayerMainData> playerMainData;
+    static inline PerRun<PlayerLevelData> playerLevelData;
+    static inline PerRun<StatisticsData> statsData;
+    static inline PerRun<MoneyData> moneyData;
+    static inline PerRun<AchievementsData> achievementsData;
 
     /// Raised once. `dataIsLoaded` is still false inside it.
-    static inline Event<bool> eventDataLoaded;
-    static inline bool dataIsLoaded = false;
+    static inline PerRun<Event<bool>> eventDataLoaded;
+    static inline PerRun<bool> dataIsLoaded{false};
 
     static Task<> Initialize(VerificationOption option);
     static void Clear();
@@ -31,7 +32,7 @@ public:
 
     /// Empty unless the save mode is `cloudDatabase` and that service exists.
     [[nodiscard]] static Ref<PlayerMirror> Mirror() {
-        return verification == VerificationOption::cloudDatabase ? PlayerMirror::instance : nullptr;
+        return verification == VerificationOption::cloudDatabase ? Ref<PlayerMirror>(PlayerMirror::instance) : nullptr;
     }
 
 private:

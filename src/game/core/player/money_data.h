@@ -18,7 +18,7 @@ struct MoneyDataStruct {
 BOOST_DESCRIBE_STRUCT(MoneyDataStruct, (), (dollars, gold))
 
 /// A payment is a negative summand, a reward a positive one.
-class MoneyData final : public PlayerStore {
+class MoneyData : public PlayerStore {
 public:
     static constexpr std::int64_t maxAmountOfMoney = 9'999'999'999;
     static constexpr MoneyDataStruct kStartingMoney{10'000, 0};

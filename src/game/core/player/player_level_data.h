@@ -5,7 +5,7 @@
 
 namespace oncoming {
 
-class PlayerLevelData final : public PlayerStore {
+class PlayerLevelData : public PlayerStore {
 public:
     ReactiveField<int> experience;
     ReactiveField<float> shareOfExp;  ///< 0..1 of the way to the next level

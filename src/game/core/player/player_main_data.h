@@ -8,7 +8,7 @@ namespace oncoming {
 
 class VehicleUpgradePool;
 
-class PlayerMainData final : public PlayerStore {
+class PlayerMainData : public PlayerStore {
 public:
     static constexpr VehicleName kStarterCar = VehicleName::HondaB13;
     static constexpr char kDefaultName[] = "New Player";

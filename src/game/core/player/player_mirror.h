@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 
+#include "engine/base/run.h"
 #include "engine/scene/component.h"
 #include "game/core/player/achievements_data.h"
 #include "game/core/player/money_data.h"
@@ -15,7 +16,7 @@ namespace oncoming {
 /// A read gives nothing when the node is missing or the read has failed.
 class PlayerMirror : public Component {
 public:
-    static inline Ref<PlayerMirror> instance;
+    static inline PerRun<Ref<PlayerMirror>> instance;
 
     /// Rebuilds the owned cars and their records in the main data.
     virtual Task<bool> GetVehiclesInfo() = 0;

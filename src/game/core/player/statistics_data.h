@@ -31,7 +31,7 @@ inline Json RatingEntry::ConvertToDictionary() const { return ToJson(*this); }
 /// 1 plus the players above, from the number of players at each rating. An unlisted rating comes after them all.
 [[nodiscard]] int PlaceInRating(const std::map<int, std::int64_t>& playersAtRating, int rating);
 
-class StatisticsData final : public PlayerStore {
+class StatisticsData : public PlayerStore {
 public:
     static constexpr int kStartRating = 1000;
 

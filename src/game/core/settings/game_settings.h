@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/audio/audio_mixer.h"
+#include "engine/base/run.h"
 #include "engine/scene/behaviour.h"
 
 namespace oncoming {
@@ -12,12 +13,12 @@ enum class ControllVariation { Casual, Realistic, Both };
 /// Read the values directly; change them only through the setters.
 class GameSettings : public Component {
 public:
-    static inline Ref<GameSettings> instance;
-    static inline AudioMixer audioMixerSounds;
-    static inline AudioMixer audioMixerMusic;
+    static inline PerRun<Ref<GameSettings>> instance;
+    static inline PerRun<AudioMixer> audioMixerSounds;
+    static inline PerRun<AudioMixer> audioMixerMusic;
 
     /// The store itself has changed the controls, from the first index to the second.
-    static inline Event<int, int> changeMobileControllerEvent;
+    static inline PerRun<Event<int, int>> changeMobileControllerEvent;
 
     Ref<Object> fpsTracker;
 

@@ -13,7 +13,7 @@ constexpr char es_cameraMode[] = "dravoCameraMode";
 void HiddenSettings::Awake() {
     if (!ClaimInstance(*this)) return;
     VehicleSettings::cameraMode = Saves().Load(es_cameraMode, CameraMode::TPS);
-    Log::Debug("HiddenSettings: GetSettings(): cameraMode={}", VehicleSettings::cameraMode);
+    Log::Debug("HiddenSettings: GetSettings(): cameraMode={}", static_cast<CameraMode>(VehicleSettings::cameraMode));
     VehicleSettings::cameraModeChanged.AddListener(this, &HiddenSettings::SetCameraMode);
 }
 

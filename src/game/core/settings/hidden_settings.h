@@ -1,6 +1,7 @@
 // Settings that no screen shows.
 #pragma once
 
+#include "engine/base/run.h"
 #include "engine/scene/behaviour.h"
 #include "vehicle/vehicle_settings.h"
 
@@ -11,7 +12,7 @@ public:
     static constexpr int minLengthOfNickname = 1;
     static constexpr int maxLengthOfNickname = 10;
 
-    static inline Ref<HiddenSettings> instance;
+    static inline PerRun<Ref<HiddenSettings>> instance;
 
 private:
     void Awake() override;

@@ -1,6 +1,7 @@
 // The screen that covers every change of scene, with a hint to read meanwhile.
 #pragma once
 
+#include "engine/base/run.h"
 #include "engine/scene/behaviour.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/label.h"
@@ -23,9 +24,9 @@ struct Hints {
 class LoadingScreenController : public Component {
 public:
     /// Show or hide, and what to do once that is complete; the action may be empty.
-    static inline Event<bool, std::function<void()>> activateEvent;
+    static inline PerRun<Event<bool, std::function<void()>>> activateEvent;
     /// Puts the text of that key, as a notice, in place of the hint until the screen is next shown.
-    static inline Event<std::string> noticeEvent;
+    static inline PerRun<Event<std::string>> noticeEvent;
 
     Ref<CanvasGroup> canvasGroup;
     /// Above the hint: says whether it is a hint or a notice.

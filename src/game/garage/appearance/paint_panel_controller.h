@@ -1,6 +1,7 @@
 // The paint panel. A colour is only a preview until it is paid for; paint type and rim gloss are free.
 #pragma once
 
+#include "engine/base/run.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/controls/color_picker.h"
 #include "engine/widgets/controls/toggle.h"
@@ -13,7 +14,7 @@ BOOST_DEFINE_ENUM_CLASS(PaintState, FIRST, Body, Rims, Livery, LAST)
 
 class PaintPanelController : public Component {
 public:
-    static inline Event<bool> eventActivate;
+    static inline PerRun<Event<bool>> eventActivate;
 
     /// In dollars; 0 or less makes painting free.
     int priceForPaint = 500;

@@ -1,6 +1,7 @@
 // Turns a bare car template into the car of a record: its kit, paint, wheels, limits and livery.
 #pragma once
 
+#include "engine/base/run.h"
 #include "engine/scene/assets.h"
 #include "game/core/cars/vehicle_art_data.h"
 #include "game/core/cars/vehicle_paint_data_base.h"
@@ -22,9 +23,9 @@ public:
     };
 
     /// Every car sets it when it wakes.
-    static inline bool InGarage = false;
+    static inline PerRun<bool> InGarage{false};
     /// While set, a car that is enabled in the garage is only a preview, and leaves the livery editor alone.
-    static inline bool IsEnemyCar = false;
+    static inline PerRun<bool> IsEnemyCar{false};
 
     VehicleName vehicleName{};
     Ref<Object> detailParent;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/base/async_lock.h"
+#include "engine/base/run.h"
 #include "engine/widgets/controls/button.h"
 #include "game/core/cars/vehicle_data_pool.h"
 #include "game/core/cars/vehicle_upgrade_pool.h"
@@ -11,7 +12,7 @@ namespace oncoming {
 
 class ChangeVehicleManager : public Component {
 public:
-    static inline Ref<ChangeVehicleManager> instance;
+    static inline PerRun<Ref<ChangeVehicleManager>> instance;
 
     Injected<VehicleDataPool> vehicleDataPool{this};
     Injected<VehicleUpgradePool> vehicleUpgradePool{this};

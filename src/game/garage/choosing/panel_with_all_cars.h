@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "engine/base/run.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/controls/scroll_view.h"
 #include "game/core/cars/sprite_data_base.h"
@@ -47,7 +48,7 @@ public:
 
 class PanelWithAllCars : public Component {
 public:
-    static inline Ref<PanelWithAllCars> instance;
+    static inline PerRun<Ref<PanelWithAllCars>> instance;
 
     Ref<CanvasGroup> canvasGroup;
     Ref<Object> contentHolder;

@@ -1,6 +1,7 @@
 // The stats panel: a car's seven figures, and what a part would change in them.
 #pragma once
 
+#include "engine/base/run.h"
 #include "engine/scene/behaviour.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
@@ -33,7 +34,7 @@ private:
 
 class ChangerPanelUI : public Component {
 public:
-    static inline Ref<ChangerPanelUI> instance;
+    static inline PerRun<Ref<ChangerPanelUI>> instance;
 
     Ref<ChangeSliderItem> speed, rpm, torque, brake, strength, weight, horsepower;
     Ref<Label> vehicleNameText;

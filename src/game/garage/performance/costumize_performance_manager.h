@@ -1,6 +1,7 @@
 // The rules of buying and installing one level of a part. The car is the player's chosen one.
 #pragma once
 
+#include "engine/base/run.h"
 #include "engine/scene/behaviour.h"
 #include "game/core/cars/vehicle_data_pool.h"
 #include "game/core/cars/vehicle_upgrade_pool.h"
@@ -16,7 +17,7 @@ struct UpgradeKey {
 
 class CostumizePerformanceManager : public Component {
 public:
-    static inline Event<VehicleUpgradePool&> onStart;
+    static inline PerRun<Event<VehicleUpgradePool&>> onStart;
 
     Injected<VehicleDataPool> vehicleDataPool{this};
     Injected<VehicleUpgradePool> vehicleUpgradePool{this};

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "engine/base/run.h"
 #include "engine/render/camera.h"
 #include "game/garage/choosing/panel_with_all_cars.h"
 
@@ -16,7 +17,7 @@ public:
     static constexpr Size2 kPictureSize{766, 500};
 
     /// That car needs a new picture.
-    static inline Event<VehicleName> eventCarChanged;
+    static inline PerRun<Event<VehicleName>> eventCarChanged;
 
     Ref<Camera> camera;
     Ref<PanelWithAllCars> panelWithAllCars;

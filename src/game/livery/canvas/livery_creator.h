@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/base/async_lock.h"
+#include "engine/base/run.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "game/core/cars/vehicle_data.h"
@@ -20,9 +21,9 @@ public:
     static constexpr float kSmallestScale = 0.01f;
     static constexpr float kLargestScale = 5;
 
-    static inline Ref<LiveryCreator> instance;
+    static inline PerRun<Ref<LiveryCreator>> instance;
     /// The brush is live: it can be moved, and takes the picker's colour.
-    static inline bool PaintCondition = false;
+    static inline PerRun<bool> PaintCondition{false};
 
     /// The brush follows the pointer only while this is set as well as `PaintCondition`.
     bool UpdateCondition = true;

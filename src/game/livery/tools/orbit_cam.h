@@ -1,6 +1,7 @@
 // The livery editor's camera: turned by dragging, zoomed by pinching, and drawn toward the sticker in hand.
 #pragma once
 
+#include "engine/base/run.h"
 #include "engine/widgets/pointer.h"
 #include "game/garage/cameras/camera_orbit_controller.h"
 
@@ -9,7 +10,7 @@ namespace oncoming {
 class OrbitCam : public Component, public Orbit {
 public:
     /// False while a tool is held; the camera then stands still.
-    static inline bool LiveryCamCondition = true;
+    static inline PerRun<bool> LiveryCamCondition{true};
 
     OrbitCam() : Orbit{.minPitch = 2, .maxPitch = 70} {}
 

@@ -3,6 +3,7 @@
 
 #include "engine/base/event.h"
 #include "engine/base/log.h"
+#include "engine/base/run.h"
 #include "game/online/lobby/lobby_connection.h"
 #include "services/rooms/scene/network_behaviour.h"
 
@@ -14,7 +15,8 @@ inline constexpr char kEnterExitScene[] = "FreeDriveEnterExit";
 class FreeDriveNetManager final : public NetworkBehaviour {
 public:
     // Names of a reserved form, kept as the lobby's own: no header that we include defines them.
-    static inline Event<> _OnConnectedToServer, _OnJoinedLobby, _OnJoinedRoom;  // NOLINT(bugprone-reserved-identifier)
+    static inline PerRun<Event<>> _OnConnectedToServer, _OnJoinedLobby,
+        _OnJoinedRoom;  // NOLINT(bugprone-reserved-identifier)
 
     int MapNumber = 0;
 

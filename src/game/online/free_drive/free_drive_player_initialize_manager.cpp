@@ -34,7 +34,7 @@ void FreeDrivePlayerInitializeManager::Awake() {
     // Whatever led here, this is free drive.
     GameManager::GameRaceMode = RaceMode::freeDrive;
     GameManager::ChangeTypeOfControllerForVeicles(GameManager::kFreeDriveBehaviour);
-    VehicleSettings::preset = static_cast<BehaviourPreset>(GameManager::CurrentBehaviour);
+    VehicleSettings::preset = static_cast<BehaviourPreset>(static_cast<int>(GameManager::CurrentBehaviour));
 }
 
 /// The loading screen lifts itself after every load, but there is nothing to see without the player.

@@ -1,6 +1,7 @@
 // Puts the player's car into a free-drive map.
 #pragma once
 
+#include "engine/base/run.h"
 #include "engine/scene/behaviour.h"
 #include "game/race/cars/player_manager.h"
 
@@ -10,7 +11,7 @@ class VehicleGarageBlank;
 
 class FreeDrivePlayerInitializeManager : public Component {
 public:
-    static inline Event<> eventFirstPlayerIsReady;
+    static inline PerRun<Event<>> eventFirstPlayerIsReady;
 
     std::vector<Ref<Object>> spawnPoints;
     /// The network path of a person. With one, the player begins on foot and takes one of the parked cars.

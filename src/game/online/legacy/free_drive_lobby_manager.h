@@ -1,6 +1,7 @@
 // The older lobby of free drive, to which no menu leads. It outlasts its scene, until the player leaves.
 #pragma once
 
+#include "engine/base/run.h"
 #include "engine/scene/behaviour.h"
 #include "engine/widgets/controls/dropdown.h"
 #include "engine/widgets/controls/input_field.h"
@@ -16,7 +17,7 @@ public:
     static constexpr std::array kRegions{"ru", "us",  "eu", "asia", "au", "cae", "in",
                                          "jp", "rue", "za", "sa",   "kr", "tr",  "usw"};
 
-    static inline Ref<FreeDriveLobbyManager> Instance;
+    static inline PerRun<Ref<FreeDriveLobbyManager>> Instance;
 
     /// Only named in the log, when a room is made.
     std::string gameplaySceneName = "FreeDrive";

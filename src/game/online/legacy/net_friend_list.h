@@ -1,6 +1,7 @@
 // The friends whom this device knows by user id, with their status while the player is in a lobby.
 #pragma once
 
+#include "engine/base/run.h"
 #include "engine/scene/behaviour.h"
 #include "engine/widgets/controls/input_field.h"
 #include "engine/widgets/image.h"
@@ -44,7 +45,7 @@ class NetFriendList final : public NetworkBehaviour {
 public:
     enum class AddResult { Refused, LimitReached, AlreadyAdded, OwnId, Added };
 
-    static inline Ref<NetFriendList> Instance;
+    static inline PerRun<Ref<NetFriendList>> Instance;
 
     float UpdateRate = 2;  ///< s
     /// One fewer than this fit.

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/base/run.h"
+
 namespace oncoming {
 
 /// The owning lobby passes its connection callbacks on to it.
@@ -28,7 +30,7 @@ public:
 
     /// The code of the region chosen by hand that the server would not take, once; empty when none was refused.
     /// The menu, to which a refused player returns, says so.
-    [[nodiscard]] static std::string TakeRefusedRegion() { return std::exchange(refusedRegion_, {}); }
+    [[nodiscard]] static std::string TakeRefusedRegion() { return std::exchange<std::string>(refusedRegion_, {}); }
 
 private:
     static constexpr int kUnknownRegion = -404;
@@ -37,7 +39,7 @@ private:
 
     enum class Move { NotYet, Leaving, Arriving, Done };
 
-    static inline std::string refusedRegion_;
+    static inline PerRun<std::string> refusedRegion_;
 
     Move move_ = Move::NotYet;
     int regionIndex_ = kUnknownRegion;

@@ -1,6 +1,7 @@
 // Takes the player from the menu into a race: against another player whom it finds, or against a bot.
 #pragma once
 
+#include "engine/base/run.h"
 #include "game/core/campaign/location_data.h"
 #include "game/online/lobby/lobby_connection.h"
 #include "game/online/lobby/lobby_ui_controller.h"
@@ -22,7 +23,8 @@ struct RaceRoom {
 class LobbyManager final : public RaceLobby {
 public:
     // Names of a reserved form, kept as the lobby's own: no header that we include defines them.
-    static inline Event<> _OnConnectedToServer, _OnJoinedLobby, _OnJoinedRoom;  // NOLINT(bugprone-reserved-identifier)
+    static inline PerRun<Event<>> _OnConnectedToServer, _OnJoinedLobby,
+        _OnJoinedRoom;  // NOLINT(bugprone-reserved-identifier)
 
     /// The campaign location of the next race.
     int MapNumber = 0;

@@ -3,11 +3,12 @@
 
 #include "engine/base/event.h"
 #include "engine/base/log.h"
+#include "engine/base/run.h"
 
 namespace oncoming {
 
 struct ChangeCamera {
-    static inline Event<> ButtonDown;
+    static inline PerRun<Event<>> ButtonDown;
 
     static void TriggerButtonDownEvent() {
         Log::Debug("TriggerButtonDownEvent");

@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "engine/base/run.h"
 #include "engine/scene/behaviour.h"
 #include "engine/widgets/controls/button.h"
 
@@ -14,7 +15,7 @@ enum class HitKind { Scratch, Collision, Crash };
 
 class LossManager : public Component {
 public:
-    static inline Ref<LossManager> Instance;
+    static inline PerRun<Ref<LossManager>> Instance;
 
     /// N s above which a hit is a crash, and above which a lighter one is a collision.
     float colidedForce = 70;

@@ -1,6 +1,7 @@
 // The hub of a car that can race: who drives it, its ghost mode, its hits on traffic and its remote calls.
 #pragma once
 
+#include "engine/base/run.h"
 #include "engine/physics/contact.h"
 #include "engine/scene/behaviour.h"
 #include "services/rooms/scene/network_view.h"
@@ -26,7 +27,7 @@ inline constexpr char kWall[] = "Wall";
 class PlayerManager : public Component, public CollisionListener {
 public:
     /// A car has registered itself as the second player.
-    static inline Event<> eventSetForSecondPlayer;
+    static inline PerRun<Event<>> eventSetForSecondPlayer;
 
     /// The index of an emote to show above this car, as it came from its sender.
     Event<int> emojiReceived;

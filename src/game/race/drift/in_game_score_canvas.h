@@ -1,6 +1,7 @@
 // Free drive's drift score: counted and shown beside the car, and repeated on the screen.
 #pragma once
 
+#include "engine/base/run.h"
 #include "engine/scene/behaviour.h"
 #include "engine/widgets/label.h"
 #include "game/core/reactive_field.h"
@@ -12,7 +13,7 @@ namespace oncoming {
 /// On a child of the car. It switches itself off outside free drive, and counts only while the camera moves.
 class InGameScoreCanvas : public Component {
 public:
-    static inline ReactiveField<int> scoreOfMainPlayer;
+    static inline PerRun<ReactiveField<int>> scoreOfMainPlayer;
 
     /// At the left and the right of the car; the one nearer to the camera is shown.
     std::array<Ref<Object>, 2> part;

@@ -1,6 +1,7 @@
 // How far the race has come: the players' names, the road's length, and a bar for each car.
 #pragma once
 
+#include "engine/base/run.h"
 #include "engine/scene/behaviour.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
@@ -13,7 +14,7 @@ namespace oncoming {
 class DistanceToFinish : public Component {
 public:
     /// A car has been measured on the road.
-    static inline Event<> eventUpdateDistances;
+    static inline PerRun<Event<>> eventUpdateDistances;
 
     Ref<Object> iconFinish;
     Ref<Label> lengthLabel;

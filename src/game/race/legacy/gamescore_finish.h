@@ -1,6 +1,7 @@
 // The finish screen from before the present one: a slow reveal of the result, the players and the score.
 #pragma once
 
+#include "engine/base/run.h"
 #include "engine/scene/behaviour.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
@@ -12,7 +13,7 @@ namespace oncoming {
 class GamescoreFinish : public Component {
 public:
     /// What the rated match that has just ended was worth.
-    static inline Event<int> setRatingChangeEvent;
+    static inline PerRun<Event<int>> setRatingChangeEvent;
 
     Ref<Object> panel;
     std::vector<Ref<Object>> panelsToHide;

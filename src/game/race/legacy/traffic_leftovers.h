@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/base/random.h"
+#include "engine/base/run.h"
 #include "engine/scene/scene.h"
 #include "game/race/traffic/traffic_random_manager.h"
 #include "game/race/traffic/traffic_vehicle_ai_controller.h"
@@ -13,7 +14,7 @@ namespace oncoming {
 /// Meant to send traffic as raw room events. The room service has no raw events, so there is nothing to listen to.
 class NetWorckSystemBurst : public NetworkBehaviour {
 public:
-    static inline Ref<NetWorckSystemBurst> instance;
+    static inline PerRun<Ref<NetWorckSystemBurst>> instance;
     static constexpr std::uint8_t MyCustomEventCode = 1;
 
     void SendAddVehicle() {}
@@ -30,7 +31,7 @@ private:
 /// Meant to stream the master's traffic cars by id; its list of them stays empty.
 class TrafficSyncManager : public Component {
 public:
-    static inline Ref<TrafficSyncManager> Instance;
+    static inline PerRun<Ref<TrafficSyncManager>> Instance;
 
     void RegisterCar() {}
     void UpdateCarData() {}

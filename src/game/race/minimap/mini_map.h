@@ -1,6 +1,7 @@
 // The round map: a picture scrolls under the player's icon, and the whole turns so that the road ahead points up.
 #pragma once
 
+#include "engine/base/run.h"
 #include "engine/scene/behaviour.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
@@ -24,8 +25,8 @@ public:
 
 class MiniMap : public Component {
 public:
-    static inline Ref<MiniMap> instance;
-    static inline Event<> eventInitialized;
+    static inline PerRun<Ref<MiniMap>> instance;
+    static inline PerRun<Event<>> eventInitialized;
 
     /// The part of the world, in x and z, that the picture shows.
     Rect cubeForMinimap;

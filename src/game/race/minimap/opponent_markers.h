@@ -1,6 +1,7 @@
 // Where the opponent is: a badge above its car, and a marker at the edge of the screen while that is out of sight.
 #pragma once
 
+#include "engine/base/run.h"
 #include "engine/scene/behaviour.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
@@ -12,7 +13,7 @@ namespace oncoming {
 class InGameAvatarCanvas : public Component {
 public:
     /// The distance between the two players, as it is shown.
-    static inline Event<const std::string&> eventNewDistance;
+    static inline PerRun<Event<const std::string&>> eventNewDistance;
 
     /// A world canvas, hidden at first.
     Ref<Object> badge;

@@ -1,6 +1,7 @@
 // Moves the player's rating with the result of an online race. There is one in each race scene, for one match.
 #pragma once
 
+#include "engine/base/run.h"
 #include "engine/scene/behaviour.h"
 #include "game/core/game_mode.h"
 #include "game/core/player/statistics_data.h"
@@ -12,7 +13,7 @@ namespace oncoming {
 
 class RatingSystem : public Component {
 public:
-    static inline Ref<RatingSystem> instance;
+    static inline PerRun<Ref<RatingSystem>> instance;
     /// The most that one match can move a rating.
     static constexpr float K = 10;
     /// What an opponent counts with whose rating cannot be read.

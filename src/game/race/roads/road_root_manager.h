@@ -3,6 +3,7 @@
 
 #include <deque>
 
+#include "engine/base/run.h"
 #include "engine/scene/behaviour.h"
 
 namespace oncoming {
@@ -45,7 +46,7 @@ private:
 
 class RoadRootManager : public Component {
 public:
-    static inline Ref<RoadRootManager> instance;
+    static inline PerRun<Ref<RoadRootManager>> instance;
 
     /// The first line of each road, by road index.
     std::vector<RoadLine> roads;

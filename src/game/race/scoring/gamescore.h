@@ -1,6 +1,7 @@
 // The score of a race, by kind, and the one place where a race ends.
 #pragma once
 
+#include "engine/base/run.h"
 #include "engine/scene/behaviour.h"
 #include "game/core/game_mode.h"
 #include "game/core/player/statistics_data.h"
@@ -16,9 +17,9 @@ class TrafficVehicleAIController;
 /// After the finish, nothing changes the score.
 class Gamescore : public Component {
 public:
-    static inline Ref<Gamescore> instance;
+    static inline PerRun<Ref<Gamescore>> instance;
     /// Raised once a race, with the own player's result, however the race has ended.
-    static inline Event<MatchResult> raceFinished;
+    static inline PerRun<Event<MatchResult>> raceFinished;
 
     GamescoreSettings gsettings;
     Ref<ScoreDisplay> display;

@@ -1,6 +1,7 @@
 // The finish line.
 #pragma once
 
+#include "engine/base/run.h"
 #include "engine/physics/contact.h"
 #include "engine/scene/behaviour.h"
 
@@ -9,7 +10,7 @@ namespace oncoming {
 /// The own car raises `crossFinish` once, and only in a race that is still running.
 class TriggerOnRoad : public Component, public TriggerListener {
 public:
-    static inline Event<> opponentFinished;
+    static inline PerRun<Event<>> opponentFinished;
 
     void OnTriggerEnter(Collider& other) override;
 };

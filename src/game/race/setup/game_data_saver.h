@@ -1,6 +1,7 @@
 // Holds the card of the rival of a race scene. Nothing reads it yet.
 #pragma once
 
+#include "engine/base/run.h"
 #include "engine/scene/object.h"
 #include "game/core/campaign/location_data.h"
 
@@ -9,7 +10,7 @@ namespace oncoming {
 /// One to a scene: a second copy takes itself off when it wakes.
 class GameDataSaver : public Component {
 public:
-    static inline Ref<GameDataSaver> instance;
+    static inline PerRun<Ref<GameDataSaver>> instance;
 
     EnemyCardItem enemyCard;
 

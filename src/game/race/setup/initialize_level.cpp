@@ -50,7 +50,7 @@ void InitializeLevel::Awake() {
     instance = this;
     Vehicles_CanMove = GameManager::GameRaceMode == RaceMode::freeDrive;
     allPlayersAreReady = false;
-    VehicleSettings::preset = static_cast<BehaviourPreset>(GameManager::CurrentBehaviour);
+    VehicleSettings::preset = static_cast<BehaviourPreset>(static_cast<int>(GameManager::CurrentBehaviour));
     UpperPanelController::activateEvent.Invoke(false);
 
     netView_ = GetObject().Require<NetworkView>();
@@ -61,7 +61,7 @@ void InitializeLevel::Awake() {
     GlobalEventsManager::endTrafficLoadMulty.AddListener(this, &InitializeLevel::SendInitializeDone);
     GlobalEventsManager::startRace.AddListener(this, [] { Vehicles_CanMove = true; });
     if (counterControllerManager)
-        counterControllerManager->go.AddListener([] { GlobalEventsManager::startRace.Invoke(); });
+        counterControllerManager->go.AddListener(this, [] { GlobalEventsManager::startRace.Invoke(); });
     SetUp();
 }
 

@@ -1,6 +1,7 @@
 // Sets a race up: makes the two cars, tells the players who is who, starts them together, and leads back to the menu.
 #pragma once
 
+#include "engine/base/run.h"
 #include "engine/scene/behaviour.h"
 #include "game/core/cars/vehicle_data.h"
 #include "services/rooms/scene/network_behaviour.h"
@@ -18,18 +19,18 @@ class PlayerManager;
 /// A set-up that fails is logged and loads the menu.
 class InitializeLevel : public NetworkBehaviour {
 public:
-    static inline Ref<InitializeLevel> instance;
+    static inline PerRun<Ref<InitializeLevel>> instance;
     /// Whether race cars and traffic may move.
     static inline bool& Vehicles_CanMove = VehicleSettings::mayMove;
     /// Both cars of this race exist.
-    static inline bool allPlayersAreReady = false;
-    static inline Event<> eventFirstPlayerDataIsSet;
-    static inline Event<> eventAllPlayersAreReady;
+    static inline PerRun<bool> allPlayersAreReady{false};
+    static inline PerRun<Event<>> eventFirstPlayerDataIsSet;
+    static inline PerRun<Event<>> eventAllPlayersAreReady;
     /// The race is given up before its start, through no fault of this player's.
-    static inline Event<> raceAbandoned;
+    static inline PerRun<Event<>> raceAbandoned;
     /// Seconds that an online race waits for its opponent to load and be ready, before it tells the player and goes
     /// back to the menu.
-    static inline float longestOpponentWait = 30;
+    static inline PerRun<float> longestOpponentWait{30};
 
     Ref<Object> instPoint;
     /// Optional offline; without it the race starts at once.

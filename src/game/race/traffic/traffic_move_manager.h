@@ -3,6 +3,7 @@
 
 #include <deque>
 
+#include "engine/base/run.h"
 #include "engine/scene/behaviour.h"
 #include "game/race/traffic/traffic_movement.h"
 
@@ -12,7 +13,7 @@ class TrafficVehicleManager;
 
 class TrafficMoveManager : public Component {
 public:
-    static inline Ref<TrafficMoveManager> instance;
+    static inline PerRun<Ref<TrafficMoveManager>> instance;
 
     float DistasnceCheckTime = 0.2f;  ///< Seconds.
 

@@ -1,6 +1,7 @@
 // Keeps the traffic of two peers together by telling each what a shown car has changed on the other.
 #pragma once
 
+#include "engine/base/run.h"
 #include "game/race/traffic/vehicle_move_item.h"
 #include "services/rooms/scene/network_view.h"
 
@@ -12,7 +13,7 @@ class TrafficVehicleManager;
 /// Records are named by their list index. Outside online races nothing is sent.
 class TrafficNetWorck : public Component {
 public:
-    static inline Ref<TrafficNetWorck> instance;
+    static inline PerRun<Ref<TrafficNetWorck>> instance;
 
     /// A wreck that a peer was once to be told of. Nothing adds one, so the list stays empty.
     struct CrashedVehicle {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/base/ordered_map.h"
+#include "engine/base/run.h"
 #include "engine/input/input.h"
 #include "engine/scene/behaviour.h"
 #include "engine/widgets/canvas_group.h"
@@ -27,7 +28,7 @@ struct Dialogue {
 
 class DialogueManager : public Component {
 public:
-    static inline Ref<DialogueManager> Instance;
+    static inline PerRun<Ref<DialogueManager>> Instance;
 
     OrderedMap<std::string, Dialogue> dialogues;
     Ref<CanvasGroup> canvasGroup;

@@ -1,6 +1,7 @@
 // The main menu: its panels, and the start of each game mode.
 #pragma once
 
+#include "engine/base/run.h"
 #include "engine/scene/behaviour.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/image.h"
@@ -10,7 +11,7 @@ namespace oncoming {
 
 class MainMenuUIController : public Component {
 public:
-    static inline Ref<MainMenuUIController> instance;
+    static inline PerRun<Ref<MainMenuUIController>> instance;
 
     Ref<CanvasGroup> mainPanelCG;
     Ref<CanvasGroup> profilePanelCG;

@@ -1,6 +1,7 @@
 // The player's profile: one view shows it, and another changes the nickname and the avatar.
 #pragma once
 
+#include "engine/base/run.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/injection.h"
 #include "engine/widgets/controls/input_field.h"
@@ -14,7 +15,7 @@ class PlayerProfilePanel : public Component {
 public:
     static constexpr int sizeOflistOfAvatars = 7;
     /// The player has confirmed a nickname and an avatar.
-    static inline Event<> eventPlayerInfoUpdate;
+    static inline PerRun<Event<>> eventPlayerInfoUpdate;
 
     /// The confirm does not consult it.
     Injected<ForbiddenWords> forbiddenWords{this};

@@ -1,6 +1,7 @@
 // The statistics panel, and its table of the player's figures.
 #pragma once
 
+#include "engine/base/run.h"
 #include "engine/scene/behaviour.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/label.h"
@@ -9,7 +10,7 @@ namespace oncoming {
 
 class PanelStatsController : public Component {
 public:
-    static inline Event<bool> activateEvent;
+    static inline PerRun<Event<bool>> activateEvent;
 
     Ref<CanvasGroup> canvasGroup;
 

@@ -41,7 +41,7 @@ void Bind(const std::vector<Ref<Toggle>>& toggles, Option value, void (GameSetti
     for (int index = 0; const Ref<Toggle>& toggle : toggles) {
         const auto option = static_cast<Option>(index++);
         if (option == value) toggle->SetOn(true);
-        toggle->onValueChanged.AddListener([=](bool on) {
+        toggle->onValueChanged.AddListener(toggle.Get(), [=](bool on) {
             if (on) std::invoke(set, *GameSettings::instance, option);
         });
     }

@@ -1,6 +1,7 @@
 // The settings panel, and the button that opens it while driving.
 #pragma once
 
+#include "engine/base/run.h"
 #include "engine/widgets/blurred_panel.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/controls/dropdown.h"
@@ -13,9 +14,9 @@ namespace oncoming {
 /// It lives on the settings store's object. An option that a group of option_groups.h shows needs no widget here.
 class UISettingsController : public Component {
 public:
-    static inline Event<bool> activateEvent;
-    static inline Event<Vec2> moveEvent;
-    static inline Event<bool> activateBtnMainMenuEvent;
+    static inline PerRun<Event<bool>> activateEvent;
+    static inline PerRun<Event<Vec2>> moveEvent;
+    static inline PerRun<Event<bool>> activateBtnMainMenuEvent;
     /// (old index, new index) of the mobile-controller choice. The settings store raises it, and being the ground
     /// it cannot name this panel, so the event is the store's under a second name.
     static inline Event<int, int>& changeMobileControllerEvent = GameSettings::changeMobileControllerEvent;

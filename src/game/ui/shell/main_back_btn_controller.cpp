@@ -51,7 +51,7 @@ void MainBackBTNController::RemovePanels(const Tracked* owner) {
 void MainBackBTNController::Awake() {
     activateBackBtn.AddListener(this, &MainBackBTNController::ActivateBackBtn);
     activateMainMenuBtn.AddListener(this, &MainBackBTNController::ActivateMainMenuBtn);
-    backBtn->onClick.AddListener([] {
+    backBtn->onClick.AddListener(this, [] {
         CloseLast();
         onClickBackBtn.Invoke();
     });

@@ -1,6 +1,7 @@
 // The one back button, with the stack of what it closes, and the button that leaves for the main menu.
 #pragma once
 
+#include "engine/base/run.h"
 #include "engine/scene/behaviour.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/controls/button.h"
@@ -9,10 +10,10 @@ namespace oncoming {
 
 class MainBackBTNController : public Component {
 public:
-    static inline Event<bool> activateBackBtn;
-    static inline Event<bool> activateMainMenuBtn;
-    static inline Event<> onClickBackBtn;
-    static inline Event<> onClickMainMenu;
+    static inline PerRun<Event<bool>> activateBackBtn;
+    static inline PerRun<Event<bool>> activateMainMenuBtn;
+    static inline PerRun<Event<>> onClickBackBtn;
+    static inline PerRun<Event<>> onClickMainMenu;
 
     Ref<Button> backBtn;
     Ref<Button> backToMainMenuBtn;
@@ -47,7 +48,7 @@ private:
     void Awake() override;
     Task<> Leave();
 
-    static inline std::vector<Entry> panels;
+    static inline PerRun<std::vector<Entry>> panels;
 };
 
 /// Puts its panel on the back stack each time that it is shown.

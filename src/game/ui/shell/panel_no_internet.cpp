@@ -6,7 +6,7 @@ namespace oncoming {
 
 void PanelNoInternet::Awake() {
     buttonCheckAgain->onClick.AddListener(this, &PanelNoInternet::DisableButtonCheckAgain);
-    buttonQuit->onClick.AddListener(Application::Quit);
+    buttonQuit->onClick.AddListener(this, Application::Quit);
 }
 
 void PanelNoInternet::OnEnable() {

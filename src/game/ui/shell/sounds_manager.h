@@ -3,6 +3,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/base/ordered_map.h"
+#include "engine/base/run.h"
 #include "engine/scene/behaviour.h"
 
 namespace oncoming {
@@ -26,7 +27,7 @@ struct SoundsLibrary {
 /// Plays each sound once, over whatever is playing. Its object carries an `AudioSource`.
 class SoundsManager : public Component {
 public:
-    static inline Ref<SoundsManager> instance;
+    static inline PerRun<Ref<SoundsManager>> instance;
 
     SoundsLibrary library;
 

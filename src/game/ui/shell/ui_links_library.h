@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/base/ordered_map.h"
+#include "engine/base/run.h"
 #include "engine/widgets/controls/joystick.h"
 #include "engine/widgets/controls/slider.h"
 #include "engine/widgets/label.h"
@@ -11,7 +12,7 @@ namespace oncoming {
 class UILinksLibrary : public Component {
 public:
     /// The last to wake.
-    static inline Ref<UILinksLibrary> Instance;
+    static inline PerRun<Ref<UILinksLibrary>> Instance;
 
     Ref<Joystick> horizontalJoystick;
     Ref<Slider> scrollbarCamSpeed;

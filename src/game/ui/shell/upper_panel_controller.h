@@ -1,6 +1,7 @@
 // The bar across the top of the menus: who the player is and what they have.
 #pragma once
 
+#include "engine/base/run.h"
 #include "engine/scene/behaviour.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/image.h"
@@ -12,9 +13,9 @@ namespace oncoming {
 
 class UpperPanelController : public Component {
 public:
-    static inline Event<bool> activateEvent;
+    static inline PerRun<Event<bool>> activateEvent;
     /// Shows that car's power figure.
-    static inline Event<VehicleName> vehiclePowerEvent;
+    static inline PerRun<Event<VehicleName>> vehiclePowerEvent;
 
     Ref<CanvasGroup> canvasGroup;
     Ref<Label> playerNickname;

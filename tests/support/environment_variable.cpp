@@ -1,0 +1,20 @@
+#include "support/environment_variable.h"
+
+#include <cstdlib>
+
+namespace oncoming {
+
+EnvironmentVariable::EnvironmentVariable(std::string name, const std::string& value) : name_(std::move(name)) {
+    if (const char* earlier = std::getenv(name_.c_str())) earlier_ = earlier;
+    setenv(name_.c_str(), value.c_str(), 1);
+}
+
+EnvironmentVariable::~EnvironmentVariable() {
+    if (earlier_) {
+        setenv(name_.c_str(), earlier_->c_str(), 1);
+    } else {
+        unsetenv(name_.c_str());
+    }
+}
+
+}  // namespace oncoming
