@@ -40,6 +40,51 @@ TEST_F(SettingsStore, StoredChoicesApplyAtStartButColourCorrectionStaysOn) {
     EXPECT_FALSE(Shows("Colour correction")) << "a switch that the next start would undo";
 }
 
+/// Each setter changes its field away from what the store starts with, and the change reaches the save file.
+TEST_F(SettingsStore, EverySetterSavesItsChoiceUnderItsOwnKey) {
+    StartGame();
+    GameSettings& settings = *GameSettings::instance;
+    struct Case {
+        const char* key;
+        std::function<void()> set;
+        std::function<bool()> saved;
+    };
+    const auto flag = [](const char* key, bool value) { return [=] { return Saves().Load(key, !value) == value; }; };
+    const auto number = [](const char* key, float value) { return [=] { return Saves().Load(key, -1.0f) == value; }; };
+    const auto index = [](const char* key, int value) { return [=] { return Saves().Load(key, -1) == value; }; };
+    const Case cases[] = {
+        {"renderQuality", [&] { settings.SetQuality(0); }, index("renderQuality", 0)},
+        {"renderScale1", [&] { settings.SetRenderScale(1); }, index("renderScale1", 1)},
+        {"bloom", [&] { settings.SetBloom(false); }, flag("bloom", false)},
+        {"vignette", [&] { settings.SetVignette(false); }, flag("vignette", false)},
+        {"colorAdjustment", [&] { settings.SetColorCorrection(false); }, flag("colorAdjustment", false)},
+        {"tonemapping", [&] { settings.SetColorCorrection(false); }, flag("tonemapping", false)},
+        {"motionBlur", [&] { settings.SetMotionBlur(true); }, flag("motionBlur", true)},
+        {"fog", [&] { settings.SetFog(false); }, flag("fog", false)},
+        {"showFps", [&] { settings.SetShowFPS(true); }, flag("showFps", true)},
+        {"cameraShake", [&] { settings.SetCameraShake(true); }, flag("cameraShake", true)},
+        {"carParticles", [&] { settings.SetCarParticles(false); }, flag("carParticles", false)},
+        {"carSkidMarks", [&] { settings.SetCarSkidMarks(false); }, flag("carSkidMarks", false)},
+        {"mirrorState", [&] { settings.SetMirrorState(true); }, flag("mirrorState", true)},
+        {"volumeCar", [&] { settings.ChangeVolumeCar(0.25f); }, number("volumeCar", 0.25f)},
+        {"volumeSounds", [&] { settings.ChangeVolumeSounds(0.25f); }, number("volumeSounds", 0.25f)},
+        {"volumeMusic", [&] { settings.ChangeVolumeMusic(0.25f); }, number("volumeMusic", 0.25f)},
+        {"mobileController", [&] { settings.SetMobileController(1); }, index("mobileController", 1)},
+        {"orbitalCameraSpeed", [&] { settings.ChangeCameraOrbitalSpeed(50); }, number("orbitalCameraSpeed", 50)},
+        {"turningControll", [&] { settings.SetTurningControll(ControllVariation::Casual); },
+         index("turningControll", static_cast<int>(ControllVariation::Casual))},
+        {"turningSensitivity", [&] { settings.SetTurningSensitivity(3); }, number("turningSensitivity", 3)},
+        {"autoFindRegion", [&] { settings.SetAutoFindRegion(false); }, flag("autoFindRegion", false)},
+        {"currentRegion", [&] { settings.SetCurrentRegion(1); }, index("currentRegion", 1)},
+        {"localeCode", [&] { settings.SaveLocale("ru"); },
+         [] { return Saves().Load("localeCode", std::string()) == "ru"; }},
+    };
+    for (const Case& setting : cases) {
+        EXPECT_NO_THROW(setting.set()) << setting.key;
+        EXPECT_TRUE(setting.saved()) << setting.key;
+    }
+}
+
 TEST_F(SettingsStore, FreeDriveTakesTheAcceleratorBackForGood) {
     StartGame();
     std::vector<std::pair<int, int>> told;

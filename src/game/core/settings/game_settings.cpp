@@ -65,6 +65,7 @@ void GameSettings::Keep(T Self::* setting, std::type_identity_t<T> value) {
     this->*setting = std::move(value);
     const auto stored =
         std::ranges::find(kStoredSettings, decltype(StoredSetting::field)(setting), &StoredSetting::field);
+    if (stored == std::ranges::end(kStoredSettings)) throw std::out_of_range("GameSettings: a setting without a key");
     Saves().Save(stored->key, this->*setting);
 }
 
