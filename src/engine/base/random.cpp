@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "engine/base/run.h"
+
 namespace oncoming {
 
 std::uint64_t RandomSource::Next() {
@@ -22,8 +24,9 @@ int RandomSource::Range(int from, int to) {
     return static_cast<int>(from + static_cast<std::int64_t>(Next() % span));
 }
 
+// Each run begins from the same draw, so that a test's numbers do not depend on the tests before it.
 RandomSource& Random() {
-    static RandomSource source(std::random_device{}());
+    static PerRun<RandomSource, RunLevel::Engine> source(std::random_device{}());
     return source;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/base/run.h"
 
+#include <mutex>
 #include <vector>
 
 namespace oncoming {
@@ -11,14 +12,27 @@ std::vector<RunValue*>& Values() {
     return values;
 }
 
+/// A static inside a function enrols at its first use, which may be on a worker.
+std::mutex& Enrolment() {
+    static std::mutex enrolment;
+    return enrolment;
+}
+
 }  // namespace
 
-RunValue::RunValue(RunLevel level) : level_(level) { Values().push_back(this); }
+RunValue::RunValue(RunLevel level) : level_(level) {
+    const std::scoped_lock lock(Enrolment());
+    Values().push_back(this);
+}
 
 RunScope::RunScope(RunLevel level) : level_(level) {}
 
 RunScope::~RunScope() {
-    std::vector<RunValue*>& values = Values();
+    std::vector<RunValue*> values;
+    {
+        const std::scoped_lock lock(Enrolment());
+        values = Values();
+    }
     for (auto value = values.rbegin(); value != values.rend(); ++value) {
         if ((*value)->level_ >= level_) (*value)->Restore();
     }
