@@ -40,7 +40,7 @@ void Atmosphere::Publish() {
     globals.SetVector("_SunDirection", Vec4(Normalized(lighting.toSun), 0));
     globals.SetTexture("_SkyboxProbe", Reflections());
     globals.SetFloat("_FogReach", Quality::Current().fogReach);
-    globals.SetFloat("_Fog", current && Quality::fog ? 1 : 0);
+    globals.SetFloat("_Fog", current && Quality::Settings().fog ? 1 : 0);
 }
 
 void Atmosphere::ResetFog() {

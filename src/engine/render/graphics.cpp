@@ -97,7 +97,7 @@ void Graphics::DrawFrame() {
     Camera::FilmTextures(false);
     PublishGlobals();
 
-    const Vec2 size = Vec2(Screen::size) * std::clamp<float>(Quality::renderScale, 0.1f, 1.0f);
+    const Vec2 size = Vec2(Screen::size) * std::clamp(Quality::Settings().renderScale, 0.1f, 1.0f);
     KeepSized(passes_->sceneTarget, glm::round(size), RenderTexture::Depth::Buffer);
     std::vector<Camera*> cameras = Camera::All();
     std::erase_if(cameras, [](const Camera* camera) { return camera->targetTexture != nullptr; });

@@ -19,6 +19,21 @@ struct QualityLevel {
     bool postProcessing;
 };
 
+/// The player's choices for drawing. The game's settings hold them, and push the whole record when one changes.
+struct GraphicsSettings {
+    /// 0 to 2; anything else counts as the nearest.
+    int quality = 2;
+    /// The scene is drawn at this share of the screen's size. The interface always has the full size.
+    float renderScale = 1;
+    /// Off, a scene keeps only the far haze that hides its edge.
+    bool fog = true;
+    bool bloom = true;
+    bool vignette = true;
+    /// The contrast and the tone curve of the post-processing.
+    bool colorCorrection = true;
+    bool motionBlur = false;
+};
+
 struct Quality {
     static constexpr std::array<QualityLevel, 3> kLevels{{
         {0.32f, 0.55f, false, false, false},
@@ -26,15 +41,13 @@ struct Quality {
         {1, 1, true, true, true},
     }};
 
-    /// 0 to 2; anything else counts as the nearest.
-    static inline PerRun<int, RunLevel::Engine> level{2};
-    /// The scene is drawn at this share of the screen's size. The interface always has the full size.
-    static inline PerRun<float, RunLevel::Engine> renderScale{1};
-    /// Off, a scene keeps only the far haze that hides its edge.
-    static inline PerRun<bool, RunLevel::Engine> fog{true};
-
-    [[nodiscard]] static int Level() { return std::clamp<int>(level, 0, 2); }
+    static void Apply(const GraphicsSettings& settings) { settings_ = settings; }
+    [[nodiscard]] static const GraphicsSettings& Settings() { return settings_; }
+    [[nodiscard]] static int Level() { return std::clamp(settings_.quality, 0, 2); }
     [[nodiscard]] static const QualityLevel& Current() { return kLevels[Level()]; }
+
+private:
+    static inline PerRun<GraphicsSettings, RunLevel::Engine> settings_;
 };
 
 }  // namespace oncoming

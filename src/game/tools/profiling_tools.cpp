@@ -39,7 +39,10 @@ void OptimizationButtons::DisableCanvasRace() {
 }
 
 void SetUltra::Update() {
-    if (Input::KeyPressed(Key::U)) Quality::level = kUltraQuality;
+    if (!Input::KeyPressed(Key::U)) return;
+    GraphicsSettings settings = Quality::Settings();
+    settings.quality = kUltraQuality;
+    Quality::Apply(settings);
 }
 
 }  // namespace oncoming

@@ -59,7 +59,7 @@ void ChaseCamera::NextMode() {
 }
 
 void ChaseCamera::Orbit(Vec2 drag) {
-    orbit_ += Vec2(-drag.y, drag.x) * static_cast<float>(VehicleSettings::orbitSpeed);
+    orbit_ += Vec2(-drag.y, drag.x) * VehicleSettings::Chosen().orbitSpeed;
     orbit_.y = DeltaAngle(0, orbit_.y);
     secondsSinceOrbit_ = 0;
 }
@@ -121,7 +121,7 @@ void ChaseCamera::PlaceInSeat() {
 }
 
 Quat ChaseCamera::Shake() const {
-    if (!VehicleSettings::cameraShake) return {};
+    if (!VehicleSettings::Chosen().cameraShake) return {};
     // Frequencies with no common beat, in radians a second.
     const glm::dvec3 waves = glm::sin(glm::dvec3(61, 47, 83) * Time::Now());
     return Euler(Vec3(waves) * maximumShake * 360.0f * Clamp01(target_->Speed() / speedForFullShake));

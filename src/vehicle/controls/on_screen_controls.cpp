@@ -18,7 +18,7 @@ void OnScreenControls::Update() {
     for (const Ref<Object>& panel : panels) {
         if (panel->ActiveSelf() != VehicleSettings::mobileControls) panel->SetActive(VehicleSettings::mobileControls);
     }
-    if (shown_ != VehicleSettings::mobileInput) Show(VehicleSettings::mobileInput);
+    if (const MobileInputType input = VehicleSettings::Chosen().input; shown_ != input) Show(input);
     const Vec2 stick = joystick->Direction();
     PlayerControls::onScreen = {
         .throttle = Pressure(gas) + InverseLerp(kDeadZone, kFullPedal, stick.y),

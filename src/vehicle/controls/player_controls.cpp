@@ -23,8 +23,9 @@ DriverInput PlayerControls::Read() {
     input.steer += Held(Key::Right, Key::D) - Held(Key::Left, Key::A);
     input.handbrake += Held(Key::Space);
     input.boost += Held(Key::Shift);
-    if (VehicleSettings::mobileInput == MobileInputType::Gyro) input.steer += Input::Tilt().x * kSteerPerTilt;
-    if (VehicleSettings::mobileInput == MobileInputType::WithoutGas) input.throttle = input.brake > 0 ? 0 : 1;
+    const MobileInputType chosen = VehicleSettings::Chosen().input;
+    if (chosen == MobileInputType::Gyro) input.steer += Input::Tilt().x * kSteerPerTilt;
+    if (chosen == MobileInputType::WithoutGas) input.throttle = input.brake > 0 ? 0 : 1;
     return input.Clamped();
 }
 

@@ -25,10 +25,10 @@ void TyreTrail::Awake() {
 void TyreTrail::FixedUpdate() {
     const float skid = wheel_->Skid() > kFaintestSkid ? wheel_->Skid() : 0;
     if (smoke) {
-        smoke->emissionRate = VehicleSettings::particles ? skid * kPuffsASecond : 0;
+        smoke->emissionRate = VehicleSettings::Chosen().particles ? skid * kPuffsASecond : 0;
         smoke->inheritedVelocity = body_->velocity * kSmokeDrag;
     }
-    if (skid > 0 && VehicleSettings::skidMarks) {
+    if (skid > 0 && VehicleSettings::Chosen().skidMarks) {
         LayMark(skid);
     } else {
         markEnd_.reset();

@@ -69,9 +69,9 @@ TEST_P(PlaceTest, RoadsAreLongGentleAndClearOfScenery) {
 
 TEST_P(PlaceTest, SceneryLeavesRoomForCarsInEveryBudget) {
     constexpr FrameCounts kShares[] = {{85, 22'000}, {110, 35'000}, {150, 50'000}};
-    Quality::renderScale = 0.1f;
     Object& camera = Scene::Root().AddChild("Camera").Add<Camera>().GetObject();
-    for (Quality::level = 0; Quality::level < 3; ++Quality::level) {
+    for (int quality = 0; quality < 3; ++quality) {
+        Quality::Apply({.quality = quality, .renderScale = 0.1f});
         Step(1, Drawing::Screen);
         FrameCounts most;
         for (const auto& [position, rotation] : Spots(40)) {
@@ -82,8 +82,8 @@ TEST_P(PlaceTest, SceneryLeavesRoomForCarsInEveryBudget) {
                 most.triangles = std::max(most.triangles, Graphics::Get().Counts().triangles);
             }
         }
-        EXPECT_LE(most.drawCalls, kShares[Quality::level].drawCalls) << "quality " << Quality::level;
-        EXPECT_LE(most.triangles, kShares[Quality::level].triangles) << "quality " << Quality::level;
+        EXPECT_LE(most.drawCalls, kShares[quality].drawCalls) << "quality " << quality;
+        EXPECT_LE(most.triangles, kShares[quality].triangles) << "quality " << quality;
     }
 }
 

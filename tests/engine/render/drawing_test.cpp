@@ -18,8 +18,7 @@ class DrawingTest : public EngineTest {
 protected:
     DrawingTest() {
         PostProcessing::Current() = {.bloom = {false}, .vignette = {false}};
-        Quality::level = 2;
-        Quality::renderScale = 1;
+        Quality::Apply({});
         camera.GetObject().SetPosition({0, 6, -10});
         camera.GetObject().LookAt({});
     }
@@ -55,7 +54,7 @@ TEST_F(DrawingTest, OnlyTheHighestQualityHasSunShadows) {
     AddBox({0, -0.5f, 0}, {30, 1, 30}, Material::Matte(Color::Hex(0x808080)));
     AddBox({-2, 2, 0}, Vec3(1), Material::Lit(kRed)).shadows = ShadowCasting::On;
     EXPECT_LT(SeenAt({}).g, SeenAt({3, 0, 0}).g - 30);
-    Quality::level = 0;
+    Quality::Apply({.quality = 0});
     EXPECT_NEAR(SeenAt({}).g, SeenAt({3, 0, 0}).g, 2);
 }
 
@@ -110,7 +109,7 @@ TEST_F(DrawingTest, ALevelForTheLowestQualityTakesOverThereAtAnyDistanceAndACame
     const MeshPtr panel = MakeMesh(MeshBuilder().Panel({}, Vec2(1)).Take());
     box.simpler = {{.from = 60, .mesh = panel, .everywhereBelowQuality = 1}, {.from = 60, .mesh = nullptr}};
     const auto drawn = [&](int quality, float z) {
-        Quality::level = quality;
+        Quality::Apply({.quality = quality});
         box.GetObject().SetLocalPosition({0, 0, z});
         const auto triangles = [&](bool shown) {
             box.SetEnabled(shown);
@@ -151,7 +150,7 @@ TEST_F(DrawingTest, AFilmedTextureIsUpToDateWhenReadThoughFramesWereSkipped) {
 }
 
 TEST_F(DrawingTest, TheOverlayIsClippedAndStaysSharpAtALowRenderScale) {
-    Quality::renderScale = 0.4f;
+    Quality::Apply({.renderScale = 0.4f});
     Overlay::drawing.AddListener(&camera, [](Overlay& overlay) {
         overlay.AddQuad({.clip = Rect{{101, 0}, {201, 100}}, .clipRadius = 50},
                         {{{{0, 0}}, {{0, 100}}, {{151, 100}}, {{151, 0}}}});

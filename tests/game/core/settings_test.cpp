@@ -21,14 +21,14 @@ TEST_F(SettingsStore, StoredChoicesApplyAtStartButColourCorrectionStaysOn) {
     StartGame();
 
     const GameSettings& settings = *GameSettings::instance;
-    const PostProcessing& effects = PostProcessing::Current();
-    EXPECT_TRUE(settings.hasMotionBlur && effects.motionBlur.active);
-    EXPECT_TRUE(settings.hasColorAdjustment && settings.hasTonemapping && effects.tonemapping.active);
-    EXPECT_EQ(effects.colorAdjustments.contrast, -15);
+    const GraphicsSettings& chosen = Quality::Settings();
+    EXPECT_TRUE(settings.hasMotionBlur && chosen.motionBlur);
+    EXPECT_TRUE(settings.hasColorAdjustment && settings.hasTonemapping && chosen.colorCorrection);
+    EXPECT_EQ(PostProcessing::Current().colorAdjustments.contrast, -15);
     EXPECT_TRUE(Saves().Load("tonemapping", false));
     EXPECT_EQ(settings.turningControll, ControllVariation::Casual);
 
-    EXPECT_EQ(Quality::renderScale, 0.8f) << "an unknown scale index falls back";
+    EXPECT_EQ(chosen.renderScale, 0.8f) << "an unknown scale index falls back";
     EXPECT_EQ(Saves().Load("renderScale1", -1), 7);
     EXPECT_NEAR(VehicleSettings::engineMixer.volume, -12.04f, 0.01f);
     EXPECT_NEAR(VehicleSettings::effectsMixer.volume, -12.04f, 0.01f);
@@ -83,6 +83,16 @@ TEST_F(SettingsStore, EverySetterSavesItsChoiceUnderItsOwnKey) {
         EXPECT_NO_THROW(setting.set()) << setting.key;
         EXPECT_TRUE(setting.saved()) << setting.key;
     }
+    const GraphicsSettings& drawing = Quality::Settings();
+    EXPECT_EQ(drawing.quality, 0) << "the engine draws by the store's own record";
+    EXPECT_EQ(drawing.renderScale, 0.6f);
+    EXPECT_FALSE(drawing.bloom || drawing.vignette || drawing.colorCorrection || drawing.fog);
+    EXPECT_TRUE(drawing.motionBlur);
+    const CarSettings& cars = VehicleSettings::Chosen();
+    EXPECT_EQ(cars.input, MobileInputType::Gyro);
+    EXPECT_TRUE(cars.tiltCamera && cars.cameraShake);
+    EXPECT_FALSE(cars.particles || cars.skidMarks);
+    EXPECT_EQ(cars.orbitSpeed, 50);
 }
 
 TEST_F(SettingsStore, FreeDriveTakesTheAcceleratorBackForGood) {
@@ -94,7 +104,7 @@ TEST_F(SettingsStore, FreeDriveTakesTheAcceleratorBackForGood) {
     GameManager::GameRaceMode = RaceMode::freeDrive;
     ASSERT_TRUE(Play("load LootBox\n wait 0.5"));
     EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{4, 0}}));
-    EXPECT_EQ(VehicleSettings::mobileInput, MobileInputType::TouchScreen);
+    EXPECT_EQ(VehicleSettings::Chosen().input, MobileInputType::TouchScreen);
 
     GameManager::GameRaceMode = RaceMode::standart;
     ASSERT_TRUE(Play("load LootBox\n wait 0.5"));

@@ -126,7 +126,7 @@ TEST_F(Tools, TheProfilingSwitchesTakeARaceApart) {
     Object& tools = Scene::Root().AddChild("Tools");
     tools.Add<SetUltra>();
     ASSERT_TRUE(Play("key U down\nwait 0.1"));
-    EXPECT_EQ(Quality::level, 3);
+    EXPECT_EQ(Quality::Settings().quality, 3);
 
     auto& buttons = tools.Add<OptimizationButtons>();
     buttons.DisableCarControllers();

@@ -18,7 +18,8 @@ constexpr float kStrongestDistortion = 0.3f;
 float Shown(float light) { return std::min(light / (light + 0.12f), 0.98f); }
 
 Vec3 Graded(float grey, const PostProcessing& effects) {
-    const float contrast = effects.colorAdjustments.active ? effects.colorAdjustments.contrast / 100 : 0;
+    const bool corrected = effects.colorAdjustments.active && Quality::Settings().colorCorrection;
+    const float contrast = corrected ? effects.colorAdjustments.contrast / 100 : 0;
     grey += (SmoothStep(0, 1, grey) - grey) * contrast;
     if (!effects.colorLookup.active || !effects.colorLookup.texture) return Vec3(grey);
     const Picture table = effects.colorLookup.texture->Read();
@@ -51,7 +52,8 @@ void FinishPass::PublishGrading() {
         values[i] = Vec4(Graded(grey, effects), 0);
     }
     ShaderProperties::Globals().SetMatrix("_Grade", values * glm::inverse(powers));
-    ShaderProperties::Globals().SetFloat("_Tonemapping", effects.tonemapping.active ? 1 : 0);
+    const bool toneCurve = effects.tonemapping.active && Quality::Settings().colorCorrection;
+    ShaderProperties::Globals().SetFloat("_Tonemapping", toneCurve ? 1 : 0);
 }
 
 void FinishPass::Draw(const RenderTexturePtr& scene, const Mat4& worldToClip) {
@@ -60,16 +62,17 @@ void FinishPass::Draw(const RenderTexturePtr& scene, const Mat4& worldToClip) {
     if (!Quality::Current().postProcessing) return CopyToScreen(*scene);
 
     const PostProcessing& effects = PostProcessing::Current();
+    const GraphicsSettings& chosen = Quality::Settings();
     ProgramLibrary::Keywords keywords;
     ShaderProperties properties;
     properties.SetTexture("_MainTex", scene);
     properties.SetVector("_Texel", Vec4(1.0f / Vec2(scene->Size()), 0, 0));
     if (Quality::Current().smoothEdges) keywords.insert("SMOOTH_EDGES");
-    if (effects.vignette.active) properties.SetFloat("_Vignette", effects.vignette.intensity);
+    if (effects.vignette.active && chosen.vignette) properties.SetFloat("_Vignette", effects.vignette.intensity);
     if (effects.lensDistortion.active) {
         properties.SetFloat("_Distortion", effects.lensDistortion.intensity * kStrongestDistortion);
     }
-    if (const Bloom& bloom = effects.bloom; bloom.active) {
+    if (const Bloom& bloom = effects.bloom; bloom.active && chosen.bloom) {
         keywords.insert("BLOOM");
         properties.SetTexture("_Bloom", bloom_.Melt(scene, bloom.blurSize, Shown(bloom.threshold)));
         properties.SetFloat("_BloomIntensity", bloom.intensity * 2);
@@ -78,7 +81,7 @@ void FinishPass::Draw(const RenderTexturePtr& scene, const Mat4& worldToClip) {
         keywords.insert("SATURATION");
         properties.SetFloat("_Saturation", 1 + colors.saturation / 100);
     }
-    if (effects.motionBlur.active) {
+    if (effects.motionBlur.active && chosen.motionBlur) {
         keywords.insert("MOTION_BLUR");
         properties.SetMatrix("_Reprojection", reprojection);
         properties.SetFloat("_Smear", effects.motionBlur.intensity);

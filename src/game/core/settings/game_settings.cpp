@@ -94,13 +94,13 @@ void GameSettings::GetSettings() {
 }
 
 void GameSettings::ApplyAll() {
+    PostProcessing::Current().colorAdjustments.contrast = kCorrectedContrast;
     SetQuality(renderQuality);
     SetRenderScale(renderScaleIndex);
     SetBloom(hasBloom);
     SetVignette(hasVignette);
     SetColorCorrection(hasColorAdjustment);
     SetMotionBlur(hasMotionBlur);
-    Quality::fog = hasFog;
     SetShowFPS(showFps);
     SetCameraShake(cameraShake);
     SetCarParticles(carParticles);
@@ -124,18 +124,33 @@ void GameSettings::OnSceneLoaded(int buildIndex) {
     ChangeCameraOrbitalSpeed(orbitalCameraSpeed);
 }
 
+void GameSettings::PushGraphics() const {
+    Quality::Apply({
+        .quality = renderQuality,
+        .renderScale = IndexToRenderScale(renderScaleIndex),
+        .fog = hasFog,
+        .bloom = hasBloom,
+        .vignette = hasVignette,
+        .colorCorrection = hasColorAdjustment,
+        .motionBlur = hasMotionBlur,
+    });
+}
+
 void GameSettings::SetQuality(int index) {
-    Quality::level = index;
-    SetRenderScale(renderScaleIndex);
     Keep(&Self::renderQuality, index);
+    PushGraphics();
 }
 
 void GameSettings::SetRenderScale(int index) {
-    Quality::renderScale = IndexToRenderScale(index);
     Keep(&Self::renderScaleIndex, index);
+    PushGraphics();
 }
 
-void GameSettings::SetMaximumRenderScale() { Quality::renderScale = kRenderScales.back(); }
+void GameSettings::SetMaximumRenderScale() {
+    GraphicsSettings settings = Quality::Settings();
+    settings.renderScale = kRenderScales.back();
+    Quality::Apply(settings);
+}
 
 float GameSettings::IndexToRenderScale(int index) {
     return kRenderScales[index >= 0 && index < std::ssize(kRenderScales) ? index : kFallbackScaleIndex];
@@ -147,30 +162,29 @@ int GameSettings::GetRenderScaleIndex(float scale) {
 }
 
 void GameSettings::SetBloom(bool on) {
-    PostProcessing::Current().bloom.active = on;
     Keep(&Self::hasBloom, on);
+    PushGraphics();
 }
 
 void GameSettings::SetVignette(bool on) {
-    PostProcessing::Current().vignette.active = on;
     Keep(&Self::hasVignette, on);
+    PushGraphics();
 }
 
 void GameSettings::SetColorCorrection(bool on) {
-    PostProcessing::Current().colorAdjustments.contrast = on ? kCorrectedContrast : 0;
-    PostProcessing::Current().tonemapping.active = on;
     Keep(&Self::hasColorAdjustment, on);
     Keep(&Self::hasTonemapping, on);
+    PushGraphics();
 }
 
 void GameSettings::SetMotionBlur(bool on) {
-    PostProcessing::Current().motionBlur.active = on;
     Keep(&Self::hasMotionBlur, on);
+    PushGraphics();
 }
 
 void GameSettings::SetFog(bool on) {
-    Quality::fog = on;
     Keep(&Self::hasFog, on);
+    PushGraphics();
 }
 
 void GameSettings::SetShowFPS(bool on) {
@@ -179,19 +193,33 @@ void GameSettings::SetShowFPS(bool on) {
     Keep(&Self::showFps, on);
 }
 
+void GameSettings::PushCars() const {
+    const MobileInputType input =
+        kInputTypes[mobileController >= 0 && mobileController < std::ssize(kInputTypes) ? mobileController
+                                                                                        : kButtonsController];
+    VehicleSettings::Apply({
+        .input = input,
+        .tiltCamera = input == MobileInputType::Gyro,
+        .cameraShake = cameraShake,
+        .particles = carParticles,
+        .skidMarks = carSkidMarks,
+        .orbitSpeed = orbitalCameraSpeed,
+    });
+}
+
 void GameSettings::SetCameraShake(bool on) {
-    VehicleSettings::cameraShake = on;
     Keep(&Self::cameraShake, on);
+    PushCars();
 }
 
 void GameSettings::SetCarParticles(bool on) {
-    VehicleSettings::particles = on;
     Keep(&Self::carParticles, on);
+    PushCars();
 }
 
 void GameSettings::SetCarSkidMarks(bool on) {
-    VehicleSettings::skidMarks = on;
     Keep(&Self::carSkidMarks, on);
+    PushCars();
 }
 
 void GameSettings::SetMirrorState(bool on) { Keep(&Self::mirrorState, on); }
@@ -216,14 +244,13 @@ void GameSettings::SetMobileController(int index) {
     if (index < 0 || index >= std::ssize(kInputTypes)) {
         return Log::Error("GameSettings: unsupported mobile controller index {}", index);
     }
-    VehicleSettings::mobileInput = kInputTypes[index];
-    VehicleSettings::tiltCamera = kInputTypes[index] == MobileInputType::Gyro;
     Keep(&Self::mobileController, index);
+    PushCars();
 }
 
 void GameSettings::ChangeCameraOrbitalSpeed(float speed) {
-    VehicleSettings::orbitSpeed = speed;
     Keep(&Self::orbitalCameraSpeed, speed);
+    PushCars();
 }
 
 void GameSettings::SetTurningControll(ControllVariation value) {

@@ -92,6 +92,10 @@ private:
     void OnSceneLoaded(int buildIndex) override;
     void GetSettings();
     void ApplyAll();
+    /// Hands the drawing choices to the engine as one record.
+    void PushGraphics() const;
+    /// Hands the choices for cars and the chase camera to them as one record.
+    void PushCars() const;
 
     template <class T>
     void Keep(T GameSettings::* setting, std::type_identity_t<T> value);

@@ -19,7 +19,7 @@ private:
 
     void Update() override {
         const Vec2 gravity = Input::Tilt();
-        if (!VehicleSettings::tiltCamera || gravity == Vec2()) return Reset();
+        if (!VehicleSettings::Chosen().tiltCamera || gravity == Vec2()) return Reset();
         const float target = zOffset - std::atan2(gravity.y, gravity.x) * kRadToDeg;
         camera_->TPSYaw = Lerp(camera_->TPSYaw, target, smoothness * Time::DeltaTime());
     }
