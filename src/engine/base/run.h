@@ -52,9 +52,12 @@ template <class T, RunLevel level>
     requires std::is_class_v<T>
 class PerRun<T, level> final : public T, private RunValue {
 public:
+    explicit PerRun() : RunValue(level), first_(static_cast<const T&>(*this)) {}
+    /// As `T{arguments...}`, like the static that it replaces.
     template <class... Arguments>
+        requires(sizeof...(Arguments) > 0)
     explicit PerRun(Arguments&&... arguments)
-        : T(std::forward<Arguments>(arguments)...), RunValue(level), first_(static_cast<const T&>(*this)) {}
+        : T{std::forward<Arguments>(arguments)...}, RunValue(level), first_(static_cast<const T&>(*this)) {}
 
     PerRun& operator=(T value) {
         static_cast<T&>(*this) = std::move(value);
