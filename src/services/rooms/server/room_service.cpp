@@ -99,7 +99,7 @@ void RoomService::Handle(Client& client, Hello hello) {
     Demand(region != regions_.end(), "its region is not served here");
 
     client.region = &*region;
-    client.player.nickname = Nickname(hello.nickname);
+    client.player.nickname = CutToLength(hello.nickname, limits_.longestNickname);
     client.player.userId = hello.userId.empty() ? fmt::format("{:016x}", random_()) : std::move(hello.userId);
     directory_.Arrive(region->code, client.player.userId);
     outlet_.Tell(client.peer, Welcome{region->code, client.player.userId});
@@ -111,7 +111,7 @@ void RoomService::Handle(Client& client, Ping ping) {
 
 void RoomService::Handle(Client& client, Rename rename) {
     Demand(rename.nickname.size() <= kLongestName, "a name is too long");
-    rename.nickname = Nickname(rename.nickname);
+    rename.nickname = CutToLength(rename.nickname, limits_.longestNickname);
     client.player.nickname = rename.nickname;
     if (client.room) client.room->Handle(client.peer, std::move(rename));
 }
@@ -196,17 +196,6 @@ void RoomService::RemoveFromRoom(Client& client) {
 
 void RoomService::Publish(const Region& region, const HostedRoom& room) {
     directory_.Publish(loop_, region.code, room.Listing(), room.IsVisible());
-}
-
-std::string RoomService::Nickname(std::string_view asked) const {
-    std::u32string letters = DecodeUtf8(asked);
-    std::size_t kept = 0;
-    for (int length = 0; kept < letters.size(); ++kept) {
-        length += letters[kept] > 0xFFFF ? 2 : 1;
-        if (length > limits_.longestNickname) break;
-    }
-    letters.resize(kept);
-    return EncodeUtf8(letters);
 }
 
 void RoomService::SendRoomLists() {

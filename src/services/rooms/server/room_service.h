@@ -63,8 +63,6 @@ private:
     void Route(Client& client, const RoomMessage::ToServer& request);
     void Enter(Client& client, const RoomDirectory::Passage& passage);
     void Admit(Client& client, HostedRoom& room);
-    /// Cut to the length that the profile allows.
-    [[nodiscard]] std::string Nickname(std::string_view asked) const;
     void RemoveFromRoom(Client& client);
     void Publish(const Region& region, const HostedRoom& room);
     void SendRoomLists();
