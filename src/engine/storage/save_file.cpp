@@ -25,12 +25,19 @@ bool IsDiskFull(const std::exception& error, const fs::path& folder) {
            (system && system->code() == std::errc::no_space_on_device) || DiskIsFull(folder);
 }
 
+/// `STEM-1`, `STEM-2` and so on: the first that is not `taken`, so that nothing kept aside is overwritten.
+template <class Taken>
+std::string FirstFreeName(std::string_view stem, const Taken& taken) {
+    for (int number = 1;; ++number) {
+        std::string name = fmt::format("{}-{}", stem, number);
+        if (!taken(name)) return name;
+    }
+}
+
 /// With its journal, to the first free name.
 fs::path MoveAside(const fs::path& path) {
-    fs::path aside;
-    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
-        aside = fmt::format("{}.damaged-{}", path.string(), number);
-    }
+    const fs::path aside =
+        FirstFreeName(path.string() + ".damaged", [](const std::string& name) { return fs::exists(name); });
     for (const char* suffix : {"-wal", "-shm", "-journal", ""}) {
         if (fs::exists(path.string() + suffix)) fs::rename(path.string() + suffix, aside.string() + suffix);
     }
@@ -114,10 +121,8 @@ void SaveFile::DeleteKey(const std::string& key) {
 }
 
 void SaveFile::SetAside(const std::string& key, const std::vector<std::string>& problems) {
-    std::string aside;
-    for (int number = 1; aside.empty() || values_.contains(aside); ++number) {
-        aside = fmt::format("unreadable:{}-{}", key, number);
-    }
+    const std::string aside =
+        FirstFreeName("unreadable:" + key, [&](const std::string& name) { return values_.contains(name); });
     Log::Error("The saved value \"{}\" cannot be read whole ({}); it is kept as \"{}\"", key, fmt::join(problems, "; "),
                aside);
     Put(aside, values_.at(key));
