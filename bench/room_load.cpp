@@ -1,6 +1,8 @@
 // Fills a room server on loopback with players who each stream a car, and prints one JSON line of what they saw.
 // The exit status is 1 if an update was lost, or if the slowest hundredth took longer than the target. With several
-// loops, the players greet the first and are sent on to where their rooms are, as the game is.
+// loops, the players greet the first and are sent on to where their rooms are, as the game is. Each sends its updates
+// at its room's moments, on the server's clock as the game's connection keeps it.
+#include <random>
 #include <thread>
 
 #include <CLI/CLI.hpp>
@@ -19,14 +21,13 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kPlayersPerRoom = 8;
-constexpr int kUpdatesPerSecond = 15;
-constexpr auto kUpdateInterval = std::chrono::microseconds(1s) / kUpdatesPerSecond;
 /// For everyone to connect and enter, before the first update: this, and a second more for every 2,000 players.
 constexpr auto kTimeToGather = 3s;
 constexpr auto kTimeToDrain = 2s;
 constexpr std::size_t kStampPlace = 6;
 constexpr auto kUpkeepInterval = 100ms;
-/// As the game's connection does, to keep its place and its clock.
+/// As the game's connection does, to keep its place and its clock; the players' pings are spread over it, as those
+/// of players who came at different times would be.
 constexpr auto kPingInterval = 500ms;
 constexpr auto kLookInterval = 1ms;
 
@@ -35,6 +36,7 @@ const Clock::time_point programStart = Clock::now();
 Clock::time_point FirstUpdate(int playerCount) { return programStart + kTimeToGather + 1s * playerCount / 2000; }
 
 int Microseconds() { return static_cast<int>((Clock::now() - programStart) / 1us); }
+int Milliseconds() { return Microseconds() / 1000; }
 
 double CpuSeconds(clockid_t clock) {
     timespec time{};
@@ -54,31 +56,45 @@ struct Tally {
     std::vector<int> delaysUs;
     std::size_t largestUpdate = 0;
     double cpuSeconds = 0;
+    int lateToStart = 0;  ///< Players not yet in their rooms when the updates began.
 };
 
 class Player final : Transport::Receiver {
 public:
-    Player(const ServerAddress& server, int room, Clock::time_point firstUpdate, int updates, Tally& tally)
+    Player(const ServerAddress& server, int room, Clock::time_point firstUpdate, int updates, Tally& tally,
+           std::minstd_rand& random)
         : transport_(Transport::Dial(server)),
           room_(room),
-          nextUpdate_(firstUpdate),
+          pingDelay_(std::uniform_int_distribution<int>(0, kPingInterval / 1ms)(random) * 1ms),
+          firstUpdate_(firstUpdate),
           updatesLeft_(updates),
           tally_(tally) {}
 
+    /// Counts the room's moments as the game's connection does, which sends each update to arrive at its moment.
+    [[nodiscard]] std::int64_t Moment() const {
+        return StreamMoment(Milliseconds() + clockOffset_ + bestRoundTrip_ / 2, streamPhase_);
+    }
+
     [[nodiscard]] bool Due(Clock::time_point now) const {
-        return view_ != kNoView && updatesLeft_ > 0 && now >= nextUpdate_;
+        return view_ != kNoView && updatesLeft_ > 0 && now >= firstUpdate_ && Moment() != lastMoment_;
     }
 
     /// True when it has moved to another of the server's ports, and so to another socket.
     bool Step() {
         const Clock::time_point now = Clock::now();
         if (view_ != kNoView && now >= nextPing_) {
-            Send(Encode(ToServer(Ping{Microseconds() / 1000})));
-            nextPing_ = now + kPingInterval;
+            Send(Encode(ToServer(Ping{Milliseconds()})));
+            nextPing_ = now + std::exchange(pingDelay_, kPingInterval);
+        }
+        // The first update waits for a moment too.
+        if (now < firstUpdate_) lastMoment_ = Moment();
+        if (now >= firstUpdate_ && !counted_) {
+            counted_ = true;
+            tally_.lateToStart += view_ == kNoView ? 1 : 0;
         }
         if (Due(now)) {
             Send(CarUpdate(view_), Delivery::Stream);
-            nextUpdate_ += kUpdateInterval;
+            lastMoment_ = Moment();
             --updatesLeft_;
         }
         transport_->Poll(*this);
@@ -109,7 +125,14 @@ private:
         if (const auto* update = std::get_if<StreamUpdate>(&message)) {
             tally_.delaysUs.push_back(Microseconds() - std::get<int>(update->values[kStampPlace]));
             tally_.largestUpdate = std::max(tally_.largestUpdate, bytes.size());
+        } else if (const auto* pong = std::get_if<Pong>(&message)) {
+            // As the game's connection keeps the server's clock.
+            const int roundTrip = Milliseconds() - pong->sentAt;
+            if (roundTrip > ++bestRoundTrip_) return;
+            bestRoundTrip_ = roundTrip;
+            clockOffset_ = pong->serverTime + roundTrip / 2 - Milliseconds();
         } else if (const auto* entered = std::get_if<RoomEntered>(&message)) {
+            streamPhase_ = entered->streamPhase;
             view_ = static_cast<ViewId>(FirstViewOfSeat(entered->seat));
             Send(Encode(ToServer(CreateObject{view_, "car"})));
         } else if (const auto* elsewhere = std::get_if<RoomElsewhere>(&message)) {
@@ -124,8 +147,14 @@ private:
     ViewId view_ = kNoView;
     std::optional<RoomElsewhere> elsewhere_;
     std::string ticket_;
+    Clock::duration pingDelay_;
     Clock::time_point nextPing_;
-    Clock::time_point nextUpdate_;
+    int clockOffset_ = 0;
+    int bestRoundTrip_ = INT16_MAX;
+    int streamPhase_ = 0;
+    Clock::time_point firstUpdate_;
+    std::int64_t lastMoment_ = 0;
+    bool counted_ = false;
     int updatesLeft_;
     Tally& tally_;
 };
@@ -138,14 +167,14 @@ struct Load {
     double targetP99Ms = 30;
 };
 
-/// Plays every `load.threads`th player from `first` on. Their updates are spread evenly over the interval.
+/// Plays every `load.threads`th player from `first` on.
 void Play(const Load& load, const ServerAddress& server, int first, Tally& tally) {
     const int playerCount = load.rooms * kPlayersPerRoom;
     const Clock::time_point start = FirstUpdate(playerCount);
+    std::minstd_rand random(static_cast<std::uint32_t>(first + 1));
     std::vector<Player> players;
     for (int i = first; i < playerCount; i += load.threads) {
-        players.emplace_back(server, i % load.rooms, start + kUpdateInterval * i / playerCount,
-                             load.seconds * kUpdatesPerSecond, tally);
+        players.emplace_back(server, i % load.rooms, start, load.seconds * kStreamRate, tally, random);
     }
     // Each player is served when something has come for it, when its update is due, and now and then for the
     // library's own upkeep. The thread looks every millisecond rather than waiting on the sockets: on loopback the
@@ -196,17 +225,19 @@ Json Measure(const Load& load) {
         all.delaysUs.insert(all.delaysUs.end(), tally.delaysUs.begin(), tally.delaysUs.end());
         all.largestUpdate = std::max(all.largestUpdate, tally.largestUpdate);
         all.cpuSeconds += tally.cpuSeconds;
+        all.lateToStart += tally.lateToStart;
     }
     const double serverSeconds = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - all.cpuSeconds;
     std::ranges::sort(all.delaysUs);
     const auto delayMs = [&](std::size_t percent) {
         return all.delaysUs.at(all.delaysUs.size() * percent / 100) / 1000.0;
     };
-    const long long due = 1LL * load.rooms * kPlayersPerRoom * (kPlayersPerRoom - 1) * load.seconds * kUpdatesPerSecond;
+    const long long due = 1LL * load.rooms * kPlayersPerRoom * (kPlayersPerRoom - 1) * load.seconds * kStreamRate;
     return {{"players", load.rooms * kPlayersPerRoom},
             {"loops", load.loops},
             {"delivered", all.delaysUs.size()},
             {"lost", due - std::ssize(all.delaysUs)},
+            {"late_to_start", all.lateToStart},
             {"relay_ms_median", delayMs(50)},
             {"relay_ms_p99", delayMs(99)},
             {"target_p99_ms", load.targetP99Ms},

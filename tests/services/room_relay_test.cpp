@@ -41,7 +41,7 @@ public:
     [[nodiscard]] std::size_t Backlog(PeerId) const override { return 0; }
 
     RoomLimits limits;
-    HostedRoom room{*this, limits, "track", {}};
+    HostedRoom room{*this, limits, "track", {}, 0};
     std::vector<Sent> sent;
 };
 

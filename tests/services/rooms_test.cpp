@@ -149,6 +149,42 @@ TEST_P(Rooms, FriendsAreFoundByUserId) {
                 ElementsAre(FieldsAre("pal", true, "1_Track_77"), FieldsAre(_, true, ""), FieldsAre(_, false, "")));
 }
 
+/// A car's update waits for the moment that it was sent for, so that the room's cars reach the server together.
+TEST_P(Rooms, AStreamUpdateLeavesAtItsMomentAndOnlyWhileItsSenderStays) {
+    using namespace std::chrono_literals;
+    ann.Enter("race");
+    bob.Enter("race");
+    const ViewId car = ann.OwnView();
+    ann.Send(CreateObject{car, "car"});
+    bob.Await<CreateObject>();
+    // Each arrives in its moment, not before it; clocks may differ by a few milliseconds.
+    const auto arrivesIn = [&](std::int64_t moment) {
+        const std::int64_t latest = bob.StreamMoment(3ms);
+        const std::int64_t earliest = bob.StreamMoment(-3ms);
+        return latest >= moment && earliest <= moment;
+    };
+    for (const int leadMs : {0, 30, 60, 100}) {
+        const std::int64_t moment = ann.StreamMoment(std::chrono::milliseconds(leadMs));
+        ann.Send(StreamUpdate{.view = car, .values = {leadMs}}, moment);
+        EXPECT_EQ(bob.Await<StreamUpdate>().values, NetValues{leadMs});
+        EXPECT_TRUE(arrivesIn(moment)) << leadMs << " ms ahead";
+    }
+
+    // What must arrive goes at once, after what waited before it.
+    const std::int64_t later = ann.StreamMoment(100ms);
+    ann.Send(StreamUpdate{.view = car, .values = {1}}, later);
+    ann.Send(StreamUpdate{.view = car, .values = {2}, .reliable = true});
+    EXPECT_EQ(bob.Await<StreamUpdate>().values, NetValues{1});
+    EXPECT_EQ(bob.Await<StreamUpdate>().values, NetValues{2});
+    EXPECT_LT(bob.StreamMoment(-3ms), later);
+
+    // One that waits is the room's, and goes with it.
+    ann.Send(StreamUpdate{.view = car, .values = {3}}, ann.StreamMoment(100ms));
+    ann.LeaveRoom();
+    for (ToClient message = bob.AwaitAny(); !std::holds_alternative<PlayerLeft>(message); message = bob.AwaitAny())
+        EXPECT_FALSE(std::holds_alternative<StreamUpdate>(message));
+}
+
 INSTANTIATE_TEST_SUITE_P(Loops, Rooms, testing::Values(1, 3),
                          [](const testing::TestParamInfo<int>& info) { return fmt::format("On{}", info.param); });
 

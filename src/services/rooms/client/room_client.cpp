@@ -45,6 +45,10 @@ int RoomClient::ServerTime() const { return connection_ ? connection_->ServerTim
 
 int RoomClient::RoundTripMs() const { return connection_ ? connection_->RoundTripMs() : 0; }
 
+std::int64_t RoomClient::StreamMoment(std::chrono::milliseconds lead) const {
+    return connection_ ? connection_->StreamMoment(lead) : 0;
+}
+
 void RoomClient::SetNickname(std::string nickname) {
     localPlayer_.nickname = Shortened(std::move(nickname));
     Send(Rename{localPlayer_.nickname});
@@ -99,9 +103,9 @@ void RoomClient::SetRoomVisible(bool visible) {
     Send(SetRoomFlags{room_->options.open, visible});
 }
 
-void RoomClient::Send(const ToServer& message) {
+void RoomClient::Send(const ToServer& message, std::optional<std::int64_t> moment) {
     if (!IsReady()) return;
-    connection_->Send(message);
+    connection_->Send(message, moment);
     if (!trafficStatisticsEnabled) return;
     ++traffic_.messagesSent;
     traffic_.bytesSent += Encode(message).size();

@@ -84,7 +84,10 @@ public:
     bool trafficStatisticsEnabled = false;
     [[nodiscard]] const TrafficStatistics& Traffic() const { return traffic_; }
 
-    void Send(const RoomMessage::ToServer& message);
+    /// See `RoomConnection::Send`.
+    void Send(const RoomMessage::ToServer& message, std::optional<std::int64_t> moment = {});
+    /// See `RoomConnection::StreamMoment`; 0 without a connection.
+    [[nodiscard]] std::int64_t StreamMoment(std::chrono::milliseconds lead) const;
     /// Puts a message in line as if the server had sent it.
     void SendToSelf(RoomMessage::ToClient message) { inbox_.push_back(std::move(message)); }
 

@@ -19,10 +19,27 @@ RoomConnection::RoomConnection(ServerAddress address, RoomMessage::Hello hello)
       hello_(std::move(hello)),
       thread_([this](const std::stop_token& stop) { Run(stop); }) {}
 
-void RoomConnection::Send(const RoomMessage::ToServer& message) {
+void RoomConnection::Send(const RoomMessage::ToServer& message, std::optional<std::int64_t> moment) {
     const std::scoped_lock lock(mutex_);
+    if (moment && *moment > StreamMoment()) return timed_.push_back({*moment, message});
+    if (std::holds_alternative<RoomMessage::StreamUpdate>(message)) {
+        // After the updates sent before it.
+        PassTimed(INT64_MAX);
+    } else if (std::holds_alternative<RoomMessage::LeaveRoom>(message) ||
+               std::holds_alternative<RoomMessage::EnterRoom>(message) ||
+               std::holds_alternative<RoomMessage::JoinRandomRoom>(message)) {
+        timed_.clear();
+    }
     Pass(message);
     if (nextPing_ && !moving_ && !ended_) transport_->Flush();
+}
+
+void RoomConnection::PassTimed(std::int64_t moment) {
+    std::erase_if(timed_, [&](const Timed& timed) {
+        if (timed.moment > moment) return false;
+        Pass(timed.message);
+        return true;
+    });
 }
 
 /// Until the server has answered a request for a room, the client may be on its way to another loop, and the one that
@@ -58,10 +75,20 @@ DisconnectCause RoomConnection::Cause() {
 
 int RoomConnection::ServerTime() const { return static_cast<int>(LocalTime() + clockOffset_); }
 
+std::int64_t RoomConnection::StreamMoment(std::chrono::milliseconds lead) const {
+    return RoomMessage::StreamMoment(ServerTime() + oneWayMs_ + lead.count(), streamPhase_);
+}
+
+std::chrono::milliseconds RoomConnection::NextWait() const {
+    const std::int64_t next = RoomMessage::StreamMomentStart(StreamMoment() + 1, streamPhase_);
+    const auto untilNext = std::chrono::milliseconds(next - ServerTime() - oneWayMs_);
+    return std::clamp(untilNext, 0ms, kServiceInterval);
+}
+
 void RoomConnection::Run(const std::stop_token& stop) {
     try {
         transport_ = Transport::Dial(address_);
-        while (!stop.stop_requested() && Serve()) transport_->WaitForInput(kServiceInterval);
+        while (!stop.stop_requested() && Serve()) transport_->WaitForInput(NextWait());
     } catch (const std::exception& error) {
         const std::scoped_lock lock(mutex_);
         End(DisconnectCause::Failure, error.what());
@@ -75,6 +102,7 @@ bool RoomConnection::Serve() {
         nextPing_ = now + kPingInterval;
         Transmit(RoomMessage::Ping{static_cast<int>(LocalTime())});
     }
+    PassTimed(StreamMoment());
     transport_->Poll(*this);
     if (elsewhere_ && !ended_) MoveOn(*std::exchange(elsewhere_, std::nullopt));
     if (now - lastHeard_ > kLongestSilence) End(DisconnectCause::Timeout, "the server does not answer");
@@ -112,8 +140,9 @@ void RoomConnection::OnMessage(PeerId, std::span<const std::uint8_t> bytes) {
         elsewhere_ = std::move(*elsewhere);
         return;
     }
-    const bool entered = std::holds_alternative<RoomMessage::RoomEntered>(message);
-    if (entered || std::holds_alternative<RoomMessage::RoomLeft>(message)) inRoom_ = entered;
+    const auto* entered = std::get_if<RoomMessage::RoomEntered>(&message);
+    if (entered) streamPhase_ = entered->streamPhase;
+    if (entered || std::holds_alternative<RoomMessage::RoomLeft>(message)) inRoom_ = entered != nullptr;
     if (awaitingEntry_ && (entered || std::holds_alternative<RoomMessage::EntryRefused>(message))) {
         awaitingEntry_ = false;
         PassWaiting();
@@ -138,6 +167,7 @@ void RoomConnection::AdjustClock(const RoomMessage::Pong& pong) {
     roundTripMs_ = static_cast<int>(roundTrip);
     if (roundTrip > ++bestRoundTripMs_) return;
     bestRoundTripMs_ = roundTrip;
+    oneWayMs_ = static_cast<int>(roundTrip / 2);
     clockOffset_ = static_cast<std::uint32_t>(pong.serverTime) + roundTrip / 2 - LocalTime();
 }
 

@@ -8,8 +8,24 @@
 namespace oncoming::RoomMessage {
 
 /// Raise it with any change to this file.
-inline constexpr int kVersion = 4;
+inline constexpr int kVersion = 5;
 inline constexpr std::size_t kLargest = 1 << 20;  ///< Bytes.
+/// Of each car, a second. The cars of a room send theirs at the same moments, so that the server can pass them on to
+/// each player in one datagram.
+inline constexpr int kStreamRate = 15;
+
+/// Counts the room's stream moments: one begins when the server's clock, in milliseconds, less the room's phase, is a
+/// whole number of intervals.
+[[nodiscard]] constexpr std::int64_t StreamMoment(std::int64_t serverTime, int phase) {
+    const std::int64_t scaled = (serverTime - phase) * kStreamRate;
+    return scaled >= 0 ? scaled / 1000 : (scaled - 999) / 1000;
+}
+
+/// When, on the server's clock, that moment begins.
+[[nodiscard]] constexpr std::int64_t StreamMomentStart(std::int64_t moment, int phase) {
+    const std::int64_t scaled = moment * 1000;
+    return phase + (scaled >= 0 ? (scaled + kStreamRate - 1) / kStreamRate : scaled / kStreamRate);
+}
 
 // From the client
 
@@ -153,8 +169,9 @@ struct RoomEntered {
     RoomState room;
     int seat = 0;
     bool created = false;
+    int streamPhase = 0;  ///< Milliseconds, for `StreamMoment`.
 };
-BOOST_DESCRIBE_STRUCT(RoomEntered, (), (room, seat, created))
+BOOST_DESCRIBE_STRUCT(RoomEntered, (), (room, seat, created, streamPhase))
 
 /// The room that the client asked for is served on another port of the same host. The client connects there and
 /// greets it with the ticket; it is not welcomed again, and is then told of its entry there.

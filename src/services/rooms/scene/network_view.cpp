@@ -60,14 +60,15 @@ void NetworkView::SendCall(std::string_view name, Target target, NetValues argum
 /// Each update is whole, so that a lost one holds up none after it. Only one that must arrive goes reliably: on its
 /// channel a reliable update keeps back the unreliable ones behind it until it is through, which on a lossy line is
 /// longer than the copy can guess ahead.
-void NetworkView::SendStream() {
+void NetworkView::SendStream(std::int64_t moment) {
     if (!IsLive() || !IsStreaming() || !IsMine()) return;
     StreamWriter stream;
     observed_->WriteStream(stream);
     Network::Client().Send(RoomMessage::StreamUpdate{.view = id_,
                                                      .values = std::move(stream.values),
                                                      .sentAt = static_cast<std::int16_t>(Network::ServerTime()),
-                                                     .reliable = stream.mustArrive});
+                                                     .reliable = stream.mustArrive},
+                           moment);
 }
 
 void NetworkView::Receive(const RoomMessage::Call& call) {

@@ -85,7 +85,8 @@ private:
     [[nodiscard]] bool IsStreaming() const { return observed_ && !observedLife_.Ended(); }
     [[nodiscard]] int OwnerActor() const;
     void SendCall(std::string_view name, Target target, NetValues arguments) const;
-    void SendStream();
+    /// For that moment of the room's.
+    void SendStream(std::int64_t moment);
     void Receive(const RoomMessage::Call& call);
     void Receive(RoomMessage::StreamUpdate update);
 

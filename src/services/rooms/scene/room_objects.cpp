@@ -8,8 +8,8 @@
 namespace oncoming {
 namespace {
 
-constexpr int kUpdatesPerSecond = 15;
-constexpr double kStreamInterval = 1.0 / kUpdatesPerSecond;
+/// Half a stream interval: a slower frame's updates would wait too long.
+constexpr int kLongestLeadMs = 500 / RoomMessage::kStreamRate;
 
 }  // namespace
 
@@ -43,10 +43,15 @@ Object& RoomObjects::CreateOwn(const std::string& path, Vec3 position, Quat rota
 }
 
 void RoomObjects::Stream() {
-    if (Time::Now() < nextStreamTime_) return;
-    nextStreamTime_ = std::max(nextStreamTime_ + kStreamInterval, Time::Now());
+    // In the last frame before each of the room's moments, guessing that the next frame takes as long as this one;
+    // the connection holds the updates until the moment, to reach the server with the other cars'.
+    const auto lead =
+        std::chrono::milliseconds(std::clamp(static_cast<int>(std::ceil(Time::DeltaTime() * 1000)), 0, kLongestLeadMs));
+    const std::int64_t moment = Network::Client().StreamMoment(lead);
+    if (moment == lastStreamMoment_) return;
+    lastStreamMoment_ = moment;
     for (const Ref<NetworkView>& view : Living()) {
-        if (view) Guarded("a stream", [&] { view->SendStream(); });
+        if (view) Guarded("a stream", [&] { view->SendStream(moment); });
     }
 }
 

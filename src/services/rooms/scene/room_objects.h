@@ -37,7 +37,7 @@ private:
     std::map<std::string, Template> templates_;
     std::map<ViewId, Ref<NetworkView>> views_;
     int nextPlace_ = 0;
-    double nextStreamTime_ = 0;
+    std::int64_t lastStreamMoment_ = 0;
 };
 
 }  // namespace oncoming

@@ -17,12 +17,13 @@ constexpr std::size_t kMostBufferedBytes = kLargest;
 
 }  // namespace
 
-HostedRoom::HostedRoom(Outlet& outlet, const RoomLimits& limits, std::string name, RoomOptions options)
+HostedRoom::HostedRoom(Outlet& outlet, const RoomLimits& limits, std::string name, RoomOptions options, int streamPhase)
     : outlet_(outlet),
       limits_(limits),
       name_(std::move(name)),
       options_(std::move(options)),
-      listed_(ListedProperties(options_)) {}
+      listed_(ListedProperties(options_)),
+      streamPhase_(streamPhase) {}
 
 const char* HostedRoom::Obstacle() const {
     if (!options_.open) return "the room is closed";
@@ -38,7 +39,8 @@ void HostedRoom::Admit(PeerId peer, RoomPlayer player) {
     if (!options_.publishUserIds) player.userId.clear();
     Broadcast(PlayerEntered{player});
 
-    RoomEntered entered{.room = {name_, options_}, .seat = FreeSeat(), .created = members_.empty()};
+    RoomEntered entered{
+        .room = {name_, options_}, .seat = FreeSeat(), .created = members_.empty(), .streamPhase = streamPhase_};
     members_.push_back({peer, entered.seat, std::move(player),
                         Allowance(limits_.relayBytesPerSecond, limits_.relayBurstBytes),
                         Allowance(limits_.chatLinesPerSecond, limits_.chatLineBurst)});

@@ -50,7 +50,8 @@ struct RoomLimits {
 /// What no honest client would send throws `ProtocolError`. What an honest one may send too late is ignored.
 class HostedRoom {
 public:
-    HostedRoom(Outlet& outlet, const RoomLimits& limits, std::string name, RoomOptions options);
+    /// The room's cars send their updates at the moments of `streamPhase`.
+    HostedRoom(Outlet& outlet, const RoomLimits& limits, std::string name, RoomOptions options, int streamPhase);
 
     [[nodiscard]] const std::string& Name() const { return name_; }
     [[nodiscard]] bool IsEmpty() const { return members_.empty(); }
@@ -108,6 +109,7 @@ private:
     std::string name_;
     RoomOptions options_;
     RoomProperties listed_;
+    int streamPhase_;
     std::vector<Member> members_;  ///< The first is the master.
     int lastActorNumber_ = 0;
     std::vector<RoomMessage::CreateObject> objects_;

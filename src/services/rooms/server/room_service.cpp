@@ -25,6 +25,13 @@ bool IsSearch(const ArrivingMessage& message) {
            std::holds_alternative<EnterRoom>(message) || std::holds_alternative<FindFriends>(message);
 }
 
+/// Spreads the rooms' stream moments over the interval, each new room's far from those before it, so that the loop's
+/// work is spread too.
+int StreamPhase(int roomNumber) {
+    constexpr double kGoldenSection = 0.6180339887498949;
+    return static_cast<int>(std::fmod(roomNumber * kGoldenSection, 1.0) * 1000 / kStreamRate);
+}
+
 }  // namespace
 
 RoomService::RoomService(Outlet& outlet, RoomDirectory& directory, int loop,
@@ -166,7 +173,9 @@ void RoomService::Enter(Client& client, const RoomDirectory::Passage& passage) {
     auto& rooms = client.region->rooms;
     auto found = rooms.find(passage.room);
     if (found == rooms.end() && passage.options && directory_.Claim(loop_, client.region->code, passage.room)) {
-        found = rooms.try_emplace(passage.room, outlet_, limits_, passage.room, *passage.options).first;
+        found =
+            rooms.try_emplace(passage.room, outlet_, limits_, passage.room, *passage.options, StreamPhase(roomsMade_++))
+                .first;
     }
     const char* obstacle = found == rooms.end() ? "there is no such room" : found->second.Obstacle();
     if (obstacle) {
