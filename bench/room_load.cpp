@@ -1,7 +1,8 @@
 // Fills a room server on loopback with players who each stream a car, and prints one JSON line of what they saw.
 // The exit status is 1 if an update was lost, or if the slowest hundredth took longer than the target. With several
-// loops, the players greet the first and are sent on to where their rooms are, as the game is. Each sends its updates
-// at its room's moments, on the server's clock as the game's connection keeps it.
+// loops, the players greet the first and are sent on to where their rooms are, as the game is. The updates begin once
+// all are in their rooms; each sends its own at its room's moments, on the server's clock as the game's connection
+// keeps it.
 #include <random>
 #include <thread>
 
@@ -21,9 +22,10 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kPlayersPerRoom = 8;
-/// For everyone to connect and enter, before the first update: this, and a second more for every 2,000 players.
-constexpr auto kTimeToGather = 3s;
+/// The updates begin once every player is in its room, or after this, with those who are.
+constexpr auto kLongestGathering = 30s;
 constexpr auto kTimeToDrain = 2s;
+constexpr auto kTimeToSetClocks = 2s;
 constexpr std::size_t kStampPlace = 6;
 constexpr auto kUpkeepInterval = 100ms;
 /// As the game's connection does, to keep its place and its clock; the players' pings are spread over it, as those
@@ -33,7 +35,32 @@ constexpr auto kLookInterval = 1ms;
 
 const Clock::time_point programStart = Clock::now();
 
-Clock::time_point FirstUpdate(int playerCount) { return programStart + kTimeToGather + 1s * playerCount / 2000; }
+/// When the players' updates begin: together, once the last of them has entered its room and had time to set its clock,
+/// as players do who have been in a room for a while.
+class Start {
+public:
+    explicit Start(int playerCount) : playersLeft_(playerCount) {}
+
+    void OneEntered() {
+        if (--playersLeft_ == 0) Fix();
+    }
+
+    /// Empty until it is known.
+    [[nodiscard]] std::optional<Clock::time_point> Time() {
+        if (at_ == 0 && Clock::now() > programStart + kLongestGathering) Fix();
+        const Clock::rep at = at_;
+        return at == 0 ? std::nullopt : std::optional(Clock::time_point(Clock::duration(at)));
+    }
+
+private:
+    void Fix() {
+        Clock::rep none = 0;
+        at_.compare_exchange_strong(none, (Clock::now() + kTimeToSetClocks).time_since_epoch().count());
+    }
+
+    std::atomic<int> playersLeft_;
+    std::atomic<Clock::rep> at_ = 0;
+};
 
 int Microseconds() { return static_cast<int>((Clock::now() - programStart) / 1us); }
 int Milliseconds() { return Microseconds() / 1000; }
@@ -61,12 +88,11 @@ struct Tally {
 
 class Player final : Transport::Receiver {
 public:
-    Player(const ServerAddress& server, int room, Clock::time_point firstUpdate, int updates, Tally& tally,
-           std::minstd_rand& random)
+    Player(const ServerAddress& server, int room, Start& start, int updates, Tally& tally, std::minstd_rand& random)
         : transport_(Transport::Dial(server)),
           room_(room),
           pingDelay_(std::uniform_int_distribution<int>(0, kPingInterval / 1ms)(random) * 1ms),
-          firstUpdate_(firstUpdate),
+          start_(start),
           updatesLeft_(updates),
           tally_(tally) {}
 
@@ -75,20 +101,25 @@ public:
         return StreamMoment(Milliseconds() + clockOffset_ + bestRoundTrip_ / 2, streamPhase_);
     }
 
+    [[nodiscard]] bool Begun(Clock::time_point now) const {
+        const std::optional<Clock::time_point> start = start_.Time();
+        return start && now >= *start;
+    }
+
     [[nodiscard]] bool Due(Clock::time_point now) const {
-        return view_ != kNoView && updatesLeft_ > 0 && now >= firstUpdate_ && Moment() != lastMoment_;
+        return view_ != kNoView && updatesLeft_ > 0 && Begun(now) && Moment() != lastMoment_;
     }
 
     /// True when it has moved to another of the server's ports, and so to another socket.
     bool Step() {
         const Clock::time_point now = Clock::now();
-        if (view_ != kNoView && now >= nextPing_) {
+        if (nextPing_ && now >= *nextPing_) {
             Send(Encode(ToServer(Ping{Milliseconds()})));
-            nextPing_ = now + std::exchange(pingDelay_, kPingInterval);
+            nextPing_ = now + kPingInterval;
         }
         // The first update waits for a moment too.
-        if (now < firstUpdate_) lastMoment_ = Moment();
-        if (now >= firstUpdate_ && !counted_) {
+        if (!Begun(now)) lastMoment_ = Moment();
+        if (Begun(now) && !counted_) {
             counted_ = true;
             tally_.lateToStart += view_ == kNoView ? 1 : 0;
         }
@@ -112,7 +143,10 @@ private:
         transport_->Send(std::array{0}, bytes, delivery);
     }
 
+    /// As the game's connection does, the first ping goes ahead of the greeting.
     void OnPeerConnected(PeerId) override {
+        Send(Encode(ToServer(Ping{Milliseconds()})));
+        nextPing_ = Clock::now() + std::exchange(pingDelay_, kPingInterval);
         Send(Encode(ToServer(Hello{.ticket = ticket_})));
         if (ticket_.empty()) {
             Send(Encode(
@@ -133,6 +167,7 @@ private:
             clockOffset_ = pong->serverTime + roundTrip / 2 - Milliseconds();
         } else if (const auto* entered = std::get_if<RoomEntered>(&message)) {
             streamPhase_ = entered->streamPhase;
+            if (view_ == kNoView && !counted_) start_.OneEntered();
             view_ = static_cast<ViewId>(FirstViewOfSeat(entered->seat));
             Send(Encode(ToServer(CreateObject{view_, "car"})));
         } else if (const auto* elsewhere = std::get_if<RoomElsewhere>(&message)) {
@@ -148,11 +183,11 @@ private:
     std::optional<RoomElsewhere> elsewhere_;
     std::string ticket_;
     Clock::duration pingDelay_;
-    Clock::time_point nextPing_;
+    std::optional<Clock::time_point> nextPing_;  ///< Once connected.
     int clockOffset_ = 0;
     int bestRoundTrip_ = INT16_MAX;
     int streamPhase_ = 0;
-    Clock::time_point firstUpdate_;
+    Start& start_;
     std::int64_t lastMoment_ = 0;
     bool counted_ = false;
     int updatesLeft_;
@@ -168,9 +203,8 @@ struct Load {
 };
 
 /// Plays every `load.threads`th player from `first` on.
-void Play(const Load& load, const ServerAddress& server, int first, Tally& tally) {
+void Play(const Load& load, const ServerAddress& server, int first, Start& start, Tally& tally) {
     const int playerCount = load.rooms * kPlayersPerRoom;
-    const Clock::time_point start = FirstUpdate(playerCount);
     std::minstd_rand random(static_cast<std::uint32_t>(first + 1));
     std::vector<Player> players;
     for (int i = first; i < playerCount; i += load.threads) {
@@ -191,7 +225,7 @@ void Play(const Load& load, const ServerAddress& server, int first, Tally& tally
     std::vector<epoll_event> ready(players.size());
     std::vector<char> served(players.size());
     Clock::time_point nextUpkeep = Clock::now();
-    while (Clock::now() < start + std::chrono::seconds(load.seconds) + kTimeToDrain) {
+    while (!start.Time() || Clock::now() < *start.Time() + std::chrono::seconds(load.seconds) + kTimeToDrain) {
         std::this_thread::sleep_for(kLookInterval);
         const int count = epoll_wait(readable, ready.data(), static_cast<int>(ready.size()), 0);
         std::ranges::fill(served, 0);
@@ -215,10 +249,11 @@ Json Measure(const Load& load) {
     const int capacity = std::min(playerCount, Transport::kMostPeers);
     const RoomServer server({.capacity = capacity, .limits = {.peersPerAddress = capacity}, .loops = load.loops});
     std::vector<Tally> tallies(load.threads);
+    Start start(playerCount);
     {
         std::vector<std::jthread> threads;
         for (int i = 0; i < load.threads; ++i)
-            threads.emplace_back([&, i] { Play(load, {.port = server.Port()}, i, tallies[i]); });
+            threads.emplace_back([&, i] { Play(load, {.port = server.Port()}, i, start, tallies[i]); });
     }
     Tally all;
     for (const Tally& tally : tallies) {
