@@ -96,8 +96,54 @@ SqlDatabase::~SqlDatabase() = default;
 
 void SqlDatabase::Transact(const std::function<void(SqlTransaction&)>& work) {
     if (remote_) return Run(work);
-    const std::scoped_lock lock(writing_);
-    Run(work);
+    Queued queued{&work};
+    std::unique_lock lock(queueMutex_);
+    queue_.push_back(&queued);
+    while (!queued.done) {
+        if (committing_) {
+            committed_.wait(lock);
+            continue;
+        }
+        committing_ = true;
+        const std::vector<Queued*> batch = std::exchange(queue_, {});
+        lock.unlock();
+        CommitTogether(batch);
+        lock.lock();
+        for (Queued* done : batch) done->done = true;
+        committing_ = false;
+        committed_.notify_all();
+    }
+    if (queued.failure) std::rethrow_exception(queued.failure);
+}
+
+void SqlDatabase::CommitTogether(const std::vector<Queued*>& batch) {
+    try {
+        soci::session session(*pool_);
+        try {
+            soci::transaction transaction(session);
+            SqlTransaction sql(session);
+            for (Queued* queued : batch) {
+                sql.Execute("SAVEPOINT work");
+                try {
+                    (*queued->work)(sql);
+                } catch (const soci::soci_error& error) {
+                    queued->failure = std::make_exception_ptr(std::runtime_error("SQL: " + error.get_error_message()));
+                } catch (...) {
+                    queued->failure = std::current_exception();
+                }
+                if (queued->failure) sql.Execute("ROLLBACK TO work");
+                sql.Execute("RELEASE work");
+            }
+            transaction.commit();
+        } catch (const soci::soci_error& error) {
+            throw std::runtime_error("SQL: " + error.get_error_message());
+        }
+    } catch (...) {
+        // Nothing of the batch was kept.
+        for (Queued* queued : batch) {
+            if (!queued->failure) queued->failure = std::current_exception();
+        }
+    }
 }
 
 void SqlDatabase::Read(const std::function<void(SqlTransaction&)>& work) { Run(work); }

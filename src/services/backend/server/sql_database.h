@@ -1,6 +1,8 @@
 // The backend's only state: an SQLite file or a PostgreSQL database, spoken to in the SQL that both understand.
 #pragma once
 
+#include <condition_variable>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -38,18 +40,32 @@ public:
     explicit SqlDatabase(const std::string& location);
     ~SqlDatabase();
 
-    /// What `work` wrote is on disk when this returns, and undone if it throws. Any thread may call this.
+    /// What `work` wrote is on disk when this returns, and undone if it throws. Any thread may call this. On SQLite,
+    /// the work of the callers that come while one commit is written goes into the next, which one sync makes lasting
+    /// for all of them; each caller's work is undone alone if it throws.
     void Transact(const std::function<void(SqlTransaction&)>& work);
     /// For work that only reads: it runs beside other readers and beside a writer.
     void Read(const std::function<void(SqlTransaction&)>& work);
 
 private:
+    struct Queued {
+        const std::function<void(SqlTransaction&)>* work;
+        std::exception_ptr failure;  ///< Read once `done`.
+        bool done = false;           ///< Under `queueMutex_`.
+    };
+
     void Run(const std::function<void(SqlTransaction&)>& work);
+    /// In one transaction, each in a savepoint of its own.
+    void CommitTogether(const std::vector<Queued*>& batch);
 
     std::unique_ptr<soci::connection_pool> pool_;
     bool remote_;
-    /// SQLite has room for one writer at a time, and one that waits for another fails at once.
-    std::mutex writing_;
+    /// SQLite has room for one writer at a time, and one that waits for another fails at once: the first caller to
+    /// find no commit under way writes what has queued.
+    std::mutex queueMutex_;
+    std::condition_variable committed_;
+    std::vector<Queued*> queue_;
+    bool committing_ = false;
 };
 
 /// Milliseconds since 1970.
