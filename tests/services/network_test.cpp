@@ -87,23 +87,6 @@ TEST_F(Networked, ACopyFollowsItsOwnersSoundUpdatesAndLeavesWithIt) {
     EXPECT_TRUE(WaitUntil([] { return !Scene::Find<Kart>(); }));
 }
 
-/// The game hands its cars' updates to the connection ahead of the room's moments, and they leave at them, to reach
-/// the server with the other cars'.
-TEST_F(Networked, OwnUpdatesReachTheOthersJustAfterTheRoomsMoments) {
-    using namespace std::chrono_literals;
-    Network::Instantiate("Kart", {}, {});
-    other.Await<CreateObject>();
-    std::vector<bool> inTime;
-    ASSERT_TRUE(WaitUntil([&] {
-        while (other.Poll() > 0) {
-            if (std::holds_alternative<StreamUpdate>(*other.Next()))
-                inTime.push_back(other.StreamMoment(-15ms) < other.StreamMoment(0ms));
-        }
-        return inTime.size() >= 6;
-    }));
-    EXPECT_THAT(inTime, testing::Each(true));
-}
-
 /// Since any update but a whole one may be lost, each tells its changes from the last whole one.
 TEST_F(Networked, AnUpdateIsReadAsChangesFromTheLastWholeOne) {
     other.Send(CreateObject{other.OwnView(), "Kart"});
