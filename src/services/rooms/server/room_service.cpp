@@ -27,9 +27,9 @@ bool IsSearch(const ArrivingMessage& message) {
 
 /// Spreads the rooms' stream moments over the interval, each new room's far from those before it, so that the loop's
 /// work is spread too.
-int StreamPhase(int roomNumber) {
+int StreamPhase(std::uint64_t roomNumber) {
     constexpr double kGoldenSection = 0.6180339887498949;
-    return static_cast<int>(std::fmod(roomNumber * kGoldenSection, 1.0) * 1000 / kStreamRate);
+    return static_cast<int>(std::fmod(static_cast<double>(roomNumber) * kGoldenSection, 1.0) * 1000 / kStreamRate);
 }
 
 }  // namespace

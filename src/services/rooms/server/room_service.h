@@ -74,7 +74,7 @@ private:
     RoomLimits limits_;
     std::vector<Region> regions_;
     std::map<PeerId, Client> clients_;
-    int roomsMade_ = 0;
+    std::uint64_t roomsMade_ = 0;
     std::mt19937_64 random_{std::random_device()()};
 };
 
