@@ -25,8 +25,9 @@ struct BackendLimits {
     /// Each wrong password from one address to one account counts; after so many it waits.
     int mostWrongPasswords = 5;
     std::chrono::seconds lockout{300};
-    /// Threads that answer requests; the connections themselves need none of their own.
-    int workers = 4;
+    /// Threads that answer requests, each with a connection to the database; the connections from clients need none
+    /// of their own. Those that wait for a save to reach the disk share one sync with each other.
+    int workers = 16;
 };
 
 }  // namespace oncoming

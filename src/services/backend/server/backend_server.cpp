@@ -23,7 +23,7 @@ using PlainStream = beast::tcp_stream;
 using SecureStream = beast::ssl_stream<beast::tcp_stream>;
 
 /// Threads that only move bytes: the connections wait without them.
-constexpr int kNetworkThreads = 2;
+constexpr int kNetworkThreads = 4;
 /// Descriptors kept for the database, the log and the rooms.
 constexpr rlim_t kSpareDescriptors = 100;
 constexpr auto kRetryAccept = 50ms;

@@ -82,7 +82,9 @@ bool OnlyReads(const auto&) { return false; }
 }  // namespace
 
 BackendService::BackendService(const std::string& database, Directory directory, const BackendLimits& limits)
-    : database_(database), directory_(std::move(directory)), limits_(limits) {}
+    : database_(database, static_cast<std::size_t>(std::max(1, limits.workers))),
+      directory_(std::move(directory)),
+      limits_(limits) {}
 
 template <class Request>
 typename Request::Reply BackendService::Serve(const Request& request, const std::string&) {

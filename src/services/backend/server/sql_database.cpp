@@ -7,10 +7,6 @@
 namespace oncoming {
 namespace {
 
-constexpr std::size_t kRemoteConnections = 8;
-/// Readers of an SQLite file at once. One in memory is a database of its own on each connection.
-constexpr std::size_t kFileConnections = 6;
-
 constexpr std::array kSchema{
     "CREATE TABLE IF NOT EXISTS accounts(id TEXT PRIMARY KEY, email TEXT UNIQUE NOT NULL, password_hash TEXT NOT NULL,"
     " display_name TEXT NOT NULL DEFAULT '', attempts INTEGER NOT NULL DEFAULT 0, attempted_at BIGINT NOT NULL DEFAULT "
@@ -37,14 +33,102 @@ void Prepare(soci::statement& statement, const char* text, const SqlTransaction:
 }
 
 void OpenFile(soci::session& session, const std::string& path) {
+    // SQLite counts the memory it holds under one lock that every connection's every allocation takes; nothing
+    // here reads the count. Only a process that has not yet used SQLite can turn it off.
+    static const bool uncounted = sqlite_api::sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    (void)uncounted;
     session.open(soci::sqlite3, fmt::format("db=\"{}\" timeout=10", path));
     session << "PRAGMA journal_mode = WAL";
     session << "PRAGMA synchronous = FULL";
 }
 
+sqlite_api::sqlite3* Handle(soci::session& session) {
+    return static_cast<soci::sqlite3_session_backend*>(session.get_backend())->conn_;
+}
+
+std::runtime_error Failure(const std::string& message) { return std::runtime_error("SQL: " + message); }
+
 }  // namespace
 
+/// Parsing a statement costs several times what running it does, so each connection keeps its statements.
+class SqliteStatements {
+public:
+    explicit SqliteStatements(sqlite_api::sqlite3* connection) : connection_(connection) {}
+    SqliteStatements(const SqliteStatements&) = delete;
+    SqliteStatements& operator=(const SqliteStatements&) = delete;
+    ~SqliteStatements() {
+        for (const auto& [text, statement] : prepared_) sqlite_api::sqlite3_finalize(statement);
+    }
+
+    /// Runs `text` with `parameters`, handing each row to `row`. Its rows changed.
+    long long Run(const char* text, const SqlTransaction::Parameters& parameters,
+                  const std::function<void(sqlite_api::sqlite3_stmt*)>& row) {
+        sqlite_api::sqlite3_stmt* statement = Prepared(text);
+        // Done with or not, it must not hold the transaction open.
+        const std::unique_ptr<sqlite_api::sqlite3_stmt, void (*)(sqlite_api::sqlite3_stmt*)> reset(
+            statement, [](sqlite_api::sqlite3_stmt* used) {
+                sqlite_api::sqlite3_reset(used);
+                sqlite_api::sqlite3_clear_bindings(used);
+            });
+        for (std::size_t i = 0; i < parameters.size(); ++i) {
+            const int place = sqlite_api::sqlite3_bind_parameter_index(statement, fmt::format(":{}", i + 1).c_str());
+            const int bound = std::visit(
+                [&]<class Value>(const Value& value) {
+                    if constexpr (std::is_same_v<Value, std::string>) {
+                        return sqlite_api::sqlite3_bind_text(statement, place, value.data(),
+                                                             static_cast<int>(value.size()), SQLITE_STATIC);
+                    } else {
+                        return sqlite_api::sqlite3_bind_int64(statement, place, value);
+                    }
+                },
+                parameters[i]);
+            if (bound != SQLITE_OK) throw Failure(sqlite_api::sqlite3_errmsg(connection_));
+        }
+        for (;;) {
+            const int stepped = sqlite_api::sqlite3_step(statement);
+            if (stepped == SQLITE_DONE) return sqlite_api::sqlite3_changes(connection_);
+            if (stepped != SQLITE_ROW) throw Failure(sqlite_api::sqlite3_errmsg(connection_));
+            row(statement);
+        }
+    }
+
+private:
+    sqlite_api::sqlite3_stmt* Prepared(const char* text) {
+        const auto known = prepared_.find(std::string_view(text));
+        if (known != prepared_.end()) return known->second;
+        sqlite_api::sqlite3_stmt* statement = nullptr;
+        if (sqlite_api::sqlite3_prepare_v3(connection_, text, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) !=
+            SQLITE_OK) {
+            throw Failure(sqlite_api::sqlite3_errmsg(connection_));
+        }
+        prepared_.emplace(text, statement);
+        return statement;
+    }
+
+    sqlite_api::sqlite3* connection_;
+    std::map<std::string, sqlite_api::sqlite3_stmt*, std::less<>> prepared_;
+};
+
+/// One of the pool's connections, for as long as it lives.
+class SqlDatabase::Lease {
+public:
+    explicit Lease(SqlDatabase& database) : database_(database), place_(database.pool_->lease()) {}
+    Lease(const Lease&) = delete;
+    Lease& operator=(const Lease&) = delete;
+    ~Lease() { database_.pool_->give_back(place_); }
+
+    [[nodiscard]] soci::session& Session() const { return database_.pool_->at(place_); }
+    [[nodiscard]] SqlTransaction Transaction() const {
+        return SqlTransaction(Session(), database_.remote_ ? nullptr : database_.statements_.at(place_).get());
+    }
+
+private:
+    SqlDatabase& database_;
+    std::size_t place_;
+};
+
 long long SqlTransaction::Execute(const char* text, const Parameters& parameters) {
+    if (sqlite_) return sqlite_->Run(text, parameters, [](sqlite_api::sqlite3_stmt*) {});
     soci::statement statement(session_);
     Prepare(statement, text, parameters);
     statement.execute(true);
@@ -53,23 +137,41 @@ long long SqlTransaction::Execute(const char* text, const Parameters& parameters
 
 std::vector<std::pair<std::string, std::string>> SqlTransaction::Pairs(const char* query,
                                                                        const Parameters& parameters) {
+    std::vector<std::pair<std::string, std::string>> rows;
+    if (sqlite_) {
+        sqlite_->Run(query, parameters, [&](sqlite_api::sqlite3_stmt* statement) {
+            const auto column = [&](int index) {
+                const auto* text = sqlite_api::sqlite3_column_text(statement, index);
+                if (text == nullptr) throw Failure("a value is null");
+                return std::string(reinterpret_cast<const char*>(text),
+                                   static_cast<std::size_t>(sqlite_api::sqlite3_column_bytes(statement, index)));
+            };
+            rows.emplace_back(column(0), column(1));
+        });
+        return rows;
+    }
     std::pair<std::string, std::string> row;
     soci::statement statement(session_);
     statement.exchange(soci::into(row.first));
     statement.exchange(soci::into(row.second));
     Prepare(statement, query, parameters);
-    std::vector<std::pair<std::string, std::string>> rows;
     for (statement.execute(); statement.fetch();) rows.push_back(row);
     return rows;
 }
 
-SqlDatabase::SqlDatabase(const std::string& location)
+SqlDatabase::SqlDatabase(const std::string& location, std::size_t connections)
     : remote_(location.starts_with("postgresql://") || location.starts_with("postgres://")) {
-    const std::size_t size = remote_ ? kRemoteConnections : location == ":memory:" ? 1 : kFileConnections;
+    // One in memory is a database of its own on each connection.
+    const std::size_t size = location == ":memory:" ? 1 : std::max<std::size_t>(connections, 1);
     pool_ = std::make_unique<soci::connection_pool>(size);
     try {
         for (std::size_t i = 0; i < size; ++i) {
-            remote_ ? pool_->at(i).open(soci::postgresql, location) : OpenFile(pool_->at(i), location);
+            if (remote_) {
+                pool_->at(i).open(soci::postgresql, location);
+                continue;
+            }
+            OpenFile(pool_->at(i), location);
+            statements_.push_back(std::make_unique<SqliteStatements>(Handle(pool_->at(i))));
         }
     } catch (const soci::soci_error& error) {
         // The driver's message may quote the URL, password and all.
@@ -118,16 +220,16 @@ void SqlDatabase::Transact(const std::function<void(SqlTransaction&)>& work) {
 
 void SqlDatabase::CommitTogether(const std::vector<Queued*>& batch) {
     try {
-        soci::session session(*pool_);
+        const Lease lease(*this);
         try {
-            soci::transaction transaction(session);
-            SqlTransaction sql(session);
+            soci::transaction transaction(lease.Session());
+            SqlTransaction sql = lease.Transaction();
             for (Queued* queued : batch) {
                 sql.Execute("SAVEPOINT work");
                 try {
                     (*queued->work)(sql);
                 } catch (const soci::soci_error& error) {
-                    queued->failure = std::make_exception_ptr(std::runtime_error("SQL: " + error.get_error_message()));
+                    queued->failure = std::make_exception_ptr(Failure(error.get_error_message()));
                 } catch (...) {
                     queued->failure = std::current_exception();
                 }
@@ -136,7 +238,7 @@ void SqlDatabase::CommitTogether(const std::vector<Queued*>& batch) {
             }
             transaction.commit();
         } catch (const soci::soci_error& error) {
-            throw std::runtime_error("SQL: " + error.get_error_message());
+            throw Failure(error.get_error_message());
         }
     } catch (...) {
         // Nothing of the batch was kept.
@@ -149,16 +251,16 @@ void SqlDatabase::CommitTogether(const std::vector<Queued*>& batch) {
 void SqlDatabase::Read(const std::function<void(SqlTransaction&)>& work) { Run(work); }
 
 void SqlDatabase::Run(const std::function<void(SqlTransaction&)>& work) {
-    soci::session session(*pool_);
+    const Lease lease(*this);
     try {
-        if (remote_ && !session.is_connected()) session.reconnect();
-        soci::transaction transaction(session);
-        SqlTransaction sql(session);
+        if (remote_ && !lease.Session().is_connected()) lease.Session().reconnect();
+        soci::transaction transaction(lease.Session());
+        SqlTransaction sql = lease.Transaction();
         work(sql);
         transaction.commit();
     } catch (const soci::soci_error& error) {
         // The full message lists the parameters.
-        throw std::runtime_error("SQL: " + error.get_error_message());
+        throw Failure(error.get_error_message());
     }
 }
 

@@ -17,12 +17,15 @@ class session;
 
 namespace oncoming {
 
+class SqliteStatements;
+
 /// Statements are fixed texts. Values reach them only as the parameters :1, :2 and so on, each used once.
 class SqlTransaction {
 public:
     using Parameters = std::vector<std::variant<std::string, long long>>;
 
-    explicit SqlTransaction(soci::session& session) : session_(session) {}
+    /// On SQLite, `statements` are the connection's own, prepared once each.
+    SqlTransaction(soci::session& session, SqliteStatements* statements) : session_(session), sqlite_(statements) {}
 
     /// Gives the number of rows changed.
     long long Execute(const char* statement, const Parameters& parameters = {});
@@ -32,12 +35,14 @@ public:
 
 private:
     soci::session& session_;
+    SqliteStatements* sqlite_;
 };
 
 class SqlDatabase {
 public:
-    /// A "postgresql://" URL, or else the path of an SQLite file. Creates the tables that are missing.
-    explicit SqlDatabase(const std::string& location);
+    /// A "postgresql://" URL, or else the path of an SQLite file. Creates the tables that are missing. As many as
+    /// `connections` callers may use it at once; more wait for one of them.
+    explicit SqlDatabase(const std::string& location, std::size_t connections = 8);
     ~SqlDatabase();
 
     /// What `work` wrote is on disk when this returns, and undone if it throws. Any thread may call this. On SQLite,
@@ -54,12 +59,16 @@ private:
         bool done = false;           ///< Under `queueMutex_`.
     };
 
+    class Lease;
+
     void Run(const std::function<void(SqlTransaction&)>& work);
     /// In one transaction, each in a savepoint of its own.
     void CommitTogether(const std::vector<Queued*>& batch);
 
     std::unique_ptr<soci::connection_pool> pool_;
     bool remote_;
+    /// Of each pooled SQLite connection, at its place in the pool; finalized before the pool closes them.
+    std::vector<std::unique_ptr<SqliteStatements>> statements_;
     /// SQLite has room for one writer at a time, and one that waits for another fails at once: the first caller to
     /// find no commit under way writes what has queued.
     std::mutex queueMutex_;
