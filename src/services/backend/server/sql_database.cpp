@@ -42,7 +42,8 @@ void OpenFile(soci::session& session, const std::string& path) {
     session << "PRAGMA synchronous = FULL";
 }
 
-sqlite_api::sqlite3* Handle(soci::session& session) {
+/// The driver's library does not export its backend's type for the sanitizer to check the cast against.
+__attribute__((no_sanitize("vptr"))) sqlite_api::sqlite3* Handle(soci::session& session) {
     return static_cast<soci::sqlite3_session_backend*>(session.get_backend())->conn_;
 }
 
