@@ -40,8 +40,10 @@ Services::~Services() { Network::Shutdown(); }
 void Services::Start() {
     BackendOptions options{.folder = DataFolder(), .realm = Environment("ONCOMING_SERVER")};
     if (options.realm.empty()) {
+        // They serve this game alone, which needs few threads.
         ownServers_ = std::make_unique<ServiceHost>(
-            ServiceHostOptions{.backend = {.database = DataFolder() / "server.db"}, .capacity = kMostPlayersInRoom});
+            ServiceHostOptions{.backend = {.database = DataFolder() / "server.db", .limits = {.workers = 2}},
+                               .capacity = kMostPlayersInRoom});
         options.endpoint = {ownServers_->Address()};
     } else {
         options.endpoint = {ServerAddress::Parse(options.realm), Environment("ONCOMING_CA_FILE")};
