@@ -63,7 +63,6 @@ private:
 };
 
 int Microseconds() { return static_cast<int>((Clock::now() - programStart) / 1us); }
-int Milliseconds() { return Microseconds() / 1000; }
 
 double CpuSeconds(clockid_t clock) {
     timespec time{};
@@ -98,7 +97,7 @@ public:
 
     /// Counts the room's moments as the game's connection does, which sends each update to arrive at its moment.
     [[nodiscard]] std::int64_t Moment() const {
-        return StreamMoment(Milliseconds() + clockOffset_ + bestRoundTrip_ / 2, streamPhase_);
+        return StreamMoment((Microseconds() + clockOffset_ + bestRoundTrip_ / 2) / 1000, streamPhase_);
     }
 
     [[nodiscard]] bool Begun(Clock::time_point now) const {
@@ -114,7 +113,7 @@ public:
     bool Step() {
         const Clock::time_point now = Clock::now();
         if (nextPing_ && now >= *nextPing_) {
-            Send(Encode(ToServer(Ping{Milliseconds()})));
+            Send(Encode(ToServer(Ping{Microseconds()})));
             nextPing_ = now + kPingInterval;
         }
         // The first update waits for a moment too.
@@ -145,7 +144,7 @@ private:
 
     /// As the game's connection does, the first ping goes ahead of the greeting.
     void OnPeerConnected(PeerId) override {
-        Send(Encode(ToServer(Ping{Milliseconds()})));
+        Send(Encode(ToServer(Ping{Microseconds()})));
         nextPing_ = Clock::now() + std::exchange(pingDelay_, kPingInterval);
         Send(Encode(ToServer(Hello{.ticket = ticket_})));
         if (ticket_.empty()) {
@@ -161,10 +160,11 @@ private:
             tally_.largestUpdate = std::max(tally_.largestUpdate, bytes.size());
         } else if (const auto* pong = std::get_if<Pong>(&message)) {
             // As the game's connection keeps the server's clock.
-            const int roundTrip = Milliseconds() - pong->sentAt;
-            if (roundTrip > ++bestRoundTrip_) return;
+            const int roundTrip = Microseconds() - pong->sentAt;
+            bestRoundTrip_ += 100;
+            if (roundTrip > bestRoundTrip_) return;
             bestRoundTrip_ = roundTrip;
-            clockOffset_ = pong->serverTime + roundTrip / 2 - Milliseconds();
+            clockOffset_ = pong->serverTime * 1000 + pong->serverMicros + roundTrip / 2 - Microseconds();
         } else if (const auto* entered = std::get_if<RoomEntered>(&message)) {
             streamPhase_ = entered->streamPhase;
             if (view_ == kNoView && !counted_) start_.OneEntered();
@@ -185,7 +185,7 @@ private:
     Clock::duration pingDelay_;
     std::optional<Clock::time_point> nextPing_;  ///< Once connected.
     int clockOffset_ = 0;
-    int bestRoundTrip_ = INT16_MAX;
+    int bestRoundTrip_ = INT32_MAX / 2;  ///< Microseconds, as the clock's offset.
     int streamPhase_ = 0;
     Start& start_;
     std::int64_t lastMoment_ = 0;

@@ -73,15 +73,18 @@ DisconnectCause RoomConnection::Cause() {
     return cause_;
 }
 
-int RoomConnection::ServerTime() const { return static_cast<int>(LocalTime() + clockOffset_); }
+int RoomConnection::ServerTime() const { return static_cast<int>(ServerClock() / 1000); }
+
+std::int64_t RoomConnection::ServerClock() const { return LocalTime() + clockOffset_; }
 
 std::int64_t RoomConnection::StreamMoment(std::chrono::milliseconds lead) const {
-    return RoomMessage::StreamMoment(ServerTime() + oneWayMs_ + lead.count(), streamPhase_);
+    return RoomMessage::StreamMoment((ServerClock() + oneWay_) / 1000 + lead.count(), streamPhase_);
 }
 
 std::chrono::milliseconds RoomConnection::NextWait() const {
     const std::int64_t next = RoomMessage::StreamMomentStart(StreamMoment() + 1, streamPhase_);
-    const auto untilNext = std::chrono::milliseconds(next - ServerTime() - oneWayMs_);
+    const auto untilNext =
+        std::chrono::ceil<std::chrono::milliseconds>(std::chrono::microseconds(next * 1000 - ServerClock() - oneWay_));
     return std::clamp(untilNext, 0ms, kServiceInterval);
 }
 
@@ -161,14 +164,18 @@ void RoomConnection::Transmit(const RoomMessage::ToServer& message) {
     transport_->Send(kServer, bytes, RoomMessage::DeliveryOf(message));
 }
 
-/// The quickest exchange tells the time best. Its claim fades with each ping, since clocks drift.
+/// The quickest exchange tells the time best: the others waited somewhere on the way, most of all for the server's
+/// round. Its claim fades by a tenth of a millisecond a ping, many times faster than clocks drift.
 void RoomConnection::AdjustClock(const RoomMessage::Pong& pong) {
-    const std::uint32_t roundTrip = LocalTime() - static_cast<std::uint32_t>(pong.sentAt);
-    roundTripMs_ = static_cast<int>(roundTrip);
-    if (roundTrip > ++bestRoundTripMs_) return;
-    bestRoundTripMs_ = roundTrip;
-    oneWayMs_ = static_cast<int>(roundTrip / 2);
-    clockOffset_ = static_cast<std::uint32_t>(pong.serverTime) + roundTrip / 2 - LocalTime();
+    // `sentAt` holds the low bits of the local time, which the difference does not need.
+    const std::uint32_t roundTrip = static_cast<std::uint32_t>(LocalTime()) - static_cast<std::uint32_t>(pong.sentAt);
+    roundTripMs_ = static_cast<int>(roundTrip / 1000);
+    bestRoundTrip_ += 100;
+    if (roundTrip > bestRoundTrip_) return;
+    bestRoundTrip_ = roundTrip;
+    oneWay_ = roundTrip / 2;
+    const std::int64_t serverClock = std::int64_t{pong.serverTime} * 1000 + pong.serverMicros;
+    clockOffset_ = serverClock + roundTrip / 2 - LocalTime();
 }
 
 void RoomConnection::End(DisconnectCause cause, std::string reason) {
@@ -177,6 +184,6 @@ void RoomConnection::End(DisconnectCause cause, std::string reason) {
     arrived_.emplace_back(RoomMessage::Goodbye{std::move(reason)});
 }
 
-std::uint32_t RoomConnection::LocalTime() const { return static_cast<std::uint32_t>((Clock::now() - started_) / 1ms); }
+std::int64_t RoomConnection::LocalTime() const { return (Clock::now() - started_) / 1us; }
 
 }  // namespace oncoming

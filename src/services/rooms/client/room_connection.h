@@ -55,15 +55,18 @@ private:
     void AdjustClock(const RoomMessage::Pong& pong);
     /// Until the server has answered, any cause but a refusal means that it could not be reached.
     void End(DisconnectCause cause, std::string reason);
-    [[nodiscard]] std::uint32_t LocalTime() const;
+    /// Microseconds since the connection began.
+    [[nodiscard]] std::int64_t LocalTime() const;
+    /// In microseconds.
+    [[nodiscard]] std::int64_t ServerClock() const;
 
     const ServerAddress address_;
     RoomMessage::Hello hello_;
     const Clock::time_point started_ = Clock::now();
-    std::atomic<std::uint32_t> clockOffset_ = 0;
+    std::atomic<std::int64_t> clockOffset_ = 0;  ///< Microseconds.
     std::atomic<int> roundTripMs_ = 0;
     std::atomic<int> streamPhase_ = 0;
-    std::atomic<int> oneWayMs_ = 0;  ///< Half the quickest round trip.
+    std::atomic<std::int64_t> oneWay_ = 0;  ///< Half the quickest round trip, in microseconds.
 
     std::mutex mutex_;
     std::unique_ptr<Transport> transport_;
@@ -79,8 +82,8 @@ private:
     };
     std::vector<Timed> timed_;  ///< In the order sent.
     Clock::time_point lastHeard_ = started_;
-    std::optional<Clock::time_point> nextPing_;  ///< Empty until the server has answered.
-    std::uint32_t bestRoundTripMs_ = UINT16_MAX;
+    std::optional<Clock::time_point> nextPing_;     ///< Empty until the server has answered.
+    std::uint32_t bestRoundTrip_ = UINT32_MAX / 2;  ///< Microseconds.
     bool ended_ = false;
     DisconnectCause cause_ = DisconnectCause::None;
 

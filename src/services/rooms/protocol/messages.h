@@ -8,7 +8,7 @@
 namespace oncoming::RoomMessage {
 
 /// Raise it with any change to this file.
-inline constexpr int kVersion = 5;
+inline constexpr int kVersion = 6;
 inline constexpr std::size_t kLargest = 1 << 20;  ///< Bytes.
 /// Of each car, a second. The cars of a room send theirs at the same moments, so that the server can pass them on to
 /// each player in one datagram.
@@ -147,11 +147,14 @@ struct Welcome {
 };
 BOOST_DESCRIBE_STRUCT(Welcome, (), (region, userId))
 
+/// A room's cars keep its moments together only as well as their clocks agree, so the server's time goes to the
+/// microsecond.
 struct Pong {
     int sentAt = 0;
-    int serverTime = 0;  ///< Milliseconds since the server started.
+    int serverTime = 0;    ///< Milliseconds since the server started.
+    int serverMicros = 0;  ///< Into that millisecond.
 };
-BOOST_DESCRIBE_STRUCT(Pong, (), (sentAt, serverTime))
+BOOST_DESCRIBE_STRUCT(Pong, (), (sentAt, serverTime, serverMicros))
 
 struct LobbyChanged {
     bool joined = true;

@@ -25,7 +25,9 @@ RoomProperties ListedProperties(const RoomOptions& options) {
 RoomDirectory::RoomDirectory(int loops)
     : ports_(static_cast<std::size_t>(loops)), players_(static_cast<std::size_t>(loops)) {}
 
-int RoomDirectory::Uptime() const { return static_cast<int>((Clock::now() - started_) / std::chrono::milliseconds(1)); }
+std::chrono::microseconds RoomDirectory::Uptime() const {
+    return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - started_);
+}
 
 void RoomDirectory::SetPort(int loop, std::uint16_t port) {
     const std::scoped_lock lock(mutex_);

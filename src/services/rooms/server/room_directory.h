@@ -41,8 +41,8 @@ public:
 
     explicit RoomDirectory(int loops);
 
-    /// Milliseconds since the server started, the same on every loop.
-    [[nodiscard]] int Uptime() const;
+    /// Since the server started, the same on every loop.
+    [[nodiscard]] std::chrono::microseconds Uptime() const;
     void SetPort(int loop, std::uint16_t port);
     [[nodiscard]] std::uint16_t Port(int loop) const;
 

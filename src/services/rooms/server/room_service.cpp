@@ -113,7 +113,8 @@ void RoomService::Handle(Client& client, Hello hello) {
 }
 
 void RoomService::Handle(Client& client, Ping ping) {
-    outlet_.Tell(client.peer, Pong{ping.sentAt, directory_.Uptime()});
+    const auto uptime = directory_.Uptime().count();
+    outlet_.Tell(client.peer, Pong{ping.sentAt, static_cast<int>(uptime / 1000), static_cast<int>(uptime % 1000)});
 }
 
 void RoomService::Handle(Client& client, Rename rename) {
