@@ -58,21 +58,22 @@ public:
     SqliteStatements(const SqliteStatements&) = delete;
     SqliteStatements& operator=(const SqliteStatements&) = delete;
     ~SqliteStatements() {
-        for (const auto& [text, statement] : prepared_) sqlite_api::sqlite3_finalize(statement);
+        for (const auto& [text, kept] : prepared_) sqlite_api::sqlite3_finalize(kept.statement);
     }
 
     /// Runs `text` with `parameters`, handing each row to `row`. Its rows changed.
     long long Run(const char* text, const SqlTransaction::Parameters& parameters,
                   const std::function<void(sqlite_api::sqlite3_stmt*)>& row) {
-        sqlite_api::sqlite3_stmt* statement = Prepared(text);
+        const auto& [statement, places] = Prepared(text);
         // Done with or not, it must not hold the transaction open.
         const std::unique_ptr<sqlite_api::sqlite3_stmt, void (*)(sqlite_api::sqlite3_stmt*)> reset(
             statement, [](sqlite_api::sqlite3_stmt* used) {
                 sqlite_api::sqlite3_reset(used);
                 sqlite_api::sqlite3_clear_bindings(used);
             });
+        if (parameters.size() > places.size()) throw Failure("the statement has fewer parameters");
         for (std::size_t i = 0; i < parameters.size(); ++i) {
-            const int place = sqlite_api::sqlite3_bind_parameter_index(statement, fmt::format(":{}", i + 1).c_str());
+            const int place = places[i];
             const int bound = std::visit(
                 [&]<class Value>(const Value& value) {
                     if constexpr (std::is_same_v<Value, std::string>) {
@@ -94,7 +95,12 @@ public:
     }
 
 private:
-    sqlite_api::sqlite3_stmt* Prepared(const char* text) {
+    struct Kept {
+        sqlite_api::sqlite3_stmt* statement;
+        std::vector<int> places;  ///< Of :1, :2 and so on.
+    };
+
+    const Kept& Prepared(const char* text) {
         const auto known = prepared_.find(std::string_view(text));
         if (known != prepared_.end()) return known->second;
         sqlite_api::sqlite3_stmt* statement = nullptr;
@@ -102,12 +108,15 @@ private:
             SQLITE_OK) {
             throw Failure(sqlite_api::sqlite3_errmsg(connection_));
         }
-        prepared_.emplace(text, statement);
-        return statement;
+        std::vector<int> places;
+        for (int number = 1; number <= sqlite_api::sqlite3_bind_parameter_count(statement); ++number) {
+            places.push_back(sqlite_api::sqlite3_bind_parameter_index(statement, fmt::format(":{}", number).c_str()));
+        }
+        return prepared_.emplace(text, Kept{statement, std::move(places)}).first->second;
     }
 
     sqlite_api::sqlite3* connection_;
-    std::map<std::string, sqlite_api::sqlite3_stmt*, std::less<>> prepared_;
+    std::map<std::string, Kept, std::less<>> prepared_;
 };
 
 /// One of the pool's connections, for as long as it lives.
@@ -229,8 +238,6 @@ void SqlDatabase::CommitTogether(const std::vector<Queued*>& batch) {
                 sql.Execute("SAVEPOINT work");
                 try {
                     (*queued->work)(sql);
-                } catch (const soci::soci_error& error) {
-                    queued->failure = std::make_exception_ptr(Failure(error.get_error_message()));
                 } catch (...) {
                     queued->failure = std::current_exception();
                 }
