@@ -97,7 +97,7 @@ public:
 
     /// Counts the room's moments as the game's connection does, which sends each update to arrive at its moment.
     [[nodiscard]] std::int64_t Moment() const {
-        return StreamMoment((Microseconds() + clockOffset_ + bestRoundTrip_ / 2) / 1000, streamPhase_);
+        return StreamMoment((Microseconds() + clock_.offset + clock_.oneWay) / 1000, streamPhase_);
     }
 
     [[nodiscard]] bool Begun(Clock::time_point now) const {
@@ -160,11 +160,7 @@ private:
             tally_.largestUpdate = std::max(tally_.largestUpdate, bytes.size());
         } else if (const auto* pong = std::get_if<Pong>(&message)) {
             // As the game's connection keeps the server's clock.
-            const int roundTrip = Microseconds() - pong->sentAt;
-            bestRoundTrip_ += 100;
-            if (roundTrip > bestRoundTrip_) return;
-            bestRoundTrip_ = roundTrip;
-            clockOffset_ = pong->serverTime * 1000 + pong->serverMicros + roundTrip / 2 - Microseconds();
+            clock_.Take(Microseconds(), *pong);
         } else if (const auto* entered = std::get_if<RoomEntered>(&message)) {
             streamPhase_ = entered->streamPhase;
             if (view_ == kNoView && !counted_) start_.OneEntered();
@@ -184,8 +180,7 @@ private:
     std::string ticket_;
     Clock::duration pingDelay_;
     std::optional<Clock::time_point> nextPing_;  ///< Once connected.
-    int clockOffset_ = 0;
-    int bestRoundTrip_ = INT32_MAX / 2;  ///< Microseconds, as the clock's offset.
+    ClockReckoning clock_;
     int streamPhase_ = 0;
     Start& start_;
     std::int64_t lastMoment_ = 0;

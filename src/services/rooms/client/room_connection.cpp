@@ -164,18 +164,12 @@ void RoomConnection::Transmit(const RoomMessage::ToServer& message) {
     transport_->Send(kServer, bytes, RoomMessage::DeliveryOf(message));
 }
 
-/// The quickest exchange tells the time best: the others waited somewhere on the way, most of all for the server's
-/// round. Its claim fades by a tenth of a millisecond a ping, many times faster than clocks drift.
 void RoomConnection::AdjustClock(const RoomMessage::Pong& pong) {
-    // `sentAt` holds the low bits of the local time, which the difference does not need.
-    const std::uint32_t roundTrip = static_cast<std::uint32_t>(LocalTime()) - static_cast<std::uint32_t>(pong.sentAt);
-    roundTripMs_ = static_cast<int>(roundTrip / 1000);
-    bestRoundTrip_ += 100;
-    if (roundTrip > bestRoundTrip_) return;
-    bestRoundTrip_ = roundTrip;
-    oneWay_ = roundTrip / 2;
-    const std::int64_t serverClock = std::int64_t{pong.serverTime} * 1000 + pong.serverMicros;
-    clockOffset_ = serverClock + roundTrip / 2 - LocalTime();
+    const bool best = clock_.Take(LocalTime(), pong);
+    roundTripMs_ = static_cast<int>(clock_.roundTrip / 1000);
+    if (!best) return;
+    oneWay_ = clock_.oneWay;
+    clockOffset_ = clock_.offset;
 }
 
 void RoomConnection::End(DisconnectCause cause, std::string reason) {

@@ -63,10 +63,11 @@ private:
     const ServerAddress address_;
     RoomMessage::Hello hello_;
     const Clock::time_point started_ = Clock::now();
-    std::atomic<std::int64_t> clockOffset_ = 0;  ///< Microseconds.
+    /// `clock_`'s, for the other threads.
+    std::atomic<std::int64_t> clockOffset_ = 0;
     std::atomic<int> roundTripMs_ = 0;
     std::atomic<int> streamPhase_ = 0;
-    std::atomic<std::int64_t> oneWay_ = 0;  ///< Half the quickest round trip, in microseconds.
+    std::atomic<std::int64_t> oneWay_ = 0;
 
     std::mutex mutex_;
     std::unique_ptr<Transport> transport_;
@@ -82,8 +83,8 @@ private:
     };
     std::vector<Timed> timed_;  ///< In the order sent.
     Clock::time_point lastHeard_ = started_;
-    std::optional<Clock::time_point> nextPing_;     ///< Empty until the server has answered.
-    std::uint32_t bestRoundTrip_ = UINT32_MAX / 2;  ///< Microseconds.
+    std::optional<Clock::time_point> nextPing_;  ///< Empty until the server has answered.
+    RoomMessage::ClockReckoning clock_;
     bool ended_ = false;
     DisconnectCause cause_ = DisconnectCause::None;
 

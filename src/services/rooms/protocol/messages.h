@@ -156,6 +156,28 @@ struct Pong {
 };
 BOOST_DESCRIBE_STRUCT(Pong, (), (sentAt, serverTime, serverMicros))
 
+/// A client's reckoning of the server's clock from the answers to its pings. The quickest exchange tells the time
+/// best: the others waited somewhere on the way, most of all for the server's round. Its claim fades by a tenth of a
+/// millisecond a ping, many times faster than clocks drift.
+struct ClockReckoning {
+    /// `now` is the local clock in microseconds; the ping carried its low bits as `sentAt`. True when `pong` is the
+    /// best so far, and has set `offset` and `oneWay`.
+    bool Take(std::int64_t now, const Pong& pong) {
+        roundTrip = static_cast<std::uint32_t>(now) - static_cast<std::uint32_t>(pong.sentAt);
+        best += 100;
+        if (roundTrip > best) return false;
+        best = roundTrip;
+        oneWay = roundTrip / 2;
+        offset = std::int64_t{pong.serverTime} * 1000 + pong.serverMicros + oneWay - now;
+        return true;
+    }
+
+    std::int64_t offset = 0;      ///< Microseconds from the local clock to the server's.
+    std::int64_t oneWay = 0;      ///< Half the quickest round trip, in microseconds.
+    std::uint32_t roundTrip = 0;  ///< The latest, in microseconds.
+    std::uint32_t best = UINT32_MAX / 2;
+};
+
 struct LobbyChanged {
     bool joined = true;
 };
