@@ -25,6 +25,23 @@ bool IsDiskFull(const std::exception& error, const fs::path& folder) {
            (system && system->code() == std::errc::no_space_on_device) || DiskIsFull(folder);
 }
 
+WriteFailure FailureOf(const SQLite::Exception& error, const fs::path& folder) {
+    switch (error.getErrorCode() & 0xff) {
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+        case SQLITE_CANTOPEN:
+            return WriteFailure::Permission;
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return WriteFailure::InputOutput;
+        default:
+            return IsDiskFull(error, folder) ? WriteFailure::InputOutput : WriteFailure::Other;
+    }
+}
+
 /// `STEM-1`, `STEM-2` and so on: the first that is not `taken`, so that nothing kept aside is overwritten.
 template <class Taken>
 std::string FirstFreeName(std::string_view stem, const Taken& taken) {
@@ -59,6 +76,11 @@ struct SaveFile::Database : SQLite::Database {
 };
 
 SaveFile::SaveFile(const fs::path& path) : path_(path) {
+    if (fs::is_symlink(path) && !fs::exists(path)) {
+        // Most likely a drive that is not mounted: a new save in its place would hide the player's own.
+        throw FatalError(fmt::format("cannot open the save file {}: it leads to {}, which is not there", path.string(),
+                                     fs::read_symlink(path).string()));
+    }
     try {
         try {
             Open(path);
@@ -110,10 +132,26 @@ std::vector<std::string> SaveFile::Keys() const {
 }
 
 void SaveFile::Put(const std::string& key, std::string text) {
-    std::string& stored = values_[key];
-    if (stored == text) return;
-    stored = std::move(text);
+    const auto [stored, added] = values_.try_emplace(key);
+    if (!added && stored->second == text) return;
+    stored->second = std::move(text);
     changed_.insert(key);
+}
+
+std::optional<std::int64_t> SaveFile::WholeNumberIn(const Json& json) {
+    if (json.is_string()) {
+        const std::string& text = json.get_ref<const std::string&>();
+        std::int64_t number = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        return error == std::errc() && end == text.data() + text.size() && !text.empty() ? std::optional(number)
+                                                                                         : std::nullopt;
+    }
+    if (!json.is_number()) return std::nullopt;
+    try {
+        return FromJson<std::int64_t>(json);
+    } catch (const JsonError&) {
+        return std::nullopt;
+    }
 }
 
 void SaveFile::DeleteKey(const std::string& key) {
@@ -128,6 +166,12 @@ void SaveFile::SetAside(const std::string& key, const std::vector<std::string>& 
     Put(aside, values_.at(key));
     DeleteKey(key);
     valuesSetAside_.push_back(aside);
+}
+
+void SaveFile::NoteMissing(const std::string& key, std::string_view why) {
+    if (std::ranges::count(valuesMissing_, key) > 0) return;
+    Log::Error("The saved value \"{}\" is missing: {}", key, why);
+    valuesMissing_.push_back(key);
 }
 
 bool SaveFile::Commit() {
@@ -145,12 +189,14 @@ bool SaveFile::Commit() {
         }
         transaction.commit();
     } catch (const SQLite::Exception& error) {
-        if (!std::exchange(failing_, true)) {
+        if (std::exchange(failure_, FailureOf(error, path_.parent_path())) == WriteFailure::None) {
             Log::Error("Cannot write {}: {}. The game keeps trying", database_->getFilename(), error.what());
         }
         return false;
     }
-    if (std::exchange(failing_, false)) Log::Info("{} is written again", database_->getFilename());
+    if (std::exchange(failure_, WriteFailure::None) != WriteFailure::None) {
+        Log::Info("{} is written again", database_->getFilename());
+    }
     changed_.clear();
     return true;
 }

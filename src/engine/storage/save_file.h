@@ -10,16 +10,26 @@
 #include <vector>
 
 #include "engine/base/json.h"
+#include "engine/base/log.h"
 
 namespace oncoming {
 
 /// True when the disk that holds `folder` has no room left for a save's writes.
 [[nodiscard]] bool DiskIsFull(const std::filesystem::path& folder);
 
+/// Why the writes of a save file fail, while they do.
+enum class WriteFailure {
+    None,
+    InputOutput,  ///< The disk is full, or the file is held elsewhere.
+    Permission,   ///< The file or its folder may not be written.
+    Other,
+};
+
 /// Reads see writes at once. The writes reach the disk together, at `Commit`, or not at all.
 class SaveFile {
 public:
-    /// A file that is no save is moved aside and a new one begun. Any other failure is a `FatalError`.
+    /// A file that is no save is moved aside and a new one begun. Any other failure is a `FatalError`, as is a link to
+    /// a file that is not there (a drive not mounted), which is left as it is.
     explicit SaveFile(const std::filesystem::path& path);
     ~SaveFile();
 
@@ -69,10 +79,42 @@ public:
         return TryLoad<T>(key).value_or(std::move(fallback));
     }
 
-    void DeleteKey(const std::string& key);
+    /// A whole number from `lowest` to `highest`. One written as text ("503") is read as that number and written
+    /// again as one. One outside the range is set aside, and the nearest end of the range takes its place.
+    template <std::integral T>
+    [[nodiscard]] std::optional<T> TryLoadWhole(const std::string& key, T lowest, T highest) {
+        const std::optional<Json> json = TryLoad<Json>(key);
+        if (!json) return std::nullopt;
+        std::optional<std::int64_t> number = WholeNumberIn(*json);
+        if (!number) return TryLoad<T>(key);
+        if (*number < lowest || *number > highest) {
+            SetAside(key, {fmt::format("{} is not from {} to {}", *number, lowest, highest)});
+            number = std::clamp<std::int64_t>(*number, lowest, highest);
+            Save(key, *number);
+        } else if (json->is_string()) {
+            Mend(key, *number, fmt::format("the number {} was written as text", *number));
+        }
+        return static_cast<T>(*number);
+    }
+
+    // What was found as the save was read back is told apart in three ways. What the rest of the save can mend is
+    // mended and logged: nothing is lost, so the player is not told. What cannot be read, or reads but cannot be
+    // right, is set aside and what was read takes its place; a value that the rest of the save shows was there and is
+    // gone is noted as missing. The player is told of these two.
+
+    /// Saves `value` and logs why it was mended.
+    template <class T>
+    void Mend(const std::string& key, const T& value, std::string_view why) {
+        Log::Warning("The saved value \"{}\" is mended: {}", key, why);
+        Save(key, value);
+    }
     /// Moves a value that reads but cannot be right to a key of its own, and logs why. Never over an earlier one:
     /// the keys are numbered, as "unreadable:playerDollars-2".
     void SetAside(const std::string& key, const std::vector<std::string>& problems);
+    /// Notes, once, a value that should be there and is not, and logs why it should.
+    void NoteMissing(const std::string& key, std::string_view why);
+
+    void DeleteKey(const std::string& key);
 
     /// One transaction for all that has changed. After a failure, which is logged, the next call tries it all again.
     bool Commit();
@@ -82,8 +124,11 @@ public:
     [[nodiscard]] const std::filesystem::path& DamagedFileKeptAs() const { return damagedFileKeptAs_; }
     /// The keys under which values that could not be read whole were kept in this run, in the order they were found.
     [[nodiscard]] const std::vector<std::string>& ValuesSetAside() const { return valuesSetAside_; }
+    /// The keys noted as missing in this run, in the order they were noted.
+    [[nodiscard]] const std::vector<std::string>& ValuesMissing() const { return valuesMissing_; }
     /// True from a commit that failed until one succeeds: what has changed since is held in memory only.
-    [[nodiscard]] bool WritesFailing() const { return failing_; }
+    [[nodiscard]] bool WritesFailing() const { return failure_ != WriteFailure::None; }
+    [[nodiscard]] WriteFailure WritesFailingFor() const { return failure_; }
 
 private:
     struct Database;
@@ -91,14 +136,17 @@ private:
     void Open(const std::filesystem::path& path);
     static void Create(const std::filesystem::path& path);
     void Put(const std::string& key, std::string text);
+    /// The number that `json` is or spells out in full, if it is a whole one that fits.
+    [[nodiscard]] static std::optional<std::int64_t> WholeNumberIn(const Json& json);
 
     std::filesystem::path path_;
     std::unique_ptr<Database> database_;
     std::map<std::string, std::string> values_;
     std::set<std::string> changed_;
     std::vector<std::string> valuesSetAside_;
+    std::vector<std::string> valuesMissing_;
     std::filesystem::path damagedFileKeptAs_;
-    bool failing_ = false;
+    WriteFailure failure_ = WriteFailure::None;
 };
 
 }  // namespace oncoming

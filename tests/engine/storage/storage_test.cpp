@@ -164,6 +164,16 @@ TEST_F(Saving, AFolderThatCannotBeUsedIsNamed) {
     WriteFile(folder.Path() / "file", "");
     EXPECT_THAT([&] { Storage inFile(folder.Path() / "file/saves"); },
                 ThrowsMessage<FatalError>(HasSubstr("file/saves")));
+
+    const ScratchFolder linked;
+    for (const char* name : {"save.db", "preferences.db"}) {
+        const std::filesystem::path link = linked.Path() / name;
+        std::filesystem::create_symlink("/nowhere/oncoming/save.db", link);
+        EXPECT_THAT([&] { Storage unmounted(linked.Path()); }, ThrowsMessage<FatalError>(HasSubstr("/nowhere")))
+            << name << " leads to a drive that is not mounted";
+        EXPECT_TRUE(std::filesystem::is_symlink(link)) << name << " is left as it is";
+        std::filesystem::remove(link);
+    }
 }
 
 TEST_F(Saving, AFullDiskIsNamedAtTheStart) {
