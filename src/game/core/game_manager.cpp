@@ -1,6 +1,7 @@
 #include "game/core/game_manager.h"
 
 #include "engine/platform/application.h"
+#include "game/core/cars/vehicle_upgrade_pool.h"
 #include "game/core/game_analytics.h"
 #include "game/core/player/data_base.h"
 #include "game/core/single_instance.h"
@@ -16,7 +17,9 @@ void GameManager::Awake() {
     Application::targetFrameRate = 60;
     GetObject().MakePersistent();
     vehiclePool->LoadAll();
-    DataBase::playerMainData.GetVehicleUpgradePool(*upgradePool);
+    PlayerMainData& profile = DataBase::playerMainData;
+    profile.GetVehicleUpgradePool(*upgradePool);
+    VehicleUpgradePool::onTuningStart.AddListener(&profile, &PlayerMainData::GetVehicleUpgradePool);
 }
 
 void GameManager::Start() {

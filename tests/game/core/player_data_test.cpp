@@ -84,16 +84,17 @@ TEST_F(PlayerData, ADamagedPageKeepsWhatReadsAndThePlayerIsToldOnceWhereTheRestI
     EXPECT_EQ(Saves().Load<std::string>("unreadable:playerDollars-1"), "a lot");
 
     Wait(0.5f);
-    for (const char* kept : {"unreadable:availableCars-1", "unreadable:vehiclesInfoV2-1", "unreadable:playerDollars-1",
-                             "unreadable:CompanySaveData_EnemyState-1"}) {
+    for (const char* kept :
+         {"unreadable:availableCars-1", "unreadable:playerDollars-1", "unreadable:CompanySaveData_EnemyState-1"}) {
         EXPECT_TRUE(Shows(kept)) << kept;
     }
+    EXPECT_FALSE(Shows("vehiclesInfoV2")) << "records made from what the cars have are a repair, not a loss";
     ASSERT_TRUE(Play("tap \"Continue\"\nwait 0.5"));
     EXPECT_FALSE(Shows("Part of your save"));
     playtest.reset();
     const PlaytestRun again = RunPlaytest(folder.Path(), "until-text \"New Player\"\nwait 1\ntexts");
     EXPECT_THAT(again.output, Not(HasSubstr("Part of your save"))) << "told once";
-    expectedErrors = 5;
+    expectedErrors = 3;
 }
 
 TEST_F(PlayerData, ARecordTellsOfACarOwnedAndAStoredNameIsCutToWhatTheProfileAllows) {
@@ -107,12 +108,13 @@ TEST_F(PlayerData, ARecordTellsOfACarOwnedAndAStoredNameIsCutToWhatTheProfileAll
     EXPECT_TRUE(profile.Owns(VehicleName::Mustang));
     EXPECT_EQ(profile.playerName.Value(), "NNNNNNNNNN");
     EXPECT_EQ(GameData::Get().vehicles.Data.at(VehicleName::HondaB13).FirstLivery()[0].text, std::string(24, 'S'));
-    expectedErrors = 1;
 }
 
 TEST_F(PlayerData, MoneyStaysInRangeAndAnUnaffordablePaymentChangesNothing) {
     Given("playerGold", INT64_MAX);
     StartGame();
+    EXPECT_EQ(Saves().Load<std::int64_t>("unreadable:playerGold-1"), INT64_MAX);
+    expectedErrors = 1;
     EXPECT_FALSE(money.AddMoneyWithCheck(-10001, -1));
     EXPECT_EQ(money.dollars.Value(), 10000);
     EXPECT_TRUE(money.AddMoneyWithCheck(-10000, 5));

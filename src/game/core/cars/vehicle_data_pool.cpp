@@ -27,6 +27,7 @@ void VehicleDataPool::SaveAll() {
 
 void VehicleDataPool::Load(VehicleName vehicleName) {
     if (vehicleName == kUnsavedCar) return;
+    if (Saves().KeyExists(SaveKey(vehicleName))) stored_.insert(vehicleName);
     if (auto stored = Saves().TryLoad<VehicleData>(SaveKey(vehicleName))) {
         stored->BoundTexts();
         Data[vehicleName] = std::move(*stored);
@@ -37,6 +38,15 @@ void VehicleDataPool::Load(VehicleName vehicleName) {
 
 void VehicleDataPool::LoadAll() {
     for (const VehicleName vehicleName : EnumValues<VehicleName>()) Load(vehicleName);
+}
+
+void VehicleDataPool::NoteLostStates(const std::vector<VehicleName>& owned) const {
+    if (stored_.empty()) return;
+    for (const VehicleName car : owned) {
+        if (car != kUnsavedCar && !stored_.contains(car)) {
+            Saves().NoteMissing(SaveKey(car), fmt::format("{} is owned, and every car's state is saved together", car));
+        }
+    }
 }
 
 void VehicleDataPool::SetDefaultData(VehicleName vehicleName) {

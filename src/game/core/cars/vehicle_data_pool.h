@@ -20,6 +20,10 @@ public:
     void Load(VehicleName vehicleName);
     void LoadAll();
 
+    /// Tells the player of each of `owned` whose state is gone from a save that holds the others': all are saved
+    /// together, so it was lost, and the car is as it came.
+    void NoteLostStates(const std::vector<VehicleName>& owned) const;
+
     /// White and metallic, with the stock kit, one empty livery slot and no performance.
     [[nodiscard]] static VehicleData DefaultData(VehicleName vehicleName);
     static void SetDefColorWheel(VehicleData& vehicleData) { vehicleData.currentWheelsColor = kWhite; }
@@ -28,6 +32,8 @@ private:
     void SetDefaultData(VehicleName vehicleName);
 
     std::set<VehicleName> upToDate_;
+    /// Those whose state was in the save when it was loaded.
+    std::set<VehicleName> stored_;
 };
 
 }  // namespace oncoming

@@ -1,7 +1,9 @@
 // The upgrade table: for each car, division and part, the levels with their prices and the player's progress.
 #pragma once
 
+#include "engine/base/event.h"
 #include "engine/base/ref.h"
+#include "engine/base/run.h"
 #include "game/core/cars/vehicle_data.h"
 
 namespace oncoming {
@@ -48,6 +50,9 @@ BOOST_DESCRIBE_STRUCT(VehicleUpgradeDataItem, (), (items))
 
 class VehicleUpgradePool final : public Tracked {
 public:
+    /// Raised with its table when the performance tuning starts.
+    static inline PerRun<Event<VehicleUpgradePool&>> onTuningStart;
+
     /// `Load` replaces it whole: remember a level by its keys, not by reference.
     OrderedMap<VehicleName, VehicleUpgradeDataItem> Data;
     /// For development: the next `Load` writes the authored table over the stored one.

@@ -46,7 +46,17 @@ void DataStorage::SaveTimestampIntoFile(std::int64_t timestamp) {
 }
 
 std::int64_t DataStorage::LoadTimestampFromFile() {
-    return Saves().Load<std::int64_t>(nameForTimestampAndSaveFile, -1);
+    switch (Saves().WritesFailingFor()) {
+        case WriteFailure::InputOutput:
+            Log::Error("The file is open elsewhere or there was not enough storage space");
+            break;
+        case WriteFailure::Permission:
+            Log::Error("You do not have the required permissions");
+            break;
+        default:
+            return Saves().Load<std::int64_t>(nameForTimestampAndSaveFile, -1);
+    }
+    return -1;
 }
 
 }  // namespace oncoming

@@ -40,7 +40,8 @@ public:
         return Load<OrderedMap<CarDetail, int>>(name);
     }
 
-    /// When the cloud's total score was last seen to change; -1 if never. This one is in the save file.
+    /// When the cloud's total score was last seen to change; -1 if never, or while the save file cannot be written for
+    /// want of room or of permission, which is logged. This one is in the save file.
     static void SaveTimestampIntoFile(std::int64_t timestamp);
     [[nodiscard]] static std::int64_t LoadTimestampFromFile();
 

@@ -29,8 +29,9 @@ Json MoneyDataStruct::ConvertToDictionary() const { return ToJson(*this); }
 
 Task<> MoneyData::LoadMoneyData() {
     if (DataBase::verification == DataBase::VerificationOption::deviceStore) {
-        dollars.SetValue(Saves().Load(es_dollars, kStartingMoney.dollars));
-        gold.SetValue(Saves().Load(es_gold, kStartingMoney.gold));
+        dollars.SetValue(
+            Saves().TryLoadWhole(es_dollars, std::int64_t{0}, maxAmountOfMoney).value_or(kStartingMoney.dollars));
+        gold.SetValue(Saves().TryLoadWhole(es_gold, std::int64_t{0}, maxAmountOfMoney).value_or(kStartingMoney.gold));
     } else if (const Ref<PlayerMirror> mirror = DataBase::Mirror()) {
         const MoneyDataStruct money = (co_await mirror->RetrieveMoneyData()).value_or(kStartingMoney);
         dollars.SetValue(money.dollars);

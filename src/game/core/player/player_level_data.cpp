@@ -13,7 +13,7 @@ constexpr char es_experience[] = "playerExperience";
 Task<> PlayerLevelData::LoadPlayerLevel() {
     Clear();
     if (DataBase::verification == DataBase::VerificationOption::deviceStore) {
-        LoadIfStored(es_experience, experience);
+        LoadIfStored(es_experience, experience, 0);
     } else if (const Ref<PlayerMirror> mirror = DataBase::Mirror()) {
         experience.SetValue((co_await mirror->RetrievePlayerExperience()).value_or(0));
     } else if (DataBase::verification == DataBase::VerificationOption::cloudDatabase) {

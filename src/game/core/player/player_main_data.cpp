@@ -23,13 +23,54 @@ Task<> ReportPurchase(VehicleName vehicleName) {
     GameAnalytics::LogEvent(fmt::format("Vehicle_{}_Bought", vehicleName));
 }
 
+/// A car as the save file names it. Cars are stored by name, so a number is no car.
+struct CarByName {
+    VehicleName car{};
+
+    bool operator==(const CarByName&) const = default;
+};
+
+Json WriteJson(CarByName name) { return NameOf(name.car); }
+
+void ReadJson(const Json& json, CarByName& name) {
+    if (!json.is_string()) throw JsonError(JsonText(json) + " is no car's name");
+    name.car = FromJson<VehicleName>(json);
+}
+
+/// True when `record` holds `field` and all of it reads as `List`.
+template <class List>
+bool ReadsWhole(const Json& record, const char* field) {
+    if (!record.is_object() || !record.contains(field)) return false;
+    try {
+        static_cast<void>(FromJson<List>(record.at(field)));
+        return true;
+    } catch (const JsonError&) {
+        return false;
+    }
+}
+
 }  // namespace
+}  // namespace oncoming
+
+template <>
+struct fmt::formatter<oncoming::CarByName> : formatter<std::string> {
+    auto format(oncoming::CarByName name, format_context& context) const {
+        return formatter<std::string>::format(oncoming::NameOf(name.car), context);
+    }
+};
+
+namespace oncoming {
 
 Task<> PlayerMainData::LoadAll() {
+    std::vector<VehicleName> unreadLists;
     if (DataBase::verification == DataBase::VerificationOption::deviceStore) {
-        LoadIfStored(es_availableCars, availableCars);
-        LoadIfStored(es_vehiclesInfo, vehiclesInfo);
-        LoadIfStored(es_choosedVehicle, choosedVehicle);
+        if (const auto cars = Saves().TryLoad<std::vector<CarByName>>(es_availableCars)) {
+            std::vector<VehicleName> names;
+            for (const CarByName name : *cars) names.push_back(name.car);
+            availableCars.SetValue(std::move(names));
+        }
+        unreadLists = LoadRecords();
+        if (const auto chosen = Saves().TryLoad<CarByName>(es_choosedVehicle)) choosedVehicle.SetValue(chosen->car);
         LoadIfStored(es_playerName, playerName);
         LoadIfStored(es_avatarIndex, avatarIndex);
     } else if (const Ref<PlayerMirror> mirror = DataBase::Mirror()) {
@@ -45,12 +86,15 @@ Task<> PlayerMainData::LoadAll() {
         playerName.SetValue(std::move(bounded));
     }
     loaded_ = true;
-    KeepRecordsConsistent();
+    KeepRecordsConsistent(unreadLists);
 
-    if (availableCars.Value().empty()) {
-        AddBoughtCar(kStarterCar, GameManager::instance->vehiclePool->Data.at(kStarterCar));
+    VehicleDataPool& pool = *GameManager::instance->vehiclePool;
+    if (availableCars.Value().empty()) AddBoughtCar(kStarterCar, pool.Data.at(kStarterCar));
+    if (const VehicleName chosen = choosedVehicle.Value(); !Owns(chosen)) {
+        choosedVehicle.SetValue(availableCars.Value().front());
+        Saves().Mend(es_choosedVehicle, choosedVehicle.Value(), fmt::format("{} is not owned", chosen));
     }
-    if (!Owns(choosedVehicle.Value())) choosedVehicle.SetValue(availableCars.Value().front());
+    pool.NoteLostStates(availableCars.Value());
 
     Log::Debug("PlayerMainData: LoadAll(): playerName={}", playerName.Value());
     Log::Debug("PlayerMainData: LoadAll(): avatarindex={}", avatarIndex.Value());
@@ -99,7 +143,27 @@ void PlayerMainData::AddBoughtCar(VehicleName vehicleName, const VehicleData& da
     if (RecordStockUpgrades(vehicleName)) carBought.Invoke(RecordOf(vehicleName));
 }
 
-void PlayerMainData::KeepRecordsConsistent() {
+std::vector<VehicleName> PlayerMainData::LoadRecords() {
+    // Read twice: once as it stands, to see which lists read whole, and once as records.
+    const std::optional<Json> stored = Saves().TryLoad<Json>(es_vehiclesInfo);
+    const auto records = Saves().TryLoad<OrderedMap<CarByName, PlayerVehicleInfo>>(es_vehiclesInfo);
+    if (!records) return {};
+    std::vector<VehicleName> unreadLists;
+    OrderedMap<VehicleName, PlayerVehicleInfo> loaded;
+    for (auto [name, record] : *records) {
+        record.vehicleName = name.car;
+        loaded[name.car] = std::move(record);
+        const Json& found = stored->at(NameOf(name.car));
+        if (!ReadsWhole<std::vector<VehicleUpgradeInfo>>(found, "boughtUpgrades") ||
+            !ReadsWhole<decltype(record.boughtDetails)>(found, "boughtDetails")) {
+            unreadLists.push_back(name.car);
+        }
+    }
+    vehiclesInfo.SetValue(std::move(loaded));
+    return unreadLists;
+}
+
+void PlayerMainData::KeepRecordsConsistent(const std::vector<VehicleName>& unreadLists) {
     // Only a purchase makes a record, so a record tells of a car owned.
     std::vector<VehicleName> owned;
     for (const VehicleName car : availableCars.Value()) {
@@ -109,30 +173,29 @@ void PlayerMainData::KeepRecordsConsistent() {
         if (std::ranges::count(owned, car) == 0) owned.push_back(car);
     }
     if (owned != availableCars.Value()) {
-        Log::Error("PlayerMainData: the saved cars [{}] are not those with records; the cars owned are [{}]",
-                   fmt::join(availableCars.Value(), ", "), fmt::join(owned, ", "));
-        if (Saves().KeyExists(es_availableCars))
-            Saves().SetAside(es_availableCars, {"it does not list every car bought"});
+        const std::string why = fmt::format("the cars saved as owned, [{}], are not those bought, [{}]",
+                                            fmt::join(availableCars.Value(), ", "), fmt::join(owned, ", "));
         availableCars.SetValue(std::move(owned));
-        Save(es_availableCars, availableCars);
+        Saves().Mend(es_availableCars, availableCars.Value(), why);
     }
-    std::vector<VehicleName> unrecorded;
+    // A car owned without a record, or with a list of it that could not be read, is given what it has: the kit it
+    // has fitted and the levels that the table has as bought. What else was bought for it is lost.
+    std::vector<VehicleName> remade = unreadLists;
     for (const VehicleName car : availableCars.Value()) {
-        if (!vehiclesInfo.Value().contains(car)) unrecorded.push_back(car);
+        if (!vehiclesInfo.Value().contains(car)) remade.push_back(car);
     }
-    if (unrecorded.empty()) return;
-    // What a car came with is known; what was bought for it since is lost.
-    Log::Error("PlayerMainData: the owned cars [{}] have no record; each is given what it came with",
-               fmt::join(unrecorded, ", "));
-    if (Saves().KeyExists(es_vehiclesInfo)) Saves().SetAside(es_vehiclesInfo, {"it has no record of some cars owned"});
-    for (const VehicleName car : unrecorded) {
+    if (remade.empty()) return;
+    if (vehicleUpgradePool_) vehicleUpgradePool_->Load();
+    for (const VehicleName car : remade) {
         PlayerVehicleInfo& record = RecordOf(car);
         for (const auto& [detail, kitIndex] : GameManager::instance->vehiclePool->Data.at(car).assemblyData) {
             record.ChangeEstablishedDetail(detail, kitIndex, true);
         }
         RecordStockUpgrades(car);
     }
-    Save(es_vehiclesInfo, vehiclesInfo);
+    Saves().Mend(es_vehiclesInfo, vehiclesInfo.Value(),
+                 fmt::format("the cars [{}] are given the kit they have fitted and the levels bought for them",
+                             fmt::join(remade, ", ")));
 }
 
 bool PlayerMainData::RecordStockUpgrades(VehicleName vehicleName) {

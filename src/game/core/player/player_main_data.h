@@ -25,14 +25,15 @@ public:
     Event<VehicleName> carRestored;
 
     /// A player without a car is given the starter. What part of a damaged save tells is kept: a record tells of a
-    /// car owned, and an owned car without a record gets what it came with.
+    /// car owned, and an owned car without a record, or with a list of one that cannot be read, gets what it has.
     Task<> LoadAll();
     void SaveAll() const;
     /// Cut to what the profile allows.
     void SetAndSavePlayerName(std::string newPlayerName);
     /// The longest start of `name` that the profile allows: a stored or received name may be of any length.
     [[nodiscard]] static std::string BoundedName(std::string_view name);
-    /// Hands the store the table from which a new car's stock upgrades are recorded.
+    /// Hands the store the table from which a new car's stock upgrades are recorded: the game's own when the run
+    /// begins, and the one that the performance tuning starts with (`VehicleUpgradePool::onTuningStart`).
     void GetVehicleUpgradePool(VehicleUpgradePool& pool);
 
     [[nodiscard]] bool Owns(VehicleName vehicleName) const;
@@ -60,7 +61,9 @@ public:
 private:
     PlayerVehicleInfo& RecordOf(VehicleName vehicleName);
     bool RecordStockUpgrades(VehicleName vehicleName);
-    void KeepRecordsConsistent();
+    /// The cars whose record has a list that could not be read whole.
+    std::vector<VehicleName> LoadRecords();
+    void KeepRecordsConsistent(const std::vector<VehicleName>& unreadLists);
 
     Ref<VehicleUpgradePool> vehicleUpgradePool_;
 };

@@ -16,6 +16,11 @@ protected:
     static void LoadIfStored(const std::string& key, ReactiveField<T>& field) {
         if (auto stored = Saves().TryLoad<T>(key)) field.SetValue(std::move(*stored));
     }
+    /// Also brings a number outside `lowest` to `highest` into that range, and sets the stored one aside.
+    template <std::integral T>
+    static void LoadIfStored(const std::string& key, ReactiveField<T>& field, T lowest, T highest = INT32_MAX) {
+        if (auto stored = Saves().TryLoadWhole<T>(key, lowest, highest)) field.SetValue(*stored);
+    }
 
     /// Until the store has loaded it holds placeholders, which must not replace what is on the device.
     template <class T>

@@ -40,9 +40,9 @@ Task<> StatisticsData::LoadAll() {
 
 void StatisticsData::LoadFromDevice() {
     for (auto& [kind, total] : score) LoadIfStored(SaveKey(kind), total);
-    countOfRaces.SetValue(Saves().Load(es_countOfRaces, 0));
-    rating.SetValue(Saves().Load(es_rating, kStartRating));
-    maxDriftScore.SetValue(Saves().Load(es_maxDriftScore, 0));
+    countOfRaces.SetValue(Saves().TryLoadWhole(es_countOfRaces, 0, INT32_MAX).value_or(0));
+    rating.SetValue(Saves().TryLoadWhole(es_rating, kLowestRating, INT32_MAX).value_or(kStartRating));
+    maxDriftScore.SetValue(Saves().TryLoadWhole(es_maxDriftScore, 0, INT32_MAX).value_or(0));
 }
 
 Task<> StatisticsData::LoadFromCloud(Ref<PlayerMirror> mirror) {

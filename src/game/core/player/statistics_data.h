@@ -34,6 +34,8 @@ inline Json RatingEntry::ConvertToDictionary() const { return ToJson(*this); }
 class StatisticsData : public PlayerStore {
 public:
     static constexpr int kStartRating = 1000;
+    /// No loss takes a rating below it.
+    static constexpr int kLowestRating = 1;
 
     StatisticsData();
 

@@ -17,7 +17,7 @@ struct UpgradeKey {
 
 class CostumizePerformanceManager : public Component {
 public:
-    static inline PerRun<Event<VehicleUpgradePool&>> onStart;
+    static inline PerRun<Event<VehicleUpgradePool&>>& onStart = VehicleUpgradePool::onTuningStart;
 
     Injected<VehicleDataPool> vehicleDataPool{this};
     Injected<VehicleUpgradePool> vehicleUpgradePool{this};
