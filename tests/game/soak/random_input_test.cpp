@@ -9,10 +9,16 @@
 #include "engine/widgets/inspection.h"
 #include "engine/widgets/pointer.h"
 #include "game/core/cars/vehicle_art_data.h"
+#include "game/core/economy/achievmnts_manager.h"
+#include "game/core/economy/money_manager.h"
+#include "game/core/economy/player_level_manager.h"
+#include "game/core/game_manager.h"
 #include "game/core/player/data_base.h"
 #include "game/core/scenes.h"
+#include "game/garage/appearance/paint_panel_controller.h"
 #include "game/soak/soak_setting.h"
 #include "game/support/game_test.h"
+#include "game/ui/shell/add_money_panel.h"
 #include "game/ui/shell/main_back_btn_controller.h"
 
 namespace oncoming {
@@ -21,14 +27,26 @@ namespace {
 constexpr int kActionsAnOuting = 120;
 /// Connected, the game keeps to real time, so such an outing is cut short.
 constexpr int kActionsWhileConnected = 20;
-constexpr std::int64_t kPaintPrice = 500;
-
-/// As the save file holds it: what the last commit wrote.
-std::int64_t Committed(const std::filesystem::path& folder, const char* key) {
+/// What the last commit wrote, as the save file holds it; null when there is no such value.
+Json Committed(const std::filesystem::path& folder, const std::string& key) {
     SQLite::Database file((folder / "save.db").string(), SQLite::OPEN_READONLY);
     SQLite::Statement row(file, "SELECT value FROM entries WHERE key = ?");
     row.bind(1, key);
-    return row.executeStep() ? FromJson<std::int64_t>(ParseJson(row.getColumn(0).getString())) : 0;
+    return row.executeStep() ? ParseJson(row.getColumn(0).getString()) : Json();
+}
+
+std::vector<std::string> CommittedKeys(const std::filesystem::path& folder) {
+    SQLite::Database file((folder / "save.db").string(), SQLite::OPEN_READONLY);
+    SQLite::Statement rows(file, "SELECT key FROM entries");
+    std::vector<std::string> keys;
+    while (rows.executeStep()) keys.push_back(rows.getColumn(0).getString());
+    return keys;
+}
+
+template <class T>
+T CommittedOr(const std::filesystem::path& folder, const std::string& key, T fallback) {
+    const Json json = Committed(folder, key);
+    return json.is_null() ? fallback : FromJson<T>(json);
 }
 
 /// What the game charges for what `after` holds beyond `before`: a car, its levels beyond stock, its kit pieces.
@@ -60,34 +78,93 @@ MoneyDataStruct PriceOf(const OrderedMap<VehicleName, PlayerVehicleInfo>& before
     return price;
 }
 
-/// The money as saved, and everything that can explain a change of it.
+/// What a finished race can have paid: its points and the bonus of any result, for the enemy beaten before or
+/// not, at the level before or after the race's experience.
+std::vector<MoneyDataStruct> RacePayouts(std::int64_t score, int levelBefore, int levelAfter) {
+    const Ref<LocationData> location = GameManager::currentLocationData;
+    const EnemyData* enemy = location ? location->GetCurrentEnemy() : nullptr;
+    std::vector<MoneyDataStruct> payouts;
+    for (const MatchResult result : EnumValues<MatchResult>()) {
+        for (const bool defeated : {false, true}) {
+            for (const int level : {levelBefore, levelAfter}) {
+                std::optional<EnemyData> rival = enemy ? std::optional(*enemy) : std::nullopt;
+                if (rival) rival->defeated = defeated;
+                MoneyDataStruct payout = RaceBonus(result, score, rival ? &*rival : nullptr, level);
+                payout.dollars += std::max<std::int64_t>(score / MoneyManager::coefficientScoreToDollars, 0);
+                payouts.push_back(payout);
+            }
+        }
+    }
+    return payouts;
+}
+
+/// The money as saved, and everything in the save that can explain a change of it.
 struct Books {
     explicit Books(const std::filesystem::path& folder)
-        : dollars(Committed(folder, "playerDollars")), gold(Committed(folder, "playerGold")) {}
+        : dollars(CommittedOr<std::int64_t>(folder, "playerDollars", 0)),
+          gold(CommittedOr<std::int64_t>(folder, "playerGold", 0)),
+          purchases(CommittedOr(folder, "vehiclesInfoV2", OrderedMap<VehicleName, PlayerVehicleInfo>{})),
+          races(CommittedOr(folder, "playerCountOfRaces", 0)),
+          level(PlayerLevelManager::instance->DetermineLevelByExperience(CommittedOr(folder, "playerExperience", 0),
+                                                                         false, 999)),
+          racePoints(CommittedOr<std::int64_t>(folder, "playerRaceScore_result", 0)) {
+        for (const std::string& key : CommittedKeys(folder)) {
+            if (key.starts_with("playerAchievement_")) ++achievements;
+            if (!key.starts_with("DataPool")) continue;
+            const Json car = Committed(folder, key);
+            paints[key] = Json::array({car.value("currentColor", Json()), car.value("currentWheelsColor", Json())});
+        }
+    }
 
     std::int64_t dollars;
     std::int64_t gold;
-    OrderedMap<VehicleName, PlayerVehicleInfo> purchases = DataBase::playerMainData.vehiclesInfo.Value();
-    std::tuple<int, int, int> earnings{DataBase::statsData.countOfRaces.Value(),
-                                       DataBase::playerLevelData.level.Value(),
-                                       DataBase::achievementsData.countOfReceived.Value()};
+    OrderedMap<VehicleName, PlayerVehicleInfo> purchases;
+    int races;
+    int level;
+    std::int64_t racePoints;
+    int achievements = 0;
+    /// Each car's body and rim colours.
+    std::map<std::string, Json> paints;
 
+    /// Every change of money must be what the save says was bought or won, at the tables' prices.
     [[nodiscard]] testing::AssertionResult Explains(const Books& after) const {
-        const std::int64_t spent = dollars - after.dollars;
-        const std::int64_t goldSpent = gold - after.gold;
-        bool explained = false;
-        if (after.earnings != earnings) {
-            explained = spent <= 0 && goldSpent <= 0;
-        } else if (after.purchases != purchases) {
+        const MoneyDataStruct change{after.dollars - dollars, after.gold - gold};
+        std::vector<MoneyDataStruct> explanations;
+        if (after.purchases != purchases) {
             const MoneyDataStruct price = PriceOf(purchases, after.purchases);
-            explained = spent == price.dollars && goldSpent == price.gold;
+            explanations.push_back({-price.dollars, -price.gold});
+        } else if (after.paints != paints) {
+            if (const auto* paint = Scene::Find<PaintPanelController>(Inactive::Include)) {
+                explanations.push_back({-paint->priceForPaint, 0});
+            }
+        } else if (after.races != races || after.level != level || after.achievements != achievements) {
+            MoneyDataStruct earned{0, 0};
+            for (int reached = level + 1; reached <= after.level; ++reached) {
+                earned.dollars += PlayerLevelManager::LevelInfo(reached).dollars;
+                earned.gold += PlayerLevelManager::LevelInfo(reached).gold;
+            }
+            if (const auto* watcher = Scene::Find<AchievmntsManager>(Inactive::Include)) {
+                earned.gold += (after.achievements - achievements) * watcher->standardGoldReward;
+            }
+            if (after.races == races) explanations.push_back(earned);
+            for (const MoneyDataStruct payout : after.races == races + 1
+                                                    ? RacePayouts(after.racePoints - racePoints, level, after.level)
+                                                    : std::vector<MoneyDataStruct>{}) {
+                explanations.push_back({earned.dollars + payout.dollars, earned.gold + payout.gold});
+            }
         } else {
-            const bool exchanged = spent < 0 && goldSpent > 0;
-            explained = exchanged || (goldSpent == 0 && (spent == 0 || spent == kPaintPrice));
+            explanations.push_back({0, 0});
+            for (const AddMoneyPanel* offer : Scene::FindAll<AddMoneyPanel>(Inactive::Include)) {
+                explanations.push_back({offer->money, -offer->goldCost});
+            }
         }
-        if (explained) return testing::AssertionSuccess();
-        return testing::AssertionFailure() << "the saved dollars went from " << dollars << " to " << after.dollars
-                                           << " and gold from " << gold << " to " << after.gold;
+        const auto same = [&](const MoneyDataStruct& money) {
+            return money.dollars == change.dollars && money.gold == change.gold;
+        };
+        if (std::ranges::any_of(explanations, same)) return testing::AssertionSuccess();
+        return testing::AssertionFailure()
+               << "the saved dollars went from " << dollars << " to " << after.dollars << " and gold from " << gold
+               << " to " << after.gold << ", which nothing in the save explains";
     }
 };
 
