@@ -55,7 +55,7 @@ void SaveNotices::ShowLossesFrom(const Told& from) {
         paragraphs.push_back(
             Localization::Get("save.preferences_damaged", {{"file", Preferences().DamagedFileKeptAs().string()}}));
     }
-    partText->SetText(fmt::format("{}", fmt::join(paragraphs, "\n")));
+    partText->SetText(fmt::format("{}", fmt::join(paragraphs, "\n\n")));
 }
 
 void SaveNotices::Update() {
