@@ -182,6 +182,7 @@ TEST_F(DamagedSave, DamagedPreferencesAreToldOf) {
 
 TEST_F(DamagedSave, TheScoreTimestampIsUnknownWhileTheSaveCannotBeWritten) {
     StartGame();
+    Wait(2);  // For the game's own backend to have written what it writes at the start: the limit is the process's.
     DataStorage::SaveTimestampIntoFile(1234);
     Saves().Save("padding", std::string(400000, 'p'));
     std::signal(SIGXFSZ, SIG_IGN);
@@ -189,7 +190,7 @@ TEST_F(DamagedSave, TheScoreTimestampIsUnknownWhileTheSaveCannotBeWritten) {
     getrlimit(RLIMIT_FSIZE, &limit);
     const rlimit fullDisk{20000, limit.rlim_max};
     setrlimit(RLIMIT_FSIZE, &fullDisk);
-    Wait(0.1f);
+    playtest->GetGame().Step();
     const std::int64_t onFullDisk = DataStorage::LoadTimestampFromFile();
     setrlimit(RLIMIT_FSIZE, &limit);
     EXPECT_EQ(onFullDisk, -1);
