@@ -153,9 +153,9 @@ std::vector<VehicleName> PlayerMainData::LoadRecords() {
     for (auto [name, record] : *records) {
         record.vehicleName = name.car;
         loaded[name.car] = std::move(record);
-        const Json& found = stored->at(NameOf(name.car));
-        if (!ReadsWhole<std::vector<VehicleUpgradeInfo>>(found, "boughtUpgrades") ||
-            !ReadsWhole<decltype(record.boughtDetails)>(found, "boughtDetails")) {
+        const auto found = stored->find(NameOf(name.car));
+        if (found == stored->end() || !ReadsWhole<std::vector<VehicleUpgradeInfo>>(*found, "boughtUpgrades") ||
+            !ReadsWhole<decltype(record.boughtDetails)>(*found, "boughtDetails")) {
             unreadLists.push_back(name.car);
         }
     }
