@@ -139,9 +139,9 @@ struct Books {
             }
         } else if (after.races != races || after.level != level || after.achievements != achievements) {
             MoneyDataStruct earned{0, 0};
-            for (int reached = level + 1; reached <= after.level; ++reached) {
-                earned.dollars += PlayerLevelManager::LevelInfo(reached).dollars;
-                earned.gold += PlayerLevelManager::LevelInfo(reached).gold;
+            if (after.level > level) {  // Only the level reached pays, however many were passed.
+                earned.dollars += PlayerLevelManager::LevelInfo(after.level).dollars;
+                earned.gold += PlayerLevelManager::LevelInfo(after.level).gold;
             }
             if (const auto* watcher = Scene::Find<AchievmntsManager>(Inactive::Include)) {
                 earned.gold += (after.achievements - achievements) * watcher->standardGoldReward;
@@ -259,6 +259,68 @@ TEST_P(RandomInput, BreaksNothingAndLeadsToNoDeadEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomInput, testing::Values(1, 2));
+
+using MoneyBooks = GameTest;
+
+TEST_F(MoneyBooks, ExplainOnlyWhatTheSaveSaysWasBoughtOrWonAtItsPrice) {
+    Given("playerDollars", 400'000);
+    Given("playerGold", 100);
+    StartGame();
+    PlayerMainData& profile = DataBase::playerMainData;
+    MoneyData& money = DataBase::moneyData;
+    const GameData& data = GameData::Get();
+    VehicleName car{};
+    int price = INT32_MAX;
+    for (const VehicleName each : EnumValues<VehicleName>()) {
+        const auto [type, amount] = data.prices.GetVehiclePriceData(each);
+        if (!profile.Owns(each) && type == VehiclePrices::PriceType::Dollar && amount > 0 && amount < price) {
+            std::tie(car, price) = std::pair(each, amount);
+        }
+    }
+    ASSERT_LT(price, 200'000) << "the cheapest car";
+
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        bool explained;
+    } cases[] = {
+        {"a payment whose car is only in memory",
+         [&] {
+             money.AddMoneyWithCheck(-price, 0);
+             profile.vehiclesInfo.Contents()[car].vehicleName = car;
+         },
+         false},
+        {"a car with its payment",
+         [&] {
+             money.AddMoneyWithCheck(-price, 0);
+             profile.AddBoughtCar(car, data.vehicles.Data.at(car));
+         },
+         true},
+        {"a charge for paint that changed nothing", [&] { money.AddMoneyWithCheck(-500, 0); }, false},
+        {"gold exchanged at an offer", [&] { money.AddMoneyValues(2'500, -1); }, true},
+        {"gold exchanged at another rate", [&] { money.AddMoneyValues(5'000, -1); }, false},
+        {"a level reached, with its reward", [] { DataBase::playerLevelData.AddExperience(110, true); }, true},
+        {"a race paid as it scored",
+         [] {
+             DataBase::statsData.SaveGamescore({{TypeOfScore::result, 100}});
+             MoneyManager::FinishRace(MatchResult::none, 100);
+         },
+         true},
+        {"a race paid more than it can pay",
+         [&] {
+             DataBase::statsData.SaveGamescore({{TypeOfScore::result, 100}});
+             money.AddMoneyValues(50'000, 0);
+         },
+         false},
+    };
+    for (const auto& [what, act, explained] : cases) {
+        const Books before(folder.Path());
+        act();
+        playtest->GetGame().Step();
+        const testing::AssertionResult explains = before.Explains(Books(folder.Path()));
+        EXPECT_EQ(static_cast<bool>(explains), explained) << what << ": " << explains.message();
+    }
+}
 
 }  // namespace
 }  // namespace oncoming
