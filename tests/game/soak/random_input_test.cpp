@@ -27,27 +27,22 @@ namespace {
 constexpr int kActionsAnOuting = 120;
 /// Connected, the game keeps to real time, so such an outing is cut short.
 constexpr int kActionsWhileConnected = 20;
-/// What the last commit wrote, as the save file holds it; null when there is no such value.
-Json Committed(const std::filesystem::path& folder, const std::string& key) {
-    SQLite::Database file((folder / "save.db").string(), SQLite::OPEN_READONLY);
-    SQLite::Statement row(file, "SELECT value FROM entries WHERE key = ?");
-    row.bind(1, key);
-    return row.executeStep() ? ParseJson(row.getColumn(0).getString()) : Json();
-}
+/// What the last commit wrote, as the save file holds it.
+struct CommittedSave {
+    explicit CommittedSave(const std::filesystem::path& folder) {
+        SQLite::Database file((folder / "save.db").string(), SQLite::OPEN_READONLY);
+        SQLite::Statement rows(file, "SELECT key, value FROM entries");
+        while (rows.executeStep()) texts[rows.getColumn(0).getString()] = rows.getColumn(1).getString();
+    }
 
-std::vector<std::string> CommittedKeys(const std::filesystem::path& folder) {
-    SQLite::Database file((folder / "save.db").string(), SQLite::OPEN_READONLY);
-    SQLite::Statement rows(file, "SELECT key FROM entries");
-    std::vector<std::string> keys;
-    while (rows.executeStep()) keys.push_back(rows.getColumn(0).getString());
-    return keys;
-}
+    template <class T>
+    [[nodiscard]] T Or(const std::string& key, T fallback) const {
+        const auto text = texts.find(key);
+        return text == texts.end() ? fallback : FromJson<T>(ParseJson(text->second));
+    }
 
-template <class T>
-T CommittedOr(const std::filesystem::path& folder, const std::string& key, T fallback) {
-    const Json json = Committed(folder, key);
-    return json.is_null() ? fallback : FromJson<T>(json);
-}
+    std::map<std::string, std::string> texts;
+};
 
 /// What the game charges for what `after` holds beyond `before`: a car, its levels beyond stock, its kit pieces.
 MoneyDataStruct PriceOf(const OrderedMap<VehicleName, PlayerVehicleInfo>& before,
@@ -100,19 +95,17 @@ std::vector<MoneyDataStruct> RacePayouts(std::int64_t score, int levelBefore, in
 
 /// The money as saved, and everything in the save that can explain a change of it.
 struct Books {
-    explicit Books(const std::filesystem::path& folder)
-        : dollars(CommittedOr<std::int64_t>(folder, "playerDollars", 0)),
-          gold(CommittedOr<std::int64_t>(folder, "playerGold", 0)),
-          purchases(CommittedOr(folder, "vehiclesInfoV2", OrderedMap<VehicleName, PlayerVehicleInfo>{})),
-          races(CommittedOr(folder, "playerCountOfRaces", 0)),
-          level(PlayerLevelManager::instance->DetermineLevelByExperience(CommittedOr(folder, "playerExperience", 0),
-                                                                         false, 999)),
-          racePoints(CommittedOr<std::int64_t>(folder, "playerRaceScore_result", 0)) {
-        for (const std::string& key : CommittedKeys(folder)) {
+    explicit Books(const std::filesystem::path& folder) : Books(CommittedSave(folder)) {}
+    explicit Books(const CommittedSave& save)
+        : dollars(save.Or<std::int64_t>("playerDollars", 0)),
+          gold(save.Or<std::int64_t>("playerGold", 0)),
+          purchases(save.Or("vehiclesInfoV2", OrderedMap<VehicleName, PlayerVehicleInfo>{})),
+          races(save.Or("playerCountOfRaces", 0)),
+          level(PlayerLevelManager::instance->DetermineLevelByExperience(save.Or("playerExperience", 0), false, 999)),
+          racePoints(save.Or<std::int64_t>("playerRaceScore_result", 0)) {
+        for (const auto& [key, text] : save.texts) {
             if (key.starts_with("playerAchievement_")) ++achievements;
-            if (!key.starts_with("DataPool")) continue;
-            const Json car = Committed(folder, key);
-            paints[key] = Json::array({car.value("currentColor", Json()), car.value("currentWheelsColor", Json())});
+            if (key.starts_with("DataPool")) cars[key] = text;
         }
     }
 
@@ -123,8 +116,21 @@ struct Books {
     int level;
     std::int64_t racePoints;
     int achievements = 0;
-    /// Each car's body and rim colours.
-    std::map<std::string, Json> paints;
+    /// Each car's state as saved.
+    std::map<std::string, std::string> cars;
+
+    /// Whether some car's body or rims have another colour.
+    [[nodiscard]] bool Repainted(const Books& after) const {
+        const auto paint = [](const std::string& text) {
+            const Json car = ParseJson(text);
+            return Json::array({car.value("currentColor", Json()), car.value("currentWheelsColor", Json())});
+        };
+        for (const auto& [key, text] : after.cars) {
+            const auto before = cars.find(key);
+            if (before != cars.end() && before->second != text && paint(before->second) != paint(text)) return true;
+        }
+        return false;
+    }
 
     /// Every change of money must be what the save says was bought or won, at the tables' prices.
     [[nodiscard]] testing::AssertionResult Explains(const Books& after) const {
@@ -133,7 +139,7 @@ struct Books {
         if (after.purchases != purchases) {
             const MoneyDataStruct price = PriceOf(purchases, after.purchases);
             explanations.push_back({-price.dollars, -price.gold});
-        } else if (after.paints != paints) {
+        } else if (Repainted(after)) {
             if (const auto* paint = Scene::Find<PaintPanelController>(Inactive::Include)) {
                 explanations.push_back({-paint->priceForPaint, 0});
             }
