@@ -155,7 +155,7 @@ std::vector<VehicleName> PlayerMainData::LoadRecords() {
         loaded[name.car] = std::move(record);
         const auto found = stored->find(NameOf(name.car));
         if (found == stored->end() || !ReadsWhole<std::vector<VehicleUpgradeInfo>>(*found, "boughtUpgrades") ||
-            !ReadsWhole<decltype(record.boughtDetails)>(*found, "boughtDetails")) {
+            !ReadsWhole<decltype(PlayerVehicleInfo::boughtDetails)>(*found, "boughtDetails")) {
             unreadLists.push_back(name.car);
         }
     }
