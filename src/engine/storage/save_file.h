@@ -25,6 +25,11 @@ enum class WriteFailure {
     Other,
 };
 
+/// What a save file reads as a whole number: an integer of 64 signed bits or fewer, other than a flag.
+template <class T>
+concept SavedWhole = std::integral<T> && !std::same_as<T, bool> &&
+                     (std::numeric_limits<T>::max() <= std::numeric_limits<std::int64_t>::max());
+
 /// Reads see writes at once. The writes reach the disk together, at `Commit`, or not at all.
 class SaveFile {
 public:
@@ -46,31 +51,14 @@ public:
 
     /// Empty for a missing key. A value that does not fit `T` is read as far as it fits (a list without the entries
     /// that do not, a record without such fields), and its text as found is kept under a key of its own and logged;
-    /// what was read replaces it. Empty when nothing of it fits, or it is longer than `kLongestValue`.
+    /// what was read replaces it. Empty when nothing of it fits, or it is longer than `kLongestValue`. A whole number
+    /// is read as `TryLoadWhole` reads it, within the range of `T`.
     template <class T>
     [[nodiscard]] std::optional<T> TryLoad(const std::string& key) {
-        const auto found = values_.find(key);
-        if (found == values_.end()) return std::nullopt;
-        if (found->second.size() > kLongestValue) {
-            SetAside(key, {fmt::format("it is {} bytes long", found->second.size())});
-            return std::nullopt;
-        }
-        std::optional<Json> json;
-        try {
-            json = ParseJson(found->second);
-            return FromJson<T>(*json);
-        } catch (const JsonError& error) {
-            std::vector<std::string> losses{error.what()};
-            std::optional<T> kept;
-            if (json) {
-                try {
-                    kept = SalvageFromJson<T>(*json, losses);
-                } catch (const JsonError&) {  // Nothing of it fits: the first problem says why.
-                }
-            }
-            SetAside(key, losses);
-            if (kept) Save(key, *kept);
-            return kept;
+        if constexpr (SavedWhole<T>) {
+            return LoadWhole<T>(key, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), false);
+        } else {
+            return TryLoadAsWritten<T>(key);
         }
     }
 
@@ -83,18 +71,7 @@ public:
     /// again as one. One outside the range is set aside, and the nearest end of the range takes its place.
     template <std::integral T>
     [[nodiscard]] std::optional<T> TryLoadWhole(const std::string& key, T lowest, T highest) {
-        const std::optional<Json> json = TryLoad<Json>(key);
-        if (!json) return std::nullopt;
-        std::optional<std::int64_t> number = WholeNumberIn(*json);
-        if (!number) return TryLoad<T>(key);
-        if (*number < lowest || *number > highest) {
-            SetAside(key, {fmt::format("{} is not from {} to {}", *number, lowest, highest)});
-            number = std::clamp<std::int64_t>(*number, lowest, highest);
-            Save(key, *number);
-        } else if (json->is_string()) {
-            Mend(key, *number, fmt::format("the number {} was written as text", *number));
-        }
-        return static_cast<T>(*number);
+        return LoadWhole(key, lowest, highest, true);
     }
 
     // What was found as the save was read back is told apart in three ways. What the rest of the save can mend is
@@ -136,6 +113,51 @@ private:
     void Open(const std::filesystem::path& path);
     static void Create(const std::filesystem::path& path);
     void Put(const std::string& key, std::string text);
+    template <class T>
+    [[nodiscard]] std::optional<T> TryLoadAsWritten(const std::string& key) {
+        const auto found = values_.find(key);
+        if (found == values_.end()) return std::nullopt;
+        if (found->second.size() > kLongestValue) {
+            SetAside(key, {fmt::format("it is {} bytes long", found->second.size())});
+            return std::nullopt;
+        }
+        std::optional<Json> json;
+        try {
+            json = ParseJson(found->second);
+            return FromJson<T>(*json);
+        } catch (const JsonError& error) {
+            std::vector<std::string> losses{error.what()};
+            std::optional<T> kept;
+            if (json) {
+                try {
+                    kept = SalvageFromJson<T>(*json, losses);
+                } catch (const JsonError&) {  // Nothing of it fits: the first problem says why.
+                }
+            }
+            SetAside(key, losses);
+            if (kept) Save(key, *kept);
+            return kept;
+        }
+    }
+
+    /// Out of the range, it is set aside, and the nearest end of the range takes its place if `toNearest`.
+    template <std::integral T>
+    [[nodiscard]] std::optional<T> LoadWhole(const std::string& key, T lowest, T highest, bool toNearest) {
+        const std::optional<Json> json = TryLoadAsWritten<Json>(key);
+        if (!json) return std::nullopt;
+        std::optional<std::int64_t> number = WholeNumberIn(*json);
+        if (!number) return TryLoadAsWritten<T>(key);
+        if (*number < lowest || *number > highest) {
+            SetAside(key, {fmt::format("{} is not from {} to {}", *number, lowest, highest)});
+            if (!toNearest) return std::nullopt;
+            number = std::clamp<std::int64_t>(*number, lowest, highest);
+            Save(key, *number);
+        } else if (json->is_string()) {
+            Mend(key, *number, fmt::format("the number {} was written as text", *number));
+        }
+        return static_cast<T>(*number);
+    }
+
     /// The number that `json` is or spells out in full, if it is a whole one that fits.
     [[nodiscard]] static std::optional<std::int64_t> WholeNumberIn(const Json& json);
 

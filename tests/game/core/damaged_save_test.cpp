@@ -69,6 +69,7 @@ TEST_F(DamagedSave, WhatCannotBeReadOrBeRightIsKeptAndToldAndWhatCanBeMendedIsOn
          },
          "unreadable:playerExperience-1"},
         {{{"playerGold", R"("503")"}}, [] { return money.gold.Value() == 503; }, nullptr},
+        {{{"avatarIndex", R"("2")"}}, [] { return profile.avatarIndex.Value() == 2; }, nullptr},
         {{{"playerDollars", ""}}, [] { return money.dollars.Value() == 10000; }, "unreadable:playerDollars-1"},
         {{{"playerDollars", std::nullopt}},
          [] { return money.dollars.Value() == 10000; },
