@@ -1,10 +1,12 @@
 #include "game/core/game_manager.h"
+#include "game/garage/appearance/body_kit_shop.h"
 #include "game/garage/appearance/costumize_points_controller.h"
 #include "game/garage/car/load_manager.h"
 #include "game/garage/choosing/chosen_car.h"
 #include "game/garage/choosing/panel_choose_car.h"
 #include "game/garage/garage_manager_ui.h"
 #include "game/garage/main_tuning_ui_manager.h"
+#include "game/garage/performance/changer_panel_ui.h"
 #include "game/garage/pictures/screenshot_maker.h"
 #include "game/race/cars/player_manager.h"
 #include "game/support/game_test.h"
@@ -63,21 +65,44 @@ TEST_F(GarageTest, WhatANewPlayerBuysSurvivesAKill) {
     EXPECT_EQ(raceCar.Require<CarController>().limits.speed, speed);
 }
 
-TEST_F(GarageTest, ARichPlayerBuysACarAndAPackAndCanFitTheStockOneAgain) {
+TEST_F(GarageTest, ARichPlayerBuysACarAndAPackWhichIsTickedAndAPackThatIsOwnedIsOnlyPreviewed) {
     Enter(5'000'000);
     Tap({"Dealership", "SPORTCAR", "Next"});
     const VehicleName bought = Switcher().ActiveChoosedVehicleName;
-    Tap({"Buy", "Back", "Appearance", "Front bumper", "Pack 1"});
+    Tap({"Buy", "Back", "Appearance", "Front bumper"});
+    const BodyKitShop& shop = *Scene::Find<BodyKitShop>();
+    const auto pack = [](int index) -> const KitPackBtnItem& {
+        for (const KitPackBtnItem* button : Scene::FindAll<KitPackBtnItem>()) {
+            if (button->myIndex == index) return *button;
+        }
+        throw std::out_of_range("no such pack is shown");
+    };
+    const auto ticked = [&](int index) { return pack(index).fittedMark->ActiveSelf(); };
+    EXPECT_EQ(pack(0).priceText->Text(), "Bought") << "the stock pack came with the car";
+    EXPECT_TRUE(ticked(0));
+    EXPECT_FALSE(ticked(1));
+
+    Tap({"Pack 1"});
+    EXPECT_EQ(shop.buyBtnDetailText->Text(), "Buy");
     EXPECT_EQ(ChosenCar(), bought);
     const std::int64_t before = Dollars();
     Tap({"BuyPack"});
     EXPECT_EQ(Dollars(), before - 10'000);
     EXPECT_THAT(Saved(bought).assemblyData, testing::Contains(VehicleAssemblyDataItem{ModelDetail::FrontBumper, 1}));
+    EXPECT_EQ(pack(1).priceText->Text(), "Bought");
+    EXPECT_FALSE(ticked(0));
+    EXPECT_TRUE(ticked(1));
+    EXPECT_FALSE(shop.buyBtnDetail->GetObject().ActiveSelf()) << "nothing is left to buy";
 
+    // An owned pack is shown on the car, with nothing to press, until the page changes.
     const std::size_t depth = MainBackBTNController::Depth();
-    Tap({"Pack 0", "BuyPack", "PaintPage"});
-    EXPECT_EQ(Dollars(), before - 10'000);
+    Tap({"Pack 0"});
     EXPECT_EQ(Car().createdDetail.at(ModelDetail::FrontBumper).kitIndex, 0);
+    EXPECT_FALSE(shop.buyBtnDetail->GetObject().ActiveSelf());
+    EXPECT_EQ(shop.buyBtnDetailText->Text(), "Bought");
+    Tap({"PaintPage"});
+    EXPECT_EQ(Dollars(), before - 10'000);
+    EXPECT_EQ(Car().createdDetail.at(ModelDetail::FrontBumper).kitIndex, 1);
     EXPECT_EQ(MainBackBTNController::Depth(), depth - 1);
 
     Tap({"Back", "My cars", NameOf(kStarter)});

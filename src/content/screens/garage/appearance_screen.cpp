@@ -32,7 +32,8 @@ Template PackButton(Sprite withoutPicture) {
     return [withoutPicture](Object& object) {
         auto& item = object.Add<KitPackBtnItem>();
         OptionCard(Column(Overlap(Illustration(withoutPicture).Into(item.image),
-                                  Title("garage.font_sample").Centered().Into(item.imageText).Hidden())
+                                  Title("garage.font_sample").Centered().Into(item.imageText).Hidden(),
+                                  Icon("check-circle").Tint(kGood).At(Corner::TopRight).Into(item.fittedMark).Hidden())
                               .Height(kPackPicture),
                           Row(Caption().Tint(kText).Grow().Into(item.myText),
                               Heading().FontSize(kCaptionSize).Tint(kDollars).Into(item.priceText))

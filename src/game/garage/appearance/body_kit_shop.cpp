@@ -6,7 +6,6 @@ namespace oncoming {
 namespace {
 
 constexpr char kBoughtKey[] = "garage.Bought";
-constexpr char kFittedKey[] = "garage.Fitted";
 
 }  // namespace
 
@@ -41,12 +40,10 @@ void BodyKitShop::CreatePackBTN(int index, ModelDetail slot, const Pack* pack) {
 }
 
 void BodyKitShop::ShowOwnership(ModelDetail slot, KitPackBtnItem& button) const {
+    if (CheckBoughtDetail(slot, button.myIndex)) button.priceText->SetKey(kBoughtKey);
     const auto& assembly = appearanceManager->Record().assemblyData;
-    if (std::ranges::find(assembly, VehicleAssemblyDataItem{slot, button.myIndex}) != assembly.end()) {
-        button.priceText->SetKey(kFittedKey);
-    } else if (CheckBoughtDetail(slot, button.myIndex)) {
-        button.priceText->SetKey(kBoughtKey);
-    }
+    button.fittedMark->SetActive(std::ranges::find(assembly, VehicleAssemblyDataItem{slot, button.myIndex}) !=
+                                 assembly.end());
 }
 
 void BodyKitShop::ActivateKitBtns(ModelDetail slot) {
@@ -70,9 +67,9 @@ void BodyKitShop::ChoosePack(ModelDetail slot, int index) {
 
     choosenPack_ = {slot, index};
     Mark(choosenPack_);
-    const auto& assembly = appearanceManager->Record().assemblyData;
-    buyBtnDetail->GetObject().SetActive(std::ranges::find(assembly, *choosenPack_) == assembly.end());
-    buyBtnDetailText->SetKey(CheckBoughtDetail(slot, index) ? kBoughtKey : "garage.Buy");
+    const bool owned = CheckBoughtDetail(slot, index);
+    buyBtnDetail->GetObject().SetActive(!owned);
+    buyBtnDetailText->SetKey(owned ? kBoughtKey : "garage.Buy");
 }
 
 bool BodyKitShop::CheckBoughtDetail(ModelDetail slot, int index) {

@@ -21,7 +21,7 @@ public:
     void ActivateKitBtns(ModelDetail slot);
     /// Index -1 only previews the empty slot, and leaves the earlier choice on offer.
     void ChoosePack(ModelDetail slot, int index);
-    /// A pack that is owned is fitted at no charge.
+    /// Pays for the chosen pack and fits it; the button is hidden for a pack that is owned.
     void BuyDetail();
     /// Drops the choice, and puts the car back to its saved assembly.
     void RestoreAllPurchases();
@@ -30,7 +30,7 @@ private:
     void Awake() override { buyBtnDetail->onClick.AddListener(this, &BodyKitShop::BuyDetail); }
     void ClearBtn();
     void CreatePackBTN(int index, ModelDetail slot, const Pack* pack);
-    /// "Fitted" for the pack on the car, "Bought" for the others that the player owns; the price stays otherwise.
+    /// "Bought" for a pack that the player owns, else its price; and the tick on the one that the car wears.
     void ShowOwnership(ModelDetail slot, KitPackBtnItem& button) const;
     [[nodiscard]] static bool CheckBoughtDetail(ModelDetail slot, int index);
     /// Pays for a pack that is not owned. False, with a notice, when the player cannot.

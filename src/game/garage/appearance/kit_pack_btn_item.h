@@ -14,6 +14,8 @@ public:
     /// Previews a font, in place of the image.
     Ref<Label> imageText;
     Ref<Label> priceText;
+    /// A tick on the pack that the car wears, which tells it from the others that the player owns.
+    Ref<Object> fittedMark;
     /// Into the slot's packs, where -1 empties the slot, or into the catalogue's images or fonts.
     int myIndex = 0;
     bool isSticker = true;
