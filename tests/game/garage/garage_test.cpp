@@ -183,6 +183,16 @@ TEST_F(GarageTest, MarkersThatMeetKeepTheirNamesApart) {
         << points[0]->GetObject().name << " and " << points[1]->GetObject().name << " share one place";
 }
 
+TEST_F(GarageTest, TheStatsPanelWritesAFigureWithItsFractionAndAtMostSevenDigits) {
+    Enter(0);
+    Switcher().SetActivateVehicle(VehicleName::Smart);
+    Wait(1);
+    const ChangeSliderItem& power = *ChangerPanelUI::instance->horsepower;
+    EXPECT_EQ(power.valueText->Text(), "446.25 hp");
+    ChangerPanelUI::instance->horsepower->SetValue(1234.5678f);
+    EXPECT_EQ(power.valueText->Text(), "1234.568 hp");
+}
+
 TEST_F(GarageTest, AGoldCarThatIsTooDearSaysGoldIsWanted) {
     Enter(10'000'000);
     Scene::Find<PanelChooseCar>()->OpenAt(VehicleName::s65AMG);

@@ -7,7 +7,8 @@ namespace oncoming {
 void ChangeSliderItem::SetValue(float value) {
     value_ = value;
     maximum = std::max(maximum, value);
-    valueText->SetKey(valueEndingWord, {{"value", RoundToInt(value)}});
+    // General notation with at most seven significant digits: the stock Smart has 446.25 hp.
+    valueText->SetKey(valueEndingWord, {{"value", fmt::format("{:.7g}", value)}});
     slider->fillAmount = value / maximum;
 }
 
