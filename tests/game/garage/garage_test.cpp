@@ -169,18 +169,41 @@ TEST_F(GarageTest, APlayerWithoutACarIsKeptInTheDealershipUntilTheyBuyOne) {
 }
 
 TEST_F(GarageTest, MarkersThatMeetKeepTheirNamesApart) {
+    // What is drawn of a marker's name: the text, and every backdrop behind it, which must hold it.
+    const auto drawnName = [](TuningPointItem& point) {
+        Object* part = &point.nameText->GetObject();
+        Rect drawn = Widget::Of(*part).WorldBounds();
+        for (; part != &point.GetObject(); part = part->Parent()) {
+            if (!part->Get<Image>()) continue;
+            const Rect backdrop = Widget::Of(*part).WorldBounds();
+            const bool holds = glm::all(glm::lessThanEqual(backdrop.min, drawn.min + 0.5f)) &&
+                               glm::all(glm::greaterThanEqual(backdrop.max, drawn.max - 0.5f));
+            EXPECT_TRUE(holds) << point.GetObject().name << "'s name has left its backdrop";
+            drawn = backdrop;
+        }
+        return drawn;
+    };
+    const auto expectApart = [&](const std::vector<TuningPointItem*>& points) {
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            for (std::size_t j = i + 1; j < points.size(); ++j) {
+                const Rect first = drawnName(*points[i]);
+                const Rect second = drawnName(*points[j]);
+                EXPECT_TRUE(first.max.x <= second.min.x || second.max.x <= first.min.x || first.max.y <= second.min.y ||
+                            second.max.y <= first.min.y)
+                    << points[i]->GetObject().name << " and " << points[j]->GetObject().name << " share one place";
+            }
+        }
+    };
+
     Enter(0);
     Tap({"Appearance"});
     const std::vector<TuningPointItem*> points = Scene::FindAll<TuningPointItem>();
     ASSERT_GE(points.size(), 2u);
+    expectApart(points);
+
     points[1]->SetTarget(points[0]->targetPos);
     Wait(0.2f);
-
-    const Rect first = Widget::Of(points[0]->nameText->GetObject()).WorldBounds();
-    const Rect second = Widget::Of(points[1]->nameText->GetObject()).WorldBounds();
-    EXPECT_TRUE(first.max.x <= second.min.x || second.max.x <= first.min.x || first.max.y <= second.min.y ||
-                second.max.y <= first.min.y)
-        << points[0]->GetObject().name << " and " << points[1]->GetObject().name << " share one place";
+    expectApart({points[0], points[1]});
 }
 
 TEST_F(GarageTest, TheStatsPanelWritesAFigureWithItsFractionAndAtMostSevenDigits) {

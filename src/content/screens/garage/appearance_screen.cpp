@@ -49,11 +49,12 @@ Template PackButton(Sprite withoutPicture) {
 void BuildMarker(Object& object) {
     auto& point = object.Add<TuningPointItem>();
     const Piece dot = Block(kAccent, kRound).Outline(kText, 3).Size(kMarkerSize);
-    Clickable(
-        Overlap(Block(kAccent, kRound).Size(kTarget - kGap).Into(point.pulse), Piece(dot).Into(point.image),
-                Badge("", kPanel).Floating({{0.5f, 0}, {0.5f, 0}}).Into(point.nameText).Edit<Label>([](Label& label) {
-                    label.color = kText;
-                })))
+    Clickable(Overlap(Block(kAccent, kRound).Size(kTarget - kGap).Into(point.pulse), Piece(dot).Into(point.image),
+                      Badge("", kPanel)
+                          .Floating({{0.5f, 0}, {0.5f, 0}})
+                          .Into(point.nameTag)
+                          .Into(point.nameText)
+                          .Edit<Label>([](Label& label) { label.color = kText; })))
         .Size(kTarget)
         .Into(point.button)
         .Fill(object);

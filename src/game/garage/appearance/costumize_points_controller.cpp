@@ -14,11 +14,11 @@ bool Overlap(const Rect& a, const Rect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
-/// Where the marker's name lies among the markers, moved up by `shift` of its heights.
+/// Where the marker's name tag lies among the markers, moved up by `shift` of its heights.
 Rect NameRect(const TuningPointItem& point, float shift) {
-    Object& name = point.nameText->GetObject();
-    const Widget& widget = Widget::Of(name);
-    const Vec2 center = Vec2(point.GetObject().LocalPosition()) + Vec2(name.LocalPosition()) - widget.Offset() +
+    Object& tag = *point.nameTag;
+    const Widget& widget = Widget::Of(tag);
+    const Vec2 center = Vec2(point.GetObject().LocalPosition()) + Vec2(tag.LocalPosition()) - widget.Offset() +
                         Vec2(0, shift * widget.Size().y);
     return {center - widget.Size() * 0.5f, center + widget.Size() * 0.5f};
 }
@@ -80,15 +80,15 @@ void CostumizePointsController::UpdatePoints() {
 }
 
 Rect CostumizePointsController::PlaceName(TuningPointItem& point, std::span<const Rect> placed) {
-    Widget& name = Widget::Of(point.nameText->GetObject());
+    Widget& tag = Widget::Of(*point.nameTag);
     for (const float shift : kNameShifts) {
         const Rect rect = NameRect(point, shift);
         if (std::ranges::none_of(placed, [&](const Rect& other) { return Overlap(rect, other); })) {
-            name.SetOffset({0, shift * name.Size().y});
+            tag.SetOffset({0, shift * tag.Size().y});
             return rect;
         }
     }
-    name.SetOffset({});
+    tag.SetOffset({});
     return NameRect(point, 0);
 }
 

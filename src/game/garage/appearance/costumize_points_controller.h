@@ -13,6 +13,8 @@ class CostumizeAppearanceUIManager;
 class TuningPointItem : public Component {
 public:
     Ref<Label> nameText;
+    /// The name with its backdrop, which moves as one.
+    Ref<Object> nameTag;
     Ref<Image> image;
     Ref<Button> button;
     /// A copy of the image that swells and fades once.
@@ -50,7 +52,7 @@ private:
     void CreatePoints(const VehicleGarageBlank& car);
     void CreatePoint(ModelDetail detail, const Ref<Object>& target);
     void UpdatePoints();
-    /// Moves the marker's name off the names already placed, where it can, and returns where it lies.
+    /// Moves the marker's name tag off the tags already placed, where it can, and returns where it lies.
     static Rect PlaceName(TuningPointItem& point, std::span<const Rect> placed);
 
     std::vector<Ref<TuningPointItem>> createdPoints_;
