@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include "content/sounds/interface_sounds.h"
 #include "engine/audio/audio_device.h"
 #include "engine/base/files.h"
 #include "engine/platform/application.h"
@@ -18,6 +19,7 @@
 #include "game/ui/shell/show_fps_mobile.h"
 #include "game/ui/shell/sounds_manager.h"
 #include "game/ui/shell/upper_panel_controller.h"
+#include "vehicle/vehicle_settings.h"
 
 namespace oncoming {
 namespace {
@@ -25,6 +27,28 @@ namespace {
 using Back = MainBackBTNController;
 using ShellTest = GameTest;
 using testing::ElementsAre;
+
+/// A click under the panel's swish still matches this well.
+constexpr float kClickMatch = 0.85f;
+
+/// Whether the mix, over the next moments, holds the interface's click: the best match of its samples anywhere in
+/// what is heard, 1 for the click alone and near 0 for silence or another sound.
+float ClickHeard() {
+    const std::vector<float>& click = InterfaceSounds::Click()->samples;
+    const std::vector<Vec2> heard = AudioDevice::Hear(0.3f);
+    double clickPower = 0;
+    for (const float sample : click) clickPower += double{sample} * sample;
+    double best = 0;
+    for (std::size_t lag = 0; lag + click.size() <= heard.size(); lag += 4) {
+        double together = 0, power = 0;
+        for (std::size_t i = 0; i < click.size(); ++i) {
+            together += double{heard[lag + i].x} * click[i];
+            power += double{heard[lag + i].x} * heard[lag + i].x;
+        }
+        if (power > 1e-12) best = std::max(best, together / std::sqrt(power * clickPower));
+    }
+    return static_cast<float>(best);
+}
 
 /// What the label shows, or nothing while it cannot be seen.
 std::string Seen(const Label& label) {
@@ -264,6 +288,39 @@ TEST_F(ShellTest, TheFrameRateCounterCountsWhileItIsSwitchedOn) {
     GameSettings::instance->SetShowFPS(false);
     Wait(0.1f);
     EXPECT_FALSE(Shows(label.Text()));
+}
+
+TEST_F(ShellTest, EveryButtonOfTheShellTheMenuAndTheSettingsClicks) {
+    StartGame();
+    GameSettings::audioMixerMusic.volume = AudioMixer::kSilence;
+    Wait(0.5f);
+    std::ignore = AudioDevice::Hear(1);  // what the start has queued
+    ASSERT_LT(ClickHeard(), kClickMatch) << "the quiet menu";
+    for (const char* other : {"swish", "fanfare"}) {
+        SoundsManager::instance->RingFromKey(other);
+        ASSERT_LT(ClickHeard(), kClickMatch) << "the " << other << " alone";
+        std::ignore = AudioDevice::Hear(1.5f);  // the rest of it
+    }
+    const auto expectClicks = [&](std::initializer_list<const char*> buttons) {
+        for (const char* button : buttons) {
+            ASSERT_TRUE(Play(fmt::format("tap {}", button)));
+            EXPECT_GT(ClickHeard(), kClickMatch) << button;
+            Wait(0.7f);
+            std::ignore = AudioDevice::Hear(0.7f);
+        }
+    };
+    // As the script names them; a switch by where it is at 1280 x 720.
+    expectClicks({"\"Profile\"",  "\"Back\"",        "\"Achievements\"", "\"Back\"", "\"Statistics\"", "\"Back\"",
+                  "\"Settings\"", "\"Sound\"",       "\"Graphics\"",     "\"Low\"",  "\"High\"",       "726 288",
+                  "646 288",      "\"Language\"",    "\"Region\"",       "1126 160", "\"Europe\"",     "1206 160",
+                  "\"Controls\"", "\"Tilt\"",        "\"Buttons\"",      "\"Back\"", "\"Garage\"",     "\"Appearance\"",
+                  "\"Back\"",     "\"Performance\"", "\"Back\"",         "\"Back\"", "\"Race\""});
+    // The same shell over a race, whose cars are quietened as the music is.
+    ASSERT_TRUE(Play("load LocationPerformanceTest\nuntil-text \"GO!\" 60"));
+    VehicleSettings::engineMixer.volume = VehicleSettings::effectsMixer.volume = AudioMixer::kSilence;
+    Wait(0.5f);
+    std::ignore = AudioDevice::Hear(1);
+    expectClicks({"\"Settings\"", "\"Sound\"", "\"Controls\"", "\"Back\""});
 }
 
 }  // namespace
