@@ -116,7 +116,7 @@ TEST_F(Race, TrafficGivesWayToACarThatStandsInItsLane) {
     EXPECT_EQ(Score(TypeOfScore::collisions), 0);
 }
 
-TEST_F(Race, TheSameRivalBringsTheSameTrafficWhichCanBeReadBackFromItsFile) {
+TEST_F(Race, TheSameRivalBringsTrafficToTheSamePlacesWhichCanBeReadBackFromItsFile) {
     StartRace();
     const TrafficMoveManager& movement = *TrafficMoveManager::instance;
     TrafficSidItem kept;
@@ -130,7 +130,8 @@ TEST_F(Race, TheSameRivalBringsTheSameTrafficWhichCanBeReadBackFromItsFile) {
     StartRace();
     TrafficSidItem again;
     again.Load(TrafficMoveManager::instance->AllWaypoints());
-    EXPECT_EQ(again.item, kept.item);
+    EXPECT_TRUE(std::ranges::equal(again.item, kept.item, {}, &SidItem::index, &SidItem::index));
+    EXPECT_NE(again.item, kept.item) << "the classes and trailers are drawn from the game's shared source";
 }
 
 TEST_F(Race, TheSceneHoldsTheRivalsCardOnceAndTheTrafficAPlaceForACarMaker) {

@@ -67,13 +67,29 @@ TEST(RoadGraph, ACarIsFollowedOverAJointAndDownTheBranchThatItTakes) {
 
 TEST(SpawnList, FollowsTheWorkloadAndKeepsTheStartClear) {
     const Waypoints waypoints = TwoLanes(30);
-    const auto draw = [&](TrafficDensity density) { return DrawSpawnList(waypoints, {0}, density, {0, 0, 150}); };
+    RandomSource classes(1);
+    const auto draw = [&](TrafficDensity density) {
+        return DrawSpawnList(waypoints, {0}, density, {0, 0, 150}, classes);
+    };
     EXPECT_TRUE(draw({0, 60}).empty());
 
     std::vector<int> taken;
     for (const SidItem& item : draw({100, 100})) taken.push_back(item.index);
     // The first waypoint past the start inherits no chance.
     EXPECT_THAT(taken, testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 24, 25, 26, 27, 28, 29));
+}
+
+TEST(SpawnList, ThePlacesComeFromTheWalkAndTheClassesFromTheSourceThatIsGiven) {
+    const Waypoints waypoints = TwoLanes(30);
+    const auto draw = [&](std::uint64_t seed) {
+        RandomSource classes(seed);
+        return DrawSpawnList(waypoints, {0}, {100, 100}, {0, 0, 150}, classes);
+    };
+    const SpawnList first = draw(1);
+    const SpawnList other = draw(2);
+    EXPECT_TRUE(std::ranges::equal(first, other, {}, &SidItem::index, &SidItem::index));
+    EXPECT_NE(first, other);
+    EXPECT_EQ(draw(1), first);
 }
 
 TEST(SpawnList, TheOlderDrawFillsEveryLaneThatItReachesLayerByLayer) {

@@ -9,6 +9,7 @@
 #include "game/core/settings/game_settings.h"
 #include "game/livery/tools/body_paint_picker.h"
 #include "game/race/race_fixture.h"
+#include "game/race/traffic/traffic_vehicle_ai_controller.h"
 #include "game/tools/enable_gpu_instance.h"
 #include "game/tools/open_multiple_links.h"
 #include "game/tools/picture_tools.h"
@@ -197,6 +198,9 @@ TEST_F(Tools, RepeatedMeshesAreSetForInstancingAndShareACallWithNothingOfTheirOw
     EXPECT_FALSE(repeated.empty());
     for (const ScatterRenderer* renderer : repeated) EXPECT_TRUE(renderer->GetObject().Get<EnableGPUInstance>());
 
+    // The traffic, which drives on between two counts, is put away, so that only the copies make a difference.
+    for (TrafficVehicleAIController* car : Scene::FindAll<TrafficVehicleAIController>())
+        car->GetObject().SetActive(false);
     const Object& eye = Camera::Main()->GetObject();
     const auto drawCalls = [&] {
         for (int frame = 0; frame < 2; ++frame) playtest->GetGame().Step(Drawing::Screen);

@@ -49,7 +49,8 @@ std::vector<GridStep> BuildGrid(const Waypoints& waypoints, const std::vector<in
 
 }  // namespace
 
-SpawnList DrawSpawnList(const Waypoints& waypoints, const std::vector<int>& roots, TrafficDensity density, Vec3 start) {
+SpawnList DrawSpawnList(const Waypoints& waypoints, const std::vector<int>& roots, TrafficDensity density, Vec3 start,
+                        RandomSource& classes) {
     RandomSource random(kWalkSeed);
     std::vector<int> chanceHandedOn(waypoints.size());
     for (std::size_t i = 0; i < roots.size(); ++i) {
@@ -67,7 +68,7 @@ SpawnList DrawSpawnList(const Waypoints& waypoints, const std::vector<int>& root
             chanceHandedOn[index] = density.workload;
         }
     }
-    SetVehicleType(list, random);
+    SetVehicleType(list, classes);
     return list;
 }
 

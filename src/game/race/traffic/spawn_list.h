@@ -28,11 +28,11 @@ struct TrafficDensity {
     float reduction = 0;  ///< The percentage of that chance which is left after each car.
 };
 
-/// Walks the lanes breadth first from `roots` and draws a car, or none, for each waypoint that is not near `start`;
-/// then draws each car's class and trailer. It draws from a source of its own with a fixed seed, so that the same road
-/// and density give the same traffic in every race.
+/// Walks the lanes breadth first from `roots` and draws a car, or none, for each waypoint that is not near `start`,
+/// from a source of its own with a fixed seed, so that the same road and density put cars in the same places in every
+/// race; then draws each car's class and trailer from `classes`, the game's shared source.
 [[nodiscard]] SpawnList DrawSpawnList(const Waypoints& waypoints, const std::vector<int>& roots, TrafficDensity density,
-                                      Vec3 start);
+                                      Vec3 start, RandomSource& classes);
 
 /// The older way to draw: the same chance, in percent, at every waypoint that can be reached from `roots`.
 [[nodiscard]] SpawnList SetSidData(const Waypoints& waypoints, const std::vector<int>& roots, int workload,

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/base/json.h"
+#include "engine/base/random.h"
 #include "game/core/campaign/location_data.h"
 #include "game/core/game_manager.h"
 #include "game/core/global_events_manager.h"
@@ -36,7 +37,7 @@ Task<> TrafficRandomManager::Init() {
     const LocationData& location = *GameManager::currentLocationData;
     trafficSidItem_.item = DrawSpawnList(linksManager_->waypoints, FindFirstwaypoints(location.GetRoadIndexes()),
                                          {location.GetTrafficWorkload(), location.GetTrafficReduction()},
-                                         InitializeLevel::instance->instPoint->Position());
+                                         InitializeLevel::instance->instPoint->Position(), Random());
     ReadSidData();
     trafficSidItem_.Save();
     PrepareAndSendData(trafficSidItem_.jsonData);
