@@ -12,6 +12,7 @@
 #include "game/race/effects/car_vfx_manager.h"
 #include "game/race/minimap/mini_map.h"
 #include "game/race/scoring/car_and_gamescore.h"
+#include "vehicle/vehicle_settings.h"
 
 namespace oncoming {
 namespace {
@@ -40,7 +41,7 @@ void AddBot(Object& car) {
 void AddScoring(Object& car) {
     auto& scoring = car.Add<CarAndGamescore>();
     scoring.overtakingClips = CarSounds::Passing();
-    scoring.overtakingSource = AddCarSound(car.AddChild("Passing sound"));
+    scoring.overtakingMixer = &VehicleSettings::effectsMixer;
 }
 
 void AddHorn(Object& car, const Bounds& body) {

@@ -100,11 +100,34 @@ TEST_F(Race, AHitTrafficCarIsKnockedAboutForAMomentAndThenFindsItsLaneAgain) {
     EXPECT_GT(glm::dot(car.Up(), kUp), 0.99f);
 }
 
-TEST_F(Race, AClosePassScoresOnce) {
-    ComeUpBehindTraffic(110, 1.75f);
+TEST_F(Race, AClosePassScoresOnceAndRushesFromThePassedCarForAWhile) {
+    const Object& passed = ComeUpBehindTraffic(110, 1.75f).GetObject();
+    const auto rushes = [] {
+        std::vector<Ref<Object>> found;
+        for (Object* child : Player().GetObject().Children()) {
+            if (child->name == "NAME") found.emplace_back(*child);
+        }
+        return found;
+    };
+    bool pointsShown = false;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            pointsShown = pointsShown || Shows("+200");
+            return !rushes().empty();
+        },
+        2));
+    const Ref<Object> rush = rushes().front();
+    EXPECT_LT(glm::distance(rush->Position(), passed.Position()), 1.5f) << "it starts where the passed car is";
+    EXPECT_TRUE(rush->Require<AudioSource>().positional);
+    EXPECT_TRUE(pointsShown);
+
     Wait(0.8f);
     EXPECT_EQ(Score(TypeOfScore::ridingNextToAnotherCar), 200);
-    EXPECT_TRUE(Shows("+200"));
+    EXPECT_EQ(rushes().size(), 1u);
+    Wait(3.5f);
+    EXPECT_TRUE(rush);
+    Wait(1);
+    EXPECT_FALSE(rush) << "its source is gone five seconds after it began";
 }
 
 TEST_F(Race, TrafficGivesWayToACarThatStandsInItsLane) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/random.h"
 #include "game/core/campaign/location_data.h"
+#include "game/core/extensions.h"
 #include "game/core/game_manager.h"
 #include "game/race/cars/player_manager.h"
 #include "game/race/cars/player_vehicel_movement_controller.h"
@@ -22,6 +23,10 @@ constexpr float kProbeRadius = 1;
 /// The rush of a passed car comes after this many seconds, divided by the km/h.
 constexpr float kRushDelayScale = 50;
 constexpr Vec2 kRushVolume{0.3f, 1.2f};
+/// Metres: no louder nearer than the first, silent from the second on.
+constexpr Vec2 kRushReach{4, 15};
+/// Seconds that a rush's source is kept, long after its clip has ended.
+constexpr float kRushLifetime = 5;
 
 }  // namespace
 
@@ -92,11 +97,18 @@ void CarAndGamescore::Probe(Gamescore& gamescore, Vec3 side) {
 }
 
 Routine CarAndGamescore::CreateSoundForOvertaking(Ref<Object> passed, float closeness) {
-    const Vec3 beside = GetObject().InverseTransformPoint(passed->Position());
+    const Vec3 seen = passed->Position();
     co_await Delay(std::clamp(kRushDelayScale / playerManager_->carController->Speed(), kRushDelay.x, kRushDelay.y));
-    overtakingSource->GetObject().SetLocalPosition(kRight * beside.x - kForward * overtakingSource->minDistance);
+    Object& sound = GetObject().AddChild("NAME");
+    sound.SetPosition(passed ? passed->Position() : seen);
+    auto& source = sound.Add<AudioSource>();
+    source.mixer = overtakingMixer;
+    source.positional = true;
+    source.minDistance = kRushReach.x;
+    source.maxDistance = kRushReach.y;
     const float volume = Lerp(kRushVolume.x, kRushVolume.y, closeness);
-    overtakingSource->PlayOneShot(Random().Pick(overtakingClips), volume);
+    source.PlayOneShot(Random().Pick(overtakingClips), volume);
+    Extensions::AdelayCall(source, kRushLifetime, [&sound] { sound.Destroy(); });
     Log::Debug("CreateSoundForOvertaking: end, volume={}", volume);
 }
 

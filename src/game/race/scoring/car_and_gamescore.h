@@ -15,8 +15,8 @@ struct RoadPoint;
 /// It idles in a scene without a raced road.
 class CarAndGamescore : public Component {
 public:
-    /// On a child of the car, which is moved to each car that is passed.
-    Ref<AudioSource> overtakingSource;
+    /// Each car that is passed gets a rush of its own, from where it is, through this mixer.
+    const AudioMixer* overtakingMixer = nullptr;
     std::vector<SharedClip> overtakingClips;
 
     /// From the nearest point of the road to the next; not of unit length.
