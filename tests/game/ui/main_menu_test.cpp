@@ -69,5 +69,21 @@ TEST_F(MainMenuTest, ASceneIsLoadedBehindTheLoadingScreenWithoutTheTopBar) {
     EXPECT_TRUE(WaitUntil([] { return Scene::ActiveName() == "LocationMap"; }));
 }
 
+TEST_F(MainMenuTest, LeavingOnlinePlayTellsTheLobbyNotToMoveOrLoadTheMenuAndReloadsTheScene) {
+    StartGame();
+    MainMenuUIController& menu = *MainMenuUIController::instance;
+    const Ref<RaceLobby> lobby = menu.lobbyManager;
+    EXPECT_TRUE(lobby->attemptToConnect);
+    std::optional<bool> topBarShown;
+    const Subscription watching =
+        UpperPanelController::activateEvent.AddListener([&](bool shown) { topBarShown = shown; });
+    menu.Disconnect();
+    EXPECT_FALSE(lobby->attemptToConnect);
+    EXPECT_TRUE(lobby->justDisconnect);
+    EXPECT_EQ(topBarShown, true);
+    ASSERT_TRUE(WaitUntil([&] { return !lobby && MainMenuUIController::instance; }));
+    EXPECT_TRUE(MainMenuUIController::instance->lobbyManager->attemptToConnect) << "a new lobby starts afresh";
+}
+
 }  // namespace
 }  // namespace oncoming

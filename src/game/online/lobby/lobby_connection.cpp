@@ -39,10 +39,12 @@ void LobbyConnection::Connect(std::string_view guestPrefix, Naming naming) {
     Network::Client().Connect();
 }
 
-bool LobbyConnection::StaysConnected() const { return GameSettings::instance->autoFindRegion || move_ != Move::NotYet; }
+bool LobbyConnection::StaysConnected(bool attemptToConnect) const {
+    return GameSettings::instance->autoFindRegion || !attemptToConnect || move_ != Move::NotYet;
+}
 
-bool LobbyConnection::OnConnectedToMaster() {
-    if (!StaysConnected()) {
+bool LobbyConnection::OnConnectedToMaster(bool attemptToConnect) {
+    if (!StaysConnected(attemptToConnect)) {
         move_ = Move::Leaving;
         Network::Disconnect();
         return false;

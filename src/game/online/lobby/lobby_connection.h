@@ -18,10 +18,11 @@ public:
     /// Does not connect a second time. A player who has kept the default name is called `guestPrefix` and a number.
     void Connect(std::string_view guestPrefix, Naming naming = Naming::OnConnect);
 
-    /// Joins the lobby; or, with a region chosen by hand, leaves for that region first and returns false.
-    [[nodiscard]] bool OnConnectedToMaster();
+    /// Joins the lobby; or, with a region chosen by hand that is still to be moved to, leaves for it first and
+    /// returns false. A lobby that has been disconnected once no longer moves.
+    [[nodiscard]] bool OnConnectedToMaster(bool attemptToConnect = true);
     /// Whether `OnConnectedToMaster` would now join the lobby.
-    [[nodiscard]] bool StaysConnected() const;
+    [[nodiscard]] bool StaysConnected(bool attemptToConnect = true) const;
     /// True if this was the move to the chosen region, which then goes on.
     [[nodiscard]] bool OnDisconnected();
 

@@ -69,7 +69,7 @@ void LobbyManager::ActivateLobbyUIMainPanel(bool show) {
 void LobbyManager::ActivateLobbyUIPanel(bool show) { Extensions::SetActiveAlpha(lobbyUIController->canvasGroup, show); }
 
 void LobbyManager::OnConnectedToMaster() {
-    if (!connection_.OnConnectedToMaster()) return;
+    if (!connection_.OnConnectedToMaster(attemptToConnect)) return;
     _OnConnectedToServer.Invoke();
     ActivateLobbyUIMainPanel(true);
     MainBackBTNController::AddNewPanel(this, [this] { mainMenuUIController->Disconnect(); });
@@ -77,6 +77,7 @@ void LobbyManager::OnConnectedToMaster() {
 
 void LobbyManager::OnDisconnected() {
     if (!justDisconnect && !connection_.OnDisconnected()) LoadMenuScene();
+    attemptToConnect = false;
 }
 
 void LobbyManager::OnJoinedLobby() {

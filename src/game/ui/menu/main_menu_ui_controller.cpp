@@ -105,6 +105,7 @@ void MainMenuUIController::StartMultyPlayerGame() {
 void MainMenuUIController::Disconnect() {
     Log::Debug("Я отключаюсь!");
     Network::Disconnect();
+    lobbyManager->attemptToConnect = false;
     lobbyManager->justDisconnect = true;
     UpperPanelController::activateEvent.Invoke(true);
     Scene::Load(Scene::ActiveName());

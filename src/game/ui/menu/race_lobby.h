@@ -7,6 +7,8 @@ namespace oncoming {
 
 class RaceLobby : public NetworkBehaviour {
 public:
+    /// Until the lobby's first disconnect, a region chosen by hand has still to be moved to.
+    bool attemptToConnect = true;
     /// While set, a disconnect does not load the menu.
     bool justDisconnect = false;
 
