@@ -54,5 +54,32 @@ TEST_F(Profile, TheLeaderboardIsEmptyUntilItIsGivenEntries) {
     EXPECT_EQ(board.ratingRows[2]->place->Text(), "2");
 }
 
+TEST_F(Profile, AStripOrATableThatIsBuiltWrongAndAnAvatarOutOfRangeAreLoggedAndSurvived) {
+    StartGame();
+    PlayerProfilePanel& panel = *Scene::Find<PlayerProfilePanel>(Inactive::Include);
+    const Sprite shown = panel.listOfAvatars[0]->sprite;
+    panel.listOfAvatars[6] = {};
+    testing::internal::CaptureStderr();
+    panel.SetNewAvatarIndex(2);
+    Wait(0.5f);
+    EXPECT_EQ(panel.listOfAvatars[0]->sprite, shown) << "the strip is left unfilled";
+
+    Object& holder = Scene::Root().AddChild("Statistics");
+    holder.SetActive(false);
+    auto& table = holder.Add<GeneralStatistics>();
+    table.contentHolder = holder;
+    table.rowTemplate = [](Object&) {};
+    table.listOfLocalizedStrings = {"statistics.experience", "statistics.rating"};
+    holder.SetActive(true);
+    EXPECT_EQ(holder.Children().size(), 1u) << "the table stops at the first row that cannot be filled";
+
+    EXPECT_EQ(panel.artBase->PlayerAvatar(99), panel.artBase->PlayerAvatars.front());
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, testing::HasSubstr("listOfAvatars.Count=6, but must be 7"));
+    EXPECT_THAT(log, testing::HasSubstr("GeneralStatistics: can't get StatisticsUiRow component"));
+    EXPECT_THAT(log, testing::HasSubstr("index=99 is out of range"));
+    expectedErrors = 2;
+}
+
 }  // namespace
 }  // namespace oncoming

@@ -63,6 +63,11 @@ void PlayerProfilePanel::OnConfirmButtonClick() {
 }
 
 void PlayerProfilePanel::UpdateListOfAvatars() {
+    if (const auto count = std::ranges::count_if(listOfAvatars, [](const Ref<Image>& slot) { return bool(slot); });
+        count != sizeOflistOfAvatars) {
+        return Log::Error("PlayerProfilePanel: Initialize: listOfAvatars.Count={}, but must be {}", count,
+                          sizeOflistOfAvatars);
+    }
     for (int slot = 0; slot < sizeOflistOfAvatars; ++slot) {
         listOfAvatars[slot]->sprite = artBase->PlayerAvatar(AvatarAt(slot - sizeOflistOfAvatars / 2));
     }

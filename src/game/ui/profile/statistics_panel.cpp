@@ -43,11 +43,19 @@ void PanelStatsController::Fade(bool show) {
 }
 
 void GeneralStatistics::Awake() {
+    Localization::changed.AddListener(this, &GeneralStatistics::ChangeLocale);
     for (const std::string& key : listOfLocalizedStrings) {
         Object& row = contentHolder->Instantiate(rowTemplate);
+        auto* cells = row.Get<StatisticsUiRow>();
+        if (!cells) return Log::Error("GeneralStatistics: can't get StatisticsUiRow component");
         row.Require<Image>().color = listRows_.size() % 2 == 0 ? colorFirst : colorSecond;
-        listRows_.emplace_back(row.Require<StatisticsUiRow>())->SetLabel(key);
+        listRows_.emplace_back(*cells)->SetLabel(key);
     }
+}
+
+void GeneralStatistics::ChangeLocale() {
+    Log::Debug("GeneralStatistics: ChangeLocale(): begin");
+    for (std::size_t i = 0; i < listRows_.size(); ++i) listRows_[i]->SetLabel(listOfLocalizedStrings[i]);
 }
 
 void GeneralStatistics::OnEnable() {

@@ -5,6 +5,7 @@
 #include "engine/scene/behaviour.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/localization.h"
 
 namespace oncoming {
 
@@ -48,6 +49,8 @@ public:
 private:
     void Awake() override;
     void OnEnable() override;
+    /// Writes the labels again, in the language just chosen.
+    void ChangeLocale();
 
     std::vector<Ref<StatisticsUiRow>> listRows_;
 };
