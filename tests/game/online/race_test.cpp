@@ -246,12 +246,13 @@ TEST_F(OnlineRace, ARematchCanBeDeclinedAndARequestWithdrawn) {
     EXPECT_TRUE(WaitUntil([] { return !Shows("Accept"); }));
 }
 
-TEST_F(OnlineRace, AnOpponentWhoDiesBeforeTheStartCostsNothing) {
+TEST_F(OnlineRace, AnOpponentWhoDiesBeforeTheStartCostsNothingAndIsSaidToHaveLeft) {
     RemoteGame bob("Bob");
     bob.Play(Search() + "wait 200");
     ASSERT_TRUE(Play(Search() + kUntilRace));
     testing::internal::CaptureStderr();
     bob.Kill();
+    EXPECT_TRUE(WaitUntil([] { return Shows("Your opponent has left the race. Back to the menu…"); }, 10));
     const testing::AssertionResult returns = ReturnsToMenu();
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("has left before the start"));
     EXPECT_TRUE(returns);

@@ -217,11 +217,18 @@ Routine InitializeLevel::StartRaceCor(float startTime) {
 Routine InitializeLevel::WaitForOpponent() {
     const double latest = Time::Now() + longestOpponentWait;
     while (!countdownOpened_ && Time::Now() < latest) co_await NextFrame();
-    if (countdownOpened_ || leaving_) co_return;
+    if (countdownOpened_ || leaving_ || givenUp_) co_return;
     Log::Warning("The opponent has not come to the start");
+    giveUp_ = GiveUp("race.opponent_missing");
+}
+
+Routine InitializeLevel::GiveUp(std::string noticeKey) {
     givenUp_ = true;
     startCheck_.Cancel();
-    LoadingScreenController::noticeEvent.Invoke("race.opponent_missing");
+    // The start is not given under the notice.
+    if (countdownOpened_ && counterControllerManager) counterControllerManager->GetObject().SetActive(false);
+    ShowLoadingScreen(true);
+    LoadingScreenController::noticeEvent.Invoke(noticeKey);
     co_await Delay(kNoticeTime);
     Abandon();
 }
@@ -238,9 +245,9 @@ void InitializeLevel::OpenCountdown() {
 }
 
 void InitializeLevel::OnPlayerLeftRoom(const RoomPlayer& player) {
-    if (!IsOnline() || Vehicles_CanMove) return;
+    if (!IsOnline() || Vehicles_CanMove || givenUp_ || leaving_) return;
     Log::Info("The opponent {} has left before the start: the race is called off", player.actorNumber);
-    Abandon();
+    giveUp_ = GiveUp("race.opponent_left");
 }
 
 void InitializeLevel::Abandon() {

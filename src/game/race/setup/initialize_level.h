@@ -71,12 +71,15 @@ private:
     void InitializeDoneResive(float startTime);
     Routine StartRaceCor(float startTime);
     Routine WaitForOpponent();
+    /// Says why on the loading screen, and then leaves for the menu.
+    Routine GiveUp(std::string noticeKey);
     void OpenCountdown();
     void LoadMenu();
 
     Ref<NetworkView> netView_;
     Routine startCheck_;
     Routine opponentWait_;
+    Routine giveUp_;
     int numberOfReadyPlayers_ = 0;
     bool countdownOpened_ = false;
     bool knowsOpponent_ = false;
