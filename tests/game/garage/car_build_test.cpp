@@ -1,6 +1,8 @@
 #include "content/cars/car_assets.h"
+#include "content/cars/car_meshes.h"
 #include "content/cars/car_template.h"
 #include "content/cars/livery_rig.h"
+#include "content/cars/model/body_kit.h"
 #include "content/cars/model/car_design.h"
 #include "content/data/game_data.h"
 #include "engine/physics/collider.h"
@@ -43,6 +45,35 @@ StickerItem Square(std::int16_t layer, Color color, Vec2 at) {
             .position = Vec3(at - 0.5f, 0),
             .scale = Vec3(1),
             .isSticker = true};
+}
+
+/// The figures of a number plate are read from the chase camera: the coarse body that takes over there at the lowest
+/// quality, and the traffic's near body, carry them on both plates of every model.
+TEST(NumberPlates, CarryTheirBandAndFiguresOnTheCoarseBodiesToo) {
+    constexpr Color kBand = Color::Hex(0x1C3C8C);
+    constexpr float kTrafficNear = 0.34f;
+    for (const VehicleName car : EnumValues<VehicleName>()) {
+        for (const float fineness : {kCoarseFineness, kTrafficNear}) {
+            const BodyShape body(CarDesign::Of(car), fineness);
+            for (const auto draw : {DrawFrontBumper, DrawRearBumper}) {
+                Sketch sketch;
+                draw(body, 0, sketch);
+                const MeshData& trim = sketch[Coat::Trim];
+                std::vector<Vec3> band;
+                for (std::size_t i = 0; i < trim.positions.size(); ++i) {
+                    if (trim.colors[i] == kBand) band.push_back(trim.positions[i]);
+                }
+                ASSERT_EQ(band.size(), 4u) << NameOf(car) << " at " << fineness;
+                // The figures stand on the plate, to the side of its band.
+                const Vec3 plate = (band[0] + band[2]) / 2.0f;
+                const auto strokes = std::ranges::count_if(trim.positions, [&](const Vec3& at) {
+                    const std::size_t i = &at - trim.positions.data();
+                    return trim.colors[i] == Finishes::kShadow.color && glm::distance(at, plate) < 0.4f;
+                });
+                EXPECT_GE(strokes, 6 * 2 * 4) << NameOf(car) << " at " << fineness << ": six figures of two strokes";
+            }
+        }
+    }
 }
 
 TEST_F(CarBuild, SurvivesTheWireAndLeavesThePlayersOwnCarAlone) {

@@ -12,6 +12,9 @@ constexpr Finish kPlate{Coat::Trim, Color::Hex(0xE6E6DE), 0.5f};
 constexpr Finish kPlateBand{Coat::Trim, Color::Hex(0x1C3C8C), 0.5f};
 constexpr Finish kRacingRed{Coat::Trim, Color::Hex(0xC81818), 0.7f};
 constexpr Finish kFogLamp{Coat::Trim, Color::Hex(0xF4F0D8), 0.95f};
+/// A plate has its band and figures on every body at least this fine: the coarse one that the chase camera sees at the
+/// lowest quality, and the traffic's near one. Only a body that is never seen nearer than their size passes without.
+constexpr float kPlateFiguresFrom = 0.3f;
 
 Area Centred(float halfWidth, Vec2 up, float corner = 0, float flare = 0) {
     return {{-halfWidth, halfWidth}, up, corner, {}, {-flare, flare}};
@@ -51,7 +54,7 @@ struct End {
         const Vec3 normal = Normalized(skin.Normal({0, height}) * Vec3(1, 0.3f, 1));
         const Mat4 place = Compose(skin.Above({0, height}, lift + 0.016f), LookRotation(-normal));
         sketch.Add(kPlate, MeshBuilder().Place(place).Box({0, 0, 0.01f}, {0.44f, 0.1f, 0.02f}).Take());
-        if (!body.IsDetailed()) return;
+        if (body.fineness < kPlateFiguresFrom) return;
         sketch.Add(kPlateBand, MeshBuilder().Place(place).Panel({-0.2f, 0, -0.002f}, {0.04f, 0.1f}).Take());
         // Seven-segment figures, different for each model: bits 0 to 2 are level strokes and 3 to 6 upright ones.
         constexpr std::array kFigures{0x7D, 0x37, 0x57, 0x5A, 0x4F, 0x6F, 0x51, 0x7F, 0x5F, 0x7B};
