@@ -197,10 +197,18 @@ TEST_F(GarageTest, MarkersThatMeetKeepTheirNamesApart) {
 
     Enter(0);
     Tap({"Appearance"});
+    CostumizePointsController& markers = *Scene::Find<CostumizePointsController>();
+    for (const VehicleName car : {VehicleName::Smart, VehicleName::Viper, VehicleName::Ram, kStarter}) {
+        Switcher().SetActivateVehicle(car);
+        ASSERT_TRUE(WaitUntil([&] { return Switcher().createdVehicle && Car().vehicleName == car; }));
+        markers.CreatePointsActiveVehicle();
+        Wait(0.2f);
+        SCOPED_TRACE(NameOf(car));
+        expectApart(Scene::FindAll<TuningPointItem>());
+    }
+
     const std::vector<TuningPointItem*> points = Scene::FindAll<TuningPointItem>();
     ASSERT_GE(points.size(), 2u);
-    expectApart(points);
-
     points[1]->SetTarget(points[0]->targetPos);
     Wait(0.2f);
     expectApart({points[0], points[1]});
