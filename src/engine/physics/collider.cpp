@@ -1,21 +1,16 @@
 #include "engine/physics/collider.h"
 
 #include "engine/physics/simulation/collider_proxy.h"
+#include "engine/physics/simulation/simulation.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/object.h"
 
 namespace oncoming {
-namespace {
-
-std::array<LayerMask, kLayerCount> ignoredByLayer;
-
-}  // namespace
-
 void Physics::IgnoreLayerCollision(int first, int second, bool ignore) {
     if (std::min(first, second) < 0 || std::max(first, second) >= kLayerCount)
         throw std::out_of_range("there is no such layer");
     for (const auto& [layer, other] : {std::pair{first, second}, {second, first}}) {
-        LayerMask& ignored = ignoredByLayer.at(layer);
+        LayerMask& ignored = Simulation::Current().ignoredByLayer.at(layer);
         ignored = ignore ? ignored | MaskOf(other) : ignored & ~MaskOf(other);
     }
 }
@@ -38,7 +33,7 @@ Collider& Collider::SetExcludedLayers(LayerMask layers) {
 
 bool Collider::InteractsWith(const Collider& other) const {
     const int layer = GetObject().Layer();
-    const LayerMask ignored = excluded_ | ignoredByLayer[layer];
+    const LayerMask ignored = excluded_ | Simulation::Current().ignoredByLayer[layer];
     return !(ignored & MaskOf(other.GetObject().Layer())) && !(other.excluded_ & MaskOf(layer));
 }
 

@@ -76,7 +76,7 @@ private:
 
 namespace Physics {
 
-/// For all colliders on the two layers, from their next meeting on.
+/// For all colliders on the two layers, from their next meeting on until the engine ends.
 void IgnoreLayerCollision(int first, int second, bool ignore);
 
 }  // namespace Physics

@@ -3,6 +3,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh.h"
 #include "support/engine_test.h"
+#include "support/scratch_folder.h"
 
 namespace oncoming {
 namespace {
@@ -51,6 +52,24 @@ protected:
     Object& crate = Place("Crate", {});
     Diary& diary = crate.Add<Diary>();
 };
+
+TEST(PhysicsRuns, LayersThatOneEngineIgnoresTouchAgainInTheNext) {
+    const ScratchFolder folder;
+    const auto dropCrate = [&](bool ignoreTraffic) {
+        Engine engine({.dataFolder = folder.Path(), .offscreen = true, .repeatable = true});
+        if (ignoreTraffic) Physics::IgnoreLayerCollision(Layers::Default, Layers::Traffic, true);
+        Scene::Root().AddChild("Ground").Add<BoxCollider>(Vec3(20, 1, 20), Vec3(0, -0.5f, 0));
+        Object& crate = Scene::Root().AddChild("Crate");
+        crate.SetLayer(Layers::Traffic);
+        crate.SetPosition({0, 2, 0});
+        crate.Add<BoxCollider>();
+        crate.Add<RigidBody>(100.0f);
+        for (int frame = 0; frame < 60; ++frame) engine.Frame(1.0f / 60, Drawing::Skip);
+        return crate.Position().y;
+    };
+    EXPECT_LT(dropCrate(true), -1) << "the crate falls through the ground that its layer ignores";
+    EXPECT_NEAR(dropCrate(false), 0.5f, 0.05f) << "and lands on it in the next engine";
+}
 
 TEST_F(PhysicsTest, NothingTunnelsAt350KilometresAnHour) {
     Wall({0, 0, 30}, 10);

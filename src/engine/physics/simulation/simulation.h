@@ -1,11 +1,13 @@
 // The physics library's world and what is in it. Nothing outside this module includes this folder.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/base/math.h"
+#include "engine/scene/layers.h"
 
 namespace oncoming {
 
@@ -33,6 +35,8 @@ struct Simulation {
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     std::vector<BodyProxy*> bodies;
     std::vector<ColliderProxy*> colliders;
+    /// For each layer, the layers that it passes through everywhere.
+    std::array<LayerMask, kLayerCount> ignoredByLayer{};
 };
 
 [[nodiscard]] inline btVector3 ToBullet(Vec3 v) { return {v.x, v.y, v.z}; }
