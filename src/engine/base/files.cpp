@@ -19,15 +19,7 @@ using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
     throw std::system_error(errno, std::generic_category(), fmt::format("cannot {} {}", action, path.string()));
 }
 
-fs::path& ChosenDataFolder() {
-    static fs::path folder = [] {
-        const char* dataHome = std::getenv("XDG_DATA_HOME");
-        if (dataHome && *dataHome) return fs::path(dataHome) / "oncoming";
-        const char* home = std::getenv("HOME");
-        return fs::path(home ? home : ".") / ".local/share/oncoming";
-    }();
-    return folder;
-}
+std::optional<fs::path> openFolder;
 
 }  // namespace
 
@@ -56,9 +48,16 @@ void WriteFile(const fs::path& path, std::string_view content, FileAccess access
     fs::rename(draft, path);
 }
 
-const fs::path& DataFolder() { return ChosenDataFolder(); }
+fs::path DataFolder() { return openFolder ? *openFolder : DefaultDataFolder(); }
 
-void SetDataFolder(fs::path folder) { ChosenDataFolder() = std::move(folder); }
+fs::path DefaultDataFolder() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && *dataHome) return fs::path(dataHome) / "oncoming";
+    const char* home = std::getenv("HOME");
+    return fs::path(home ? home : ".") / ".local/share/oncoming";
+}
+
+void SetDataFolder(std::optional<fs::path> folder) { openFolder = std::move(folder); }
 
 fs::path AssetPath(std::string_view name) {
     static const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path() / "assets";

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,9 +19,12 @@ enum class FileAccess { Everyone, OwnerOnly };
 /// Creates the folders and replaces the file in one step: a crash leaves the old content or the new. Throws on failure.
 void WriteFile(const std::filesystem::path& path, std::string_view content, FileAccess access = FileAccess::Everyone);
 
-/// The player's folder: $XDG_DATA_HOME/oncoming unless another has been set.
-[[nodiscard]] const std::filesystem::path& DataFolder();
-void SetDataFolder(std::filesystem::path folder);
+/// The player's folder: the one that the storage holds open, or `DefaultDataFolder()` while none is open.
+[[nodiscard]] std::filesystem::path DataFolder();
+/// $XDG_DATA_HOME/oncoming, or ~/.local/share/oncoming.
+[[nodiscard]] std::filesystem::path DefaultDataFolder();
+/// For the storage: the folder that it has opened, or none once it has closed the last.
+void SetDataFolder(std::optional<std::filesystem::path> folder);
 
 /// A file below assets/, which lies beside the program.
 [[nodiscard]] std::filesystem::path AssetPath(std::string_view name);

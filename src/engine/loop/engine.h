@@ -14,7 +14,7 @@
 namespace oncoming {
 
 struct EngineOptions {
-    std::filesystem::path dataFolder = DataFolder();
+    std::filesystem::path dataFolder = DefaultDataFolder();
     Size2 screenSize{1280, 720};
     /// No display and no sound card are used.
     bool offscreen = false;

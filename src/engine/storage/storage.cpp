@@ -1,6 +1,7 @@
 #include "engine/storage/storage.h"
 
 #include <cstring>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -11,11 +12,12 @@
 namespace oncoming {
 namespace {
 
-Storage* openStorage = nullptr;
+/// In the order they were opened; the latest is the one in use.
+std::vector<Storage*> openStorages;
 
 Storage& OpenStorage() {
-    if (!openStorage) throw std::logic_error("no data folder is open");
-    return *openStorage;
+    if (openStorages.empty()) throw std::logic_error("no data folder is open");
+    return *openStorages.back();
 }
 
 }  // namespace
@@ -46,12 +48,18 @@ private:
 };
 
 Storage::Storage(const std::filesystem::path& folder)
-    : lock_(std::make_unique<FolderLock>(folder)), saves_(folder / "save.db"), preferences_(folder / "preferences.db") {
-    SetDataFolder(folder);
-    openStorage = this;
+    : folder_(folder),
+      lock_(std::make_unique<FolderLock>(folder)),
+      saves_(folder / "save.db"),
+      preferences_(folder / "preferences.db") {
+    openStorages.push_back(this);
+    SetDataFolder(folder_);
 }
 
-Storage::~Storage() { openStorage = nullptr; }
+Storage::~Storage() {
+    std::erase(openStorages, this);
+    SetDataFolder(openStorages.empty() ? std::nullopt : std::optional(openStorages.back()->folder_));
+}
 
 bool Storage::Commit() {
     const bool saved = saves_.Commit();

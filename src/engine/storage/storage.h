@@ -8,11 +8,15 @@
 
 namespace oncoming {
 
+/// Opened by the engine for its run, or by a tool or test on its own. While several are open, the latest is the one
+/// in use; when it closes, the one opened before it is in use again.
 class Storage {
 public:
     /// Makes `folder` the data folder and locks it. A `FatalError` if it cannot be written or another copy has it.
     explicit Storage(const std::filesystem::path& folder);
     ~Storage();
+    Storage(const Storage&) = delete;
+    Storage& operator=(const Storage&) = delete;
 
     /// False while some write has not reached the disk.
     bool Commit();
@@ -24,6 +28,7 @@ public:
 private:
     class FolderLock;
 
+    std::filesystem::path folder_;
     std::unique_ptr<FolderLock> lock_;
     SaveFile saves_;
     SaveFile preferences_;

@@ -12,6 +12,8 @@
 
 #include "engine/base/files.h"
 #include "engine/base/ordered_map.h"
+#include "engine/loop/engine.h"
+#include "support/environment_variable.h"
 #include "support/scratch_folder.h"
 
 namespace oncoming {
@@ -154,6 +156,39 @@ TEST_F(Saving, AValueThatDoesNotFitKeepsWhatReadsAndSetsTheRestAside) {
         EXPECT_EQ(Saves().TryLoad<Order>("order"), read);
         EXPECT_THAT(Saves().ValuesSetAside(), IsEmpty());
     }
+}
+
+TEST_F(Saving, TheLatestStorageOpenIsInUseUntilItCloses) {
+    const ScratchFolder other;
+    const auto write = [](Storage& storage, const char* value) {
+        Saves().Save("written", std::string(value));
+        storage.Commit();
+    };
+    auto first = std::make_unique<Storage>(folder.Path());
+    {
+        Storage inner(other.Path());
+        write(inner, "inner");
+        EXPECT_EQ(DataFolder(), other.Path());
+    }
+    EXPECT_EQ(DataFolder(), folder.Path()) << "the storage opened before is in use again";
+    write(*first, "first");
+
+    const Storage later(other.Path());
+    first.reset();
+    EXPECT_EQ(DataFolder(), other.Path()) << "an earlier storage that closes leaves a later one open";
+    EXPECT_EQ(Saves().Load<std::string>("written"), "inner");
+}
+
+TEST_F(Saving, AnEngineWithTheDefaultFolderOpensThePlayersAfterAnEngineOnAnother) {
+    const ScratchFolder home;
+    const EnvironmentVariable dataHome("XDG_DATA_HOME", home.Path().string());
+    {
+        const Engine earlier({.dataFolder = folder.Path(), .offscreen = true});
+    }
+    EXPECT_EQ(DataFolder(), home.Path() / "oncoming");
+    const Engine next({.offscreen = true});
+    EXPECT_EQ(DataFolder(), home.Path() / "oncoming");
+    EXPECT_TRUE(std::filesystem::exists(home.Path() / "oncoming/save.db"));
 }
 
 TEST_F(Saving, AFolderThatCannotBeUsedIsNamed) {
