@@ -5,16 +5,20 @@
 
 #include "engine/loop/engine.h"
 #include "engine/scene/behaviour.h"
+#include "support/logged_errors.h"
 #include "support/scratch_folder.h"
 
 namespace oncoming {
 
-/// A test fails if the log has more or fewer errors than `expectedErrors` at its end.
+/// An engine for tests: offscreen, on `folder`, and repeatable.
+[[nodiscard]] inline EngineOptions TestOptions(const std::filesystem::path& folder) {
+    return {.dataFolder = folder, .offscreen = true, .repeatable = true};
+}
+
+/// A test fails if the log has more or fewer errors than `expectedErrors` once its engine has ended.
 class EngineTest : public testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60;
-
-    ~EngineTest() override { EXPECT_EQ(Log::ErrorCount() - errorsBefore_, expectedErrors) << "errors in the log"; }
 
     void Step(int frames = 1, Drawing drawing = Drawing::Skip);
     /// Seconds of game time.
@@ -25,11 +29,13 @@ protected:
     static Object& Build(const Template& source) { return Scene::Root().Instantiate(source); }
 
     int expectedErrors = 0;
-    ScratchFolder folder;
-    Engine engine{{.dataFolder = folder.Path(), .offscreen = true, .repeatable = true}};
 
 private:
-    int errorsBefore_ = Log::ErrorCount();
+    LoggedErrors errors_{expectedErrors};
+
+protected:
+    ScratchFolder folder;
+    Engine engine{TestOptions(folder.Path())};
 };
 
 }  // namespace oncoming

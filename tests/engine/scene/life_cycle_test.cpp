@@ -106,6 +106,15 @@ TEST_F(Scenes, AFatalErrorInACallbackEndsTheGame) {
     EXPECT_THROW(Step(), FatalError);
 }
 
+TEST_F(Scenes, AnErrorLoggedAsTheEngineEndsIsCounted) {
+    struct FailsAtTheEnd : Component {
+        void OnDestroy() override { throw std::runtime_error("no goodbye"); }
+    };
+    Scene::Root().AddChild("it").Add<FailsAtTheEnd>();
+    Step();
+    expectedErrors = 1;
+}
+
 TEST_F(Scenes, ReparentingKeepsTheWorldPose) {
     Object& arm = Scene::Root().AddChild("arm");
     arm.SetPose({1, 2, 3}, Euler(0, 90, 0));

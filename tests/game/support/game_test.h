@@ -9,6 +9,7 @@
 #include "engine/scene/behaviour.h"
 #include "engine/storage/storage.h"
 #include "support/environment_variable.h"
+#include "support/logged_errors.h"
 #include "support/scratch_folder.h"
 
 namespace oncoming {
@@ -25,11 +26,9 @@ PlaytestRun RunPlaytest(const std::filesystem::path& dataFolder, const std::stri
 std::string PlayScript(const std::string& name);
 
 /// Each test plays a game of its own, which ends with the test; a second game at once is `RunPlaytest`.
-/// A test fails if the log has more or fewer errors than `expectedErrors` at its end.
+/// A test fails if the log has more or fewer errors than `expectedErrors` once its game has ended.
 class GameTest : public testing::Test {
 protected:
-    ~GameTest() override { EXPECT_EQ(Log::ErrorCount() - errorsBefore_, expectedErrors) << "errors in the log"; }
-
     /// The game that starts next plays on that server, `host:port`, instead of its own; until the test ends.
     void UseServer(const std::string& address) { server_.emplace("ONCOMING_SERVER", address); }
 
@@ -56,13 +55,15 @@ protected:
     [[nodiscard]] static bool Shows(std::string_view text) { return Playtest::Shows(text); }
 
     int expectedErrors = 0;
+
+private:
+    LoggedErrors errors_{expectedErrors};
+    std::optional<EnvironmentVariable> server_;
+
+protected:
     ScratchFolder folder;
     std::ostringstream output;
     std::optional<Playtest> playtest;
-
-private:
-    int errorsBefore_ = Log::ErrorCount();
-    std::optional<EnvironmentVariable> server_;
 };
 
 }  // namespace oncoming
