@@ -6,12 +6,13 @@
 #include <boost/core/demangle.hpp>
 
 #include "engine/base/log.h"
+#include "engine/base/run.h"
 #include "engine/base/task.h"
 
 namespace oncoming {
 namespace {
 
-std::exception_ptr firstFatal;
+PerRun<std::exception_ptr, RunLevel::Engine> firstFatal;
 std::mutex observerMutex;
 std::function<void(const std::string&)> failureObserver;
 
@@ -43,7 +44,7 @@ void SetFailureObserver(std::function<void(const std::string&)> observer) {
 }
 
 void ThrowIfFatal() {
-    if (firstFatal) std::rethrow_exception(std::exchange(firstFatal, nullptr));
+    if (firstFatal) std::rethrow_exception(std::exchange<std::exception_ptr>(firstFatal, nullptr));
 }
 
 std::string TypeName(const std::type_info& type) {

@@ -6,6 +6,8 @@
 #include <malloc.h>
 
 #include "engine/audio/audio_device.h"
+#include "engine/base/failure.h"
+#include "engine/base/log.h"
 #include "engine/base/scheduler.h"
 #include "engine/base/time.h"
 #include "engine/base/tween.h"
@@ -72,6 +74,12 @@ Engine::~Engine() {
     Assets::Shutdown();
     Scheduler::CancelAll();
     Tween::AdvanceAll(0);
+    // Nothing is left to stop, so a fatal error met on the way out is only told.
+    try {
+        ThrowIfFatal();
+    } catch (const FatalError& error) {
+        Log::Error("while the engine ended: {}", error.what());
+    }
 }
 
 void Engine::Frame(float seconds, Drawing drawing) {

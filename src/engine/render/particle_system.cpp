@@ -1,11 +1,13 @@
 #include "engine/render/particle_system.h"
 
+#include "engine/base/run.h"
 #include "engine/base/time.h"
 
 namespace oncoming {
 namespace {
 
-std::uint64_t nextSeed = 1;
+/// Each run draws the same effects.
+PerRun<std::uint64_t, RunLevel::Engine> nextSeed{1};
 
 }  // namespace
 

@@ -56,7 +56,7 @@ protected:
 TEST(PhysicsRuns, LayersThatOneEngineIgnoresTouchAgainInTheNext) {
     const ScratchFolder folder;
     const auto dropCrate = [&](bool ignoreTraffic) {
-        Engine engine({.dataFolder = folder.Path(), .offscreen = true, .repeatable = true});
+        Engine engine(TestOptions(folder.Path()));
         if (ignoreTraffic) Physics::IgnoreLayerCollision(Layers::Default, Layers::Traffic, true);
         Scene::Root().AddChild("Ground").Add<BoxCollider>(Vec3(20, 1, 20), Vec3(0, -0.5f, 0));
         Object& crate = Scene::Root().AddChild("Crate");

@@ -3,11 +3,13 @@
 #include "engine/render/graphics.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/overlay.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/post_processing.h"
 #include "engine/render/quality.h"
 #include "engine/render/scatter_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/engine_test.h"
+#include "support/scratch_folder.h"
 
 namespace oncoming {
 namespace {
@@ -34,6 +36,24 @@ protected:
 
     Camera& camera = Scene::Root().AddChild("Camera").Add<Camera>();
 };
+
+TEST(ParticleRuns, EachRunThrowsTheSameParticles) {
+    const ScratchFolder folder;
+    const auto livingEachFrame = [&] {
+        Engine engine(TestOptions(folder.Path()));
+        auto& smoke = Scene::Root().AddChild("Smoke").Add<ParticleSystem>();
+        smoke.settings.lifetime = {0.1f, 2};
+        smoke.Stop();
+        smoke.Emit(100);
+        std::vector<int> living;
+        for (int frame = 0; frame < 60; ++frame) {
+            engine.Frame(1.0f / 60, Drawing::Skip);
+            living.push_back(smoke.ParticleCount());
+        }
+        return living;
+    };
+    EXPECT_EQ(livingEachFrame(), livingEachFrame());
+}
 
 TEST_F(DrawingTest, ThingsAppearWhereTheCameraSaysAndRaysLeadBackToThem) {
     const Vec3 spot{3, 1, 2};

@@ -115,6 +115,22 @@ TEST_F(Scenes, AnErrorLoggedAsTheEngineEndsIsCounted) {
     expectedErrors = 1;
 }
 
+TEST(Runs, AFatalErrorAsAnEngineEndsIsToldAndNotThrownByTheNext) {
+    struct FailsFatallyAtTheEnd : Component {
+        void OnDestroy() override { throw FatalError("no way on"); }
+    };
+    const ScratchFolder folder;
+    const int errorsBefore = Log::ErrorCount();
+    {
+        Engine first(TestOptions(folder.Path()));
+        Scene::Root().AddChild("it").Add<FailsFatallyAtTheEnd>();
+        first.Frame(1.0f / 60, Drawing::Skip);
+    }
+    EXPECT_EQ(Log::ErrorCount() - errorsBefore, 1);
+    Engine next(TestOptions(folder.Path()));
+    EXPECT_NO_THROW(next.Frame(1.0f / 60, Drawing::Skip));
+}
+
 TEST_F(Scenes, ReparentingKeepsTheWorldPose) {
     Object& arm = Scene::Root().AddChild("arm");
     arm.SetPose({1, 2, 3}, Euler(0, 90, 0));
