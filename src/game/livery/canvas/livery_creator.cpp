@@ -29,7 +29,11 @@ private:
 
 void LiveryCreator::Awake() {
     instance = this;
-    if (baseMaterial) baseMaterial->SetMainTexture(MakeTexture(Picture(Size2(kBackgroundSide), kWhite.WithAlpha(0))));
+    // Once a bake has drawn it, the graphics device alone keeps it.
+    if (baseMaterial) {
+        baseMaterial->SetMainTexture(
+            MakeTexture(Picture(Size2(kBackgroundSide), kWhite.WithAlpha(0)), {.readable = false}));
+    }
 }
 
 void LiveryCreator::SetNewMaterial(Material& material, Color color) {
@@ -162,7 +166,12 @@ Task<TexturePtr> LiveryCreator::CreateTextureFromData(std::vector<StickerItem> s
     co_await Delay(kBakeWait);
 
     canvasCam->Render();
-    co_return MakeTexture(canvasCam->targetTexture->Read());
+    // The car's copy lives on the graphics device alone once it is drawn, and the canvas is made afresh for the next
+    // bake: a race would otherwise hold three pictures of the canvas's size for each car.
+    TexturePtr baked = MakeTexture(canvasCam->targetTexture->Read(), {.readable = false});
+    canvasMaterial->SetMainTexture(nullptr);
+    canvasCam->targetTexture = nullptr;
+    co_return baked;
 }
 
 void LiveryCreator::LateUpdate() {
