@@ -21,12 +21,25 @@ void SendRows(const Picture& picture, int from, int to, Size2 corner) {
     }
 }
 
+Picture Filled(Size2 size, Pixel pixel) {
+    Picture picture(size);
+    std::ranges::fill(picture.Pixels(), pixel);
+    return picture;
+}
+
 }  // namespace
 
 Texture::Texture(Picture picture, TextureOptions options)
     : size_(picture.Size()), options_(options), picture_(std::move(picture)) {
     if (picture_.Empty()) throw std::invalid_argument("a texture needs a picture");
+    const Pixel first = picture_.Pixels().front();
+    if (size_ != Size2(1) && std::ranges::all_of(picture_.Pixels(), [first](Pixel pixel) { return pixel == first; })) {
+        onlyColor_ = first;
+        picture_ = Filled(Size2(1), first);
+    }
 }
+
+Picture Texture::Read() const { return onlyColor_ ? Filled(size_, *onlyColor_) : picture_; }
 
 const TexturePtr& Texture::White() {
     static const TexturePtr white = MakeTexture(Picture({1, 1}, kWhite));
@@ -34,6 +47,7 @@ const TexturePtr& Texture::White() {
 }
 
 void Texture::Update(const Picture& patch, Size2 corner) {
+    if (onlyColor_) Spread();
     if (picture_.Empty()) {
         patches_.push_back({patch, corner});
         return;
@@ -48,7 +62,7 @@ void Texture::Bind() const {
     glBindTexture(GL_TEXTURE_2D, texture_.Name());
     if (fresh) {
         Allocate();
-        changed_ = Rows{0, size_.y};
+        changed_ = Rows{0, picture_.Size().y};
     }
     if (const auto rows = std::exchange(changed_, std::nullopt); rows && !picture_.Empty()) Upload(*rows);
     if (patches_.empty()) return;
@@ -58,9 +72,10 @@ void Texture::Bind() const {
 }
 
 void Texture::Allocate() const {
-    const auto longestSide = static_cast<unsigned>(std::max(size_.x, size_.y));
+    const Size2 stored = onlyColor_ ? Size2(1) : size_;
+    const auto longestSide = static_cast<unsigned>(std::max(stored.x, stored.y));
     const int levels = options_.mipmaps ? static_cast<int>(std::bit_width(longestSide)) : 1;
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size_.x, size_.y);
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, stored.x, stored.y);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options_.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
@@ -71,7 +86,14 @@ void Texture::Allocate() const {
 void Texture::Upload(Rows rows) const {
     SendRows(picture_, rows.from, rows.to, {});
     if (options_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-    if (!options_.readable) picture_ = {};
+    // A single pixel costs nothing to keep, and brings the texture back to a new graphics device.
+    if (!options_.readable && !onlyColor_) picture_ = {};
+}
+
+void Texture::Spread() const {
+    picture_ = Filled(size_, *std::exchange(onlyColor_, std::nullopt));
+    texture_.Release();
+    changed_.reset();
 }
 
 RenderTexture::RenderTexture(Size2 size, Depth depth, TextureOptions options)

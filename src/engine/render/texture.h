@@ -18,7 +18,8 @@ struct TextureOptions {
     bool readable = true;
 };
 
-/// It may be made on any thread, and goes to the graphics device when it is first needed.
+/// It may be made on any thread, and goes to the graphics device when it is first needed. A picture of one colour goes
+/// there as a single pixel, which draws the same: a blank canvas of 2048 x 2048 would hold 16 MiB.
 class Texture {
 public:
     explicit Texture(Picture picture, TextureOptions options = {});
@@ -28,7 +29,7 @@ public:
     [[nodiscard]] static const std::shared_ptr<Texture>& White();
 
     [[nodiscard]] Size2 Size() const { return size_; }
-    [[nodiscard]] virtual Picture Read() const { return picture_; }
+    [[nodiscard]] virtual Picture Read() const;
     /// Replaces the pixels under `patch`, whose bottom left goes to `corner`.
     void Update(const Picture& patch, Size2 corner = {});
 
@@ -53,10 +54,14 @@ private:
 
     void Allocate() const;
     void Upload(Rows rows) const;
+    /// Gives a texture of one colour all its pixels again, on the device too.
+    void Spread() const;
 
     Size2 size_;
     TextureOptions options_;
     mutable Picture picture_;
+    /// Set while the texture is all of this colour; `picture_` is then its one pixel.
+    mutable std::optional<Pixel> onlyColor_;
     mutable std::optional<Rows> changed_;
     /// Those that came after the picture was freed.
     mutable std::vector<Patch> patches_;

@@ -169,6 +169,28 @@ TEST_F(DrawingTest, AFilmedTextureIsUpToDateWhenReadThoughFramesWereSkipped) {
     EXPECT_EQ(camera.targetTexture->Read().At(12, 12), Pixel::From(kWhite));
 }
 
+TEST_F(DrawingTest, ATextureOfOneColourIsDrawnReadAndPatchedAsAWhole) {
+    camera.GetObject().SetPose({0, 0, -1}, {});
+    camera.orthographic = true;
+    camera.orthographicSize = 0.5f;
+    camera.backgroundColor = kClear;
+    camera.targetTexture = std::make_shared<RenderTexture>(Size2(16), RenderTexture::Depth::None);
+    auto& sticker = Scene::Root().AddChild("Sticker").Add<SpriteRenderer>();
+    sticker.sprite = Sprite(MakeTexture(Picture({50, 50}, kRed), {.readable = false}));
+    sticker.sprite.pivot = {};
+    const Texture& texture = *sticker.sprite.texture;
+    Step();
+    for (const int x : {9, 14}) EXPECT_EQ(camera.targetTexture->Read().At(x, 12), Pixel::From(kRed));
+    EXPECT_EQ(texture.Size(), Size2(50));
+    EXPECT_EQ(texture.Read().Size(), Size2(50)) << "it is read whole though the device has one pixel";
+
+    sticker.sprite.texture->Update(Picture({25, 50}, kWhite));
+    Step();
+    EXPECT_EQ(camera.targetTexture->Read().At(9, 12), Pixel::From(kWhite));
+    EXPECT_EQ(camera.targetTexture->Read().At(14, 12), Pixel::From(kRed));
+    EXPECT_TRUE(texture.Read().Empty()) << "once whole on the device, an unreadable texture keeps no picture";
+}
+
 TEST_F(DrawingTest, TheOverlayIsClippedAndStaysSharpAtALowRenderScale) {
     Quality::Apply({.renderScale = 0.4f});
     Overlay::drawing.AddListener(&camera, [](Overlay& overlay) {
