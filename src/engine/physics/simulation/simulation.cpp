@@ -42,6 +42,15 @@ bool SmoothMeshContact(btManifoldPoint& contact, const btCollisionObjectWrapper*
 
 }  // namespace
 
+btDefaultCollisionConstructionInfo Simulation::Pools() {
+    // A race keeps about ten pairs in touch (traffic drives without the library); its own 4,096 of each hold 4 MiB.
+    constexpr int kPairs = 256;
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = kPairs;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = kPairs;
+    return pools;
+}
+
 Simulation::Simulation() {
     world.setGravity({0, -Physics::kGravity, 0});
     world.setForceUpdateAllAabbs(false);

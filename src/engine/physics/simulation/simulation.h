@@ -28,7 +28,10 @@ struct Simulation {
     /// Throws without an engine.
     [[nodiscard]] static Simulation& Current();
 
-    btDefaultCollisionConfiguration configuration;
+    /// The library's pools of contacts and pair algorithms, which the heap tops up when they run out.
+    [[nodiscard]] static btDefaultCollisionConstructionInfo Pools();
+
+    btDefaultCollisionConfiguration configuration{Pools()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
