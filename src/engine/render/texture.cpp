@@ -39,6 +39,9 @@ Texture::Texture(Picture picture, TextureOptions options)
     }
 }
 
+Texture::Texture(Size2 size, Pixel color, TextureOptions options)
+    : size_(size), options_(options), picture_(Filled(Size2(1), color)), onlyColor_(color) {}
+
 Picture Texture::Read() const { return onlyColor_ ? Filled(size_, *onlyColor_) : picture_; }
 
 const TexturePtr& Texture::White() {
@@ -106,6 +109,24 @@ Picture RenderTexture::Read() const {
     glReadPixels(0, 0, Size().x, Size().y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
     for (Pixel& pixel : picture.Pixels()) pixel = pixel.Unpremultiplied();
     return picture;
+}
+
+std::shared_ptr<Texture> RenderTexture::Copy(TextureOptions options) const {
+    constexpr int kBand = 64;  // rows
+    Camera::CatchUp(*this);
+    BindAsTarget();
+    std::vector<Pixel> band(static_cast<std::size_t>(Size().x * kBand));
+    Pixel first;
+    for (int y = 0; y < Size().y; y += kBand) {
+        const int rows = std::min(kBand, Size().y - y);
+        glReadPixels(0, y, Size().x, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+        if (y == 0) first = band.front();
+        const auto read = std::span(band).first(static_cast<std::size_t>(Size().x * rows));
+        if (!std::ranges::all_of(read, [first](Pixel pixel) { return pixel == first; })) {
+            return std::make_shared<Texture>(Read(), options);
+        }
+    }
+    return std::make_shared<Texture>(Size(), first.Unpremultiplied(), options);
 }
 
 void RenderTexture::Bind() const {

@@ -23,6 +23,8 @@ struct TextureOptions {
 class Texture {
 public:
     explicit Texture(Picture picture, TextureOptions options = {});
+    /// All of one colour.
+    Texture(Size2 size, Pixel color, TextureOptions options = {});
     virtual ~Texture() = default;
 
     /// One white pixel.
@@ -78,6 +80,9 @@ public:
 
     /// First draws a frame that was skipped, if there is one. Main thread only.
     [[nodiscard]] Picture Read() const override;
+    /// A texture of its own with what this one holds, as `Read` gives it. While what it holds is of one colour, it is
+    /// read a band of rows at a time, and no picture of its size is made. Main thread only.
+    [[nodiscard]] std::shared_ptr<Texture> Copy(TextureOptions options = {}) const;
 
     /// For the renderer.
     void Bind() const override;

@@ -191,6 +191,29 @@ TEST_F(DrawingTest, ATextureOfOneColourIsDrawnReadAndPatchedAsAWhole) {
     EXPECT_TRUE(texture.Read().Empty()) << "once whole on the device, an unreadable texture keeps no picture";
 }
 
+TEST_F(DrawingTest, ACopyOfAFilmedTextureHoldsWhatItWasFilmedWith) {
+    camera.GetObject().SetPose({0, 0, -1}, {});
+    camera.orthographic = true;
+    camera.orthographicSize = 0.5f;
+    camera.backgroundColor = kClear;
+    camera.targetTexture = std::make_shared<RenderTexture>(Size2(16, 160), RenderTexture::Depth::None);
+    const auto sameAsFilmed = [&](const Texture& copy) {
+        return copy.Size() == camera.targetTexture->Size() &&
+               std::ranges::equal(copy.Read().Pixels(), camera.targetTexture->Read().Pixels());
+    };
+    Step();
+    const TexturePtr blank = camera.targetTexture->Copy();
+    EXPECT_TRUE(sameAsFilmed(*blank));
+
+    auto& sticker = Scene::Root().AddChild("Sticker").Add<SpriteRenderer>();
+    sticker.sprite = Sprite(Picture({50, 50}, kRed));
+    Step();
+    const TexturePtr filmed = camera.targetTexture->Copy();
+    EXPECT_TRUE(sameAsFilmed(*filmed));
+    EXPECT_FALSE(sameAsFilmed(*blank));
+    EXPECT_TRUE(std::ranges::all_of(blank->Read().Pixels(), [](Pixel pixel) { return pixel.a == 0; }));
+}
+
 TEST_F(DrawingTest, TheOverlayIsClippedAndStaysSharpAtALowRenderScale) {
     Quality::Apply({.renderScale = 0.4f});
     Overlay::drawing.AddListener(&camera, [](Overlay& overlay) {
