@@ -256,6 +256,7 @@ TEST_F(LiveryBakeTest, AnEmptyListGivesTheBlankCanvasInATextureOfItsOwn) {
     const Picture picture = blank->Read();
     EXPECT_TRUE(std::ranges::all_of(picture.Pixels(), [](Pixel pixel) { return pixel.a == 0; }));
     EXPECT_FALSE(canvas.canvasCam->GetObject().ActiveSelf()) << "the camera is off between bakes";
+    EXPECT_FALSE(canvas.canvasCam->targetTexture) << "and the canvas goes with its bake";
 
     const TexturePtr star = Bake({Star(0, 0)});
     EXPECT_NE(star, blank);

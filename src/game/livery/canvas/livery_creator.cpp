@@ -36,10 +36,10 @@ void LiveryCreator::Awake() {
     }
 }
 
-void LiveryCreator::SetNewMaterial(Material& material, Color color) {
+void LiveryCreator::NewCanvas(Material& material, Color color, bool mipmaps) {
     brushCursor->SetColor(kWhite);
     canvasCam->targetTexture = std::make_shared<RenderTexture>(Size2(kTextureSide), RenderTexture::Depth::None,
-                                                               TextureOptions{.mipmaps = true});
+                                                               TextureOptions{.mipmaps = mipmaps});
     canvasCam->GetObject().SetActive(true);
     canvasCam->RequestRender();
     material.SetMainTexture(canvasCam->targetTexture);
@@ -154,7 +154,8 @@ Task<TexturePtr> LiveryCreator::CreateTextureFromData(std::vector<StickerItem> s
     const ActiveWhileHere background(*canvasBackground);
     co_await Delay(kBakeWait);
 
-    SetNewMaterial(*canvasMaterial, bodyColor);
+    // Only read back whole, so without the mipmaps that would cost a race's load a third as much again.
+    NewCanvas(*canvasMaterial, bodyColor, false);
     ClearAllStickers();
     // Lists are kept in the order in which their stickers were made, and older ones by layer: either is drawn by
     // layer.
@@ -168,7 +169,7 @@ Task<TexturePtr> LiveryCreator::CreateTextureFromData(std::vector<StickerItem> s
     canvasCam->Render();
     // The car's copy lives on the graphics device alone once it is drawn, and the canvas is made afresh for the next
     // bake: a race would otherwise hold three pictures of the canvas's size for each car.
-    TexturePtr baked = MakeTexture(canvasCam->targetTexture->Read(), {.readable = false});
+    TexturePtr baked = canvasCam->targetTexture->Copy({.readable = false});
     canvasMaterial->SetMainTexture(nullptr);
     canvasCam->targetTexture = nullptr;
     co_return baked;

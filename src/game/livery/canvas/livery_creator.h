@@ -64,8 +64,9 @@ public:
     /// The garage's car has taken the canvas; its stickers are yet to be put on it.
     Event<VehicleName> carShown;
 
-    /// Gives `material` a fresh canvas texture, over that colour.
-    void SetNewMaterial(Material& material, Color color);
+    /// Gives `material` a fresh canvas texture, over that colour. It has mipmaps, as a car that wears it is also seen
+    /// small.
+    void SetNewMaterial(Material& material, Color color) { NewCanvas(material, color, true); }
     /// Null, with an error in the log, for an index that the catalogue lacks. A sticker saved as new is handed to
     /// `saverUI`, on the body point `hitPosPoint`.
     Object* CreateNewSticker(const StickerItem& sticker, bool SaveAsNew = false);
@@ -99,6 +100,8 @@ public:
     Task<TexturePtr> CreateTextureFromData(std::vector<StickerItem> stickers, Color bodyColor);
 
 private:
+    void NewCanvas(Material& material, Color color, bool mipmaps);
+
     /// All that decides how one sticker looks.
     struct Look {
         Mat4 pose;
