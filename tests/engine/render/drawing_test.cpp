@@ -34,6 +34,23 @@ protected:
         return engine.Screenshot().At(Truncate(screen.x), Truncate(screen.y));
     }
 
+    /// The camera films the square of side 1 round the origin, head on, into a texture of `size`.
+    void FilmSquare(Size2 size) {
+        camera.GetObject().SetPose({0, 0, -1}, {});
+        camera.orthographic = true;
+        camera.orthographicSize = 0.5f;
+        camera.backgroundColor = kClear;
+        camera.targetTexture = std::make_shared<RenderTexture>(size, RenderTexture::Depth::None);
+    }
+
+    /// Its bottom left corner at the origin, 0.5 wide.
+    static SpriteRenderer& AddSticker(Sprite sprite) {
+        auto& sticker = Scene::Root().AddChild("Sticker").Add<SpriteRenderer>();
+        sticker.sprite = std::move(sprite);
+        sticker.sprite.pivot = {};
+        return sticker;
+    }
+
     Camera& camera = Scene::Root().AddChild("Camera").Add<Camera>();
 };
 
@@ -148,14 +165,8 @@ TEST_F(DrawingTest, ALevelForTheLowestQualityTakesOverThereAtAnyDistanceAndACame
 }
 
 TEST_F(DrawingTest, AFilmedTextureIsUpToDateWhenReadThoughFramesWereSkipped) {
-    camera.GetObject().SetPose({0, 0, -1}, {});
-    camera.orthographic = true;
-    camera.orthographicSize = 0.5f;
-    camera.backgroundColor = kClear;
-    camera.targetTexture = std::make_shared<RenderTexture>(Size2(16), RenderTexture::Depth::None);
-    auto& sticker = Scene::Root().AddChild("Sticker").Add<SpriteRenderer>();
-    sticker.sprite = Sprite(Picture({50, 50}, kRed.WithAlpha(0.5f)));
-    sticker.sprite.pivot = {};
+    FilmSquare(Size2(16));
+    SpriteRenderer& sticker = AddSticker(Sprite(Picture({50, 50}, kRed.WithAlpha(0.5f))));
     Step();
     EXPECT_EQ(camera.targetTexture->Read().At(12, 12), (Pixel{255, 0, 0, 128}));
     EXPECT_EQ(camera.targetTexture->Read().At(12, 4).a, 0);
@@ -170,14 +181,8 @@ TEST_F(DrawingTest, AFilmedTextureIsUpToDateWhenReadThoughFramesWereSkipped) {
 }
 
 TEST_F(DrawingTest, ATextureOfOneColourIsDrawnReadAndPatchedAsAWhole) {
-    camera.GetObject().SetPose({0, 0, -1}, {});
-    camera.orthographic = true;
-    camera.orthographicSize = 0.5f;
-    camera.backgroundColor = kClear;
-    camera.targetTexture = std::make_shared<RenderTexture>(Size2(16), RenderTexture::Depth::None);
-    auto& sticker = Scene::Root().AddChild("Sticker").Add<SpriteRenderer>();
-    sticker.sprite = Sprite(MakeTexture(Picture({50, 50}, kRed), {.readable = false}));
-    sticker.sprite.pivot = {};
+    FilmSquare(Size2(16));
+    SpriteRenderer& sticker = AddSticker(Sprite(MakeTexture(Picture({50, 50}, kRed), {.readable = false})));
     const Texture& texture = *sticker.sprite.texture;
     Step();
     for (const int x : {9, 14}) EXPECT_EQ(camera.targetTexture->Read().At(x, 12), Pixel::From(kRed));
@@ -192,11 +197,7 @@ TEST_F(DrawingTest, ATextureOfOneColourIsDrawnReadAndPatchedAsAWhole) {
 }
 
 TEST_F(DrawingTest, ACopyOfAFilmedTextureHoldsWhatItWasFilmedWith) {
-    camera.GetObject().SetPose({0, 0, -1}, {});
-    camera.orthographic = true;
-    camera.orthographicSize = 0.5f;
-    camera.backgroundColor = kClear;
-    camera.targetTexture = std::make_shared<RenderTexture>(Size2(16, 160), RenderTexture::Depth::None);
+    FilmSquare(Size2(16, 160));
     const auto sameAsFilmed = [&](const Texture& copy) {
         return copy.Size() == camera.targetTexture->Size() &&
                std::ranges::equal(copy.Read().Pixels(), camera.targetTexture->Read().Pixels());
@@ -205,8 +206,7 @@ TEST_F(DrawingTest, ACopyOfAFilmedTextureHoldsWhatItWasFilmedWith) {
     const TexturePtr blank = camera.targetTexture->Copy();
     EXPECT_TRUE(sameAsFilmed(*blank));
 
-    auto& sticker = Scene::Root().AddChild("Sticker").Add<SpriteRenderer>();
-    sticker.sprite = Sprite(Picture({50, 50}, kRed));
+    AddSticker(Sprite(Picture({50, 50}, kRed)));
     Step();
     const TexturePtr filmed = camera.targetTexture->Copy();
     EXPECT_TRUE(sameAsFilmed(*filmed));
