@@ -163,6 +163,7 @@ TEST_F(ShellTest, ADamagedSaveIsNamedOnTheScreenAndKept) {
 }
 
 TEST_F(ShellTest, TheProgressIsSaidToBeUnsavedOnlyWhileTheDiskRefusesWrites) {
+    const int errorsBefore = Log::ErrorCount();
     StartGame();
     EXPECT_FALSE(Shows("not saved"));
 
@@ -181,7 +182,7 @@ TEST_F(ShellTest, TheProgressIsSaidToBeUnsavedOnlyWhileTheDiskRefusesWrites) {
     Wait(0.5f);
     EXPECT_FALSE(Shows("not saved"));
     // The save file's, and the built-in backend's if its thread wrote while the disk was full.
-    expectedErrors = std::clamp(Log::ErrorCount(), 1, 2);
+    expectedErrors = std::clamp(Log::ErrorCount() - errorsBefore, 1, 2);
 }
 
 TEST_F(ShellTest, TheDrivingSettingsButtonLeadsBackToTheMenu) {
