@@ -32,15 +32,21 @@ void CheckBounds(std::string_view text, int mostMembers) {
 /// members, which takes quadratic time. A repeated key keeps its place and takes the last value, as there.
 class TreeBuilder : public nlohmann::json_sax<Json> {
 public:
-    explicit TreeBuilder(Json& root) : root_(root) {}
+    TreeBuilder(Json& root, const JsonBounds& bounds) : root_(root), bounds_(bounds) {}
 
     bool null() override { return Put(nullptr); }
     bool boolean(bool value) override { return Put(value); }
     bool number_integer(number_integer_t value) override { return Put(value); }
     bool number_unsigned(number_unsigned_t value) override { return Put(value); }
     bool number_float(number_float_t value, const string_t&) override { return Put(value); }
-    bool string(string_t& value) override { return Put(std::move(value)); }
-    bool binary(binary_t& value) override { return Put(Json::binary(std::move(value))); }
+    bool string(string_t& value) override {
+        Reckon(kHeapBytes + 2 * value.size());
+        return Put(std::move(value));
+    }
+    bool binary(binary_t& value) override {
+        Reckon(kHeapBytes + value.size());
+        return Put(Json::binary(std::move(value)));
+    }
     bool start_object(std::size_t) override { return Open(Json::object()); }
     bool end_object() override { return Close(); }
     bool start_array(std::size_t) override { return Open(Json::array()); }
@@ -50,6 +56,7 @@ public:
     }
 
     bool key(string_t& name) override {
+        Reckon(kMemberBytes + name.size());
         OpenNode& open = open_.back();
         auto& members = open.node->get_ref<Json::object_t&>();
         std::optional<std::size_t> found;
@@ -86,10 +93,12 @@ private:
         return next_;
     }
     bool Put(Json value) {
+        Reckon(kValueBytes);
         *Place() = std::move(value);
         return true;
     }
     bool Open(Json empty) {
+        Reckon(kValueBytes + kHeapBytes);
         Json* place = Place();
         *place = std::move(empty);
         open_.push_back({place, {}});
@@ -100,7 +109,25 @@ private:
         return true;
     }
 
+    // What the tree takes, at most: a value's place in a list that doubles as it grows, with the old list beside
+    // the new one while it moves; a member's place likewise, and its entry in the index; a block of the heap; a
+    // text, which keeps the room that it grew into while it was read.
+    static constexpr std::size_t kValueBytes = 3 * sizeof(Json);
+    static constexpr std::size_t kMemberBytes = 3 * sizeof(Json::object_t::value_type) + 64;
+    static constexpr std::size_t kHeapBytes = 48;
+
+    void Reckon(std::size_t bytes) {
+        reckoned_ += bytes;
+        if (reckoned_ > bounds_.mostMemory) throw JsonTooLarge();
+        if (!bounds_.onGrowth || reckoned_ - told_ < kJsonMemoryStep) return;
+        bounds_.onGrowth(reckoned_ - told_);
+        told_ = reckoned_;
+    }
+
     Json& root_;
+    const JsonBounds& bounds_;
+    std::size_t reckoned_ = 0;
+    std::size_t told_ = 0;
     std::vector<OpenNode> open_;
     Json* next_ = nullptr;
 };
@@ -136,10 +163,14 @@ JsonError JsonError::Inside(const std::string& step) const {
 }
 
 Json ParseJson(std::string_view text, int mostMembers) {
-    CheckBounds(text, mostMembers);
+    return ParseJson(text, JsonBounds{.mostMembers = mostMembers});
+}
+
+Json ParseJson(std::string_view text, const JsonBounds& bounds) {
+    CheckBounds(text, bounds.mostMembers);
     try {
         Json root;
-        TreeBuilder builder(root);
+        TreeBuilder builder(root, bounds);
         Json::sax_parse(text, &builder);
         return root;
     } catch (const Json::parse_error& error) {

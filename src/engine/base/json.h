@@ -5,6 +5,7 @@
 #pragma once
 
 #include <charconv>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -37,9 +38,29 @@ enum class UnknownFields { Ignore, Reject };
 /// Of one object, unless a reader asks for fewer.
 inline constexpr int kMostJsonMembers = 10'000;
 
+/// What reading a value from outside may cost.
+struct JsonBounds {
+    int mostMembers = kMostJsonMembers;  ///< Of one object.
+    /// Bytes of memory that the tree may take, reckoned as it is built: each value, member and text at about what
+    /// the allocator gives it, growth of its lists included. A shape that costs more is refused partway.
+    std::size_t mostMemory = SIZE_MAX;
+    /// Told of each further `kJsonMemoryStep` bytes or so that the tree takes, so that a caller can charge them to a
+    /// budget of its own; it may throw to stop the reading.
+    std::function<void(std::size_t bytes)> onGrowth;
+};
+inline constexpr std::size_t kJsonMemoryStep = 64 << 10;
+
+/// A value that would take more memory than its bounds allow.
+class JsonTooLarge : public JsonError {
+public:
+    JsonTooLarge() : JsonError("the value is too large") {}
+};
+
 /// Throws `JsonError` for text that is malformed, too deeply nested, or has an object of more than `mostMembers`.
 /// Takes time in proportion to the text.
 [[nodiscard]] Json ParseJson(std::string_view text, int mostMembers = kMostJsonMembers);
+/// The same, and throws `JsonTooLarge` partway through a value that costs more than `bounds` allow.
+[[nodiscard]] Json ParseJson(std::string_view text, const JsonBounds& bounds);
 /// Compact, or indented by two. Bytes that are not UTF-8 are replaced.
 [[nodiscard]] std::string JsonText(const Json& json, bool indented = false);
 
