@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include <CLI/CLI.hpp>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include "engine/base/log.h"
@@ -88,6 +89,17 @@ void Describe(CLI::App& app, CommandLine& line) {
     limit("--most-wrong-passwords", limits.mostWrongPasswords, "From one address to one account before a lockout");
     limit("--lockout-seconds", line.limits.lockoutSeconds, "Of a lockout, counted from the last attempt");
     limit("--workers", limits.workers, "Threads that answer requests");
+    limit("--working-per-address", limits.workingPerAddress,
+          "Requests of one address that the workers take at once; its others wait");
+    limit("--request-memory", limits.requestMemory,
+          "Bytes that the requests' bodies and the values parsed from them may take at once");
+    limit("--parsed-memory", limits.parsedMemory, "Bytes that the values parsed from one request may take");
+    limit("--new-devices-per-hour", limits.newDevicesPerHour,
+          "Installations from one address that may write their first node in an hour");
+    limit("--new-rating-entries-per-hour", limits.newRatingEntriesPerHour,
+          "Rating entries that one address may make in an hour");
+    limit("--reports-per-hour", limits.reportsPerHour, "Reports that one address may send in an hour");
+    limit("--most-reports", limits.mostReports, "Reports kept in all; the oldest go first");
     DescribeRoomLimits(app, line.host);
 }
 
@@ -120,8 +132,18 @@ void RaiseDescriptorLimit() {
     setrlimit(RLIMIT_NOFILE, &descriptors);
 }
 
+/// Large blocks come straight from the system and go straight back to it, rather than stay in the heap after a burst
+/// of large requests; and the workers share a few heaps, not one each, so that what one frees another can use.
+void KeepTheHeapSmall() {
+    constexpr int kLargeBlock = 256 << 10;
+    constexpr int kHeaps = 4;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_ARENA_MAX, kHeaps);
+}
+
 void ServeUntilStopped(const ServiceHostOptions& options) {
     RaiseDescriptorLimit();
+    KeepTheHeapSmall();
     // Blocked before any thread starts, so that only `sigwait` sees them.
     sigset_t stops;
     sigemptyset(&stops);

@@ -14,6 +14,8 @@ constexpr auto kPasswordCost = 500ms;
 constexpr auto kCredit = 20s;
 
 constexpr const char* kJsonType = "application/json";
+/// Seconds, for a client that the server is too busy for.
+constexpr const char* kBusyRetryAfter = "1";
 
 /// A request's largest body. Texts of an account may be escaped, six bytes for each of their 254.
 constexpr std::size_t kAccountBody = 4096;
@@ -47,6 +49,7 @@ BackendHttp::BackendHttp(BackendService& service, const BackendLimits& limits)
 HttpResponse BackendHttp::Refusal(http::status status, const BackendError& error) {
     HttpResponse response =
         Reply(status, JsonText(ToJson(BackendRequest::Refusal{static_cast<int>(error.code), error.what()})));
+    if (status == http::status::service_unavailable) response.set(http::field::retry_after, kBusyRetryAfter);
     response.keep_alive(false);
     return response;
 }
@@ -91,6 +94,11 @@ HttpResponse BackendHttp::Answer(const HttpRequest& request, const std::string& 
     HttpResponse response;
     try {
         response = Reply(http::status::ok, service_.Answer(path, request.body(), client));
+    } catch (const RequestTooLarge& error) {
+        NoteRefusal(client, error.what());
+        response = Refusal(http::status::payload_too_large, error);
+    } catch (const ServerBusy& error) {
+        response = Refusal(http::status::service_unavailable, error);
     } catch (const BackendError& error) {
         NoteRefusal(client, error.what());
         response = Reply(http::status::bad_request,

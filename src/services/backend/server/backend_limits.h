@@ -28,6 +28,18 @@ struct BackendLimits {
     /// Threads that answer requests, each with a connection to the database; the connections from clients need none
     /// of their own. Those that wait for a save to reach the disk share one sync with each other.
     int workers = 16;
+    /// Requests of one address that the workers take at once; its others wait behind them.
+    int workingPerAddress = 2;
+    /// Bytes that the requests may hold at once, their bodies and the values parsed from them together, and the
+    /// bytes of the values parsed from one request.
+    std::size_t requestMemory = 48 << 20;
+    std::size_t parsedMemory = 8 << 20;
+    /// What one address may add in an hour without an account: installations that write their first node, rating
+    /// entries, and reports. The oldest reports go once there are more than `mostReports`.
+    int newDevicesPerHour = 4;
+    int newRatingEntriesPerHour = 4;
+    int reportsPerHour = 30;
+    int mostReports = 10'000;
 };
 
 }  // namespace oncoming

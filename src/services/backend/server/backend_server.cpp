@@ -10,6 +10,7 @@
 
 #include "engine/base/log.h"
 #include "services/backend/server/backend_http.h"
+#include "services/backend/server/fair_share.h"
 
 namespace oncoming {
 namespace {
@@ -29,8 +30,10 @@ constexpr rlim_t kSpareDescriptors = 100;
 constexpr auto kRetryAccept = 50ms;
 constexpr auto kLongestFarewell = 2s;
 constexpr std::size_t kFirstRead = 4096;
-/// Bytes of the bodies that are being read at once: many slow large bodies must not take all the memory.
-constexpr std::size_t kBodiesInFlight = 256 << 20;
+/// A body for which the memory budget has no room waits this long for some before it is turned away.
+constexpr auto kLongestWaitForMemory = 1s;
+constexpr auto kMemoryRetry = 10ms;
+constexpr auto kReturnMemoryEvery = 1s;
 
 /// Counts the open connections, in all and by address.
 class Admission {
@@ -73,9 +76,9 @@ struct Shared {
     BackendHttp& http;
     const BackendLimits& limits;
     Admission& admission;
-    asio::thread_pool& workers;
+    FairShare& workers;
     std::atomic<int>& busy;
-    std::atomic<std::size_t>& bodyBytes;
+    MemoryBudget& memory;
 };
 
 /// One client's connection: requests are read one at a time, each whole before it is answered.
@@ -138,12 +141,23 @@ private:
         auto verdict =
             shared_.http.Screen(parser_->get().base(), length ? std::optional(*length) : std::nullopt, address_);
         if (auto* refusal = std::get_if<HttpResponse>(&verdict)) return Send(std::move(*refusal));
-        reserved_ = length.value_or(0);
-        if (shared_.bodyBytes.fetch_add(reserved_) + reserved_ > kBodiesInFlight) {
-            return Send(BackendHttp::Refusal(http::status::service_unavailable,
-                                             BackendError("the server is busy", BackendCode::TooManyRequests)));
-        }
         parser_->body_limit(std::get<std::size_t>(verdict));
+        ReserveBody(static_cast<std::size_t>(length.value_or(0)),
+                    std::chrono::steady_clock::now() + kLongestWaitForMemory);
+    }
+
+    /// A body is read only once the memory budget has room for it.
+    void ReserveBody(std::size_t length, std::chrono::steady_clock::time_point giveUp) {
+        if (!shared_.memory.TryTake(length)) {
+            if (std::chrono::steady_clock::now() >= giveUp)
+                return Send(BackendHttp::Refusal(http::status::service_unavailable, ServerBusy()));
+            wait_.expires_after(kMemoryRetry);
+            wait_.async_wait([self = this->shared_from_this(), length, giveUp](beast::error_code error) {
+                if (!error) self->ReserveBody(length, giveUp);
+            });
+            return;
+        }
+        reserved_ = length;
         http::async_read(stream_, buffer_, *parser_,
                          [self = this->shared_from_this()](beast::error_code error, std::size_t) {
                              if (error) return self->Refuse(error);
@@ -167,7 +181,7 @@ private:
         // The database may take its time; the client is not charged for that.
         Tcp().expires_never();
         ++shared_.busy;
-        asio::post(shared_.workers, [self = this->shared_from_this(), request = parser_->release()] {
+        shared_.workers.Post(address_, [self = this->shared_from_this(), request = parser_->release()] {
             HttpResponse response = self->shared_.http.Answer(request, self->address_);
             self->Unreserve();
             asio::post(self->stream_.get_executor(),
@@ -185,7 +199,7 @@ private:
         });
     }
 
-    void Unreserve() { shared_.bodyBytes -= std::exchange(reserved_, 0); }
+    void Unreserve() { shared_.memory.Give(std::exchange(reserved_, 0)); }
 
     void Close() {
         beast::error_code ignored;
@@ -199,8 +213,9 @@ private:
     beast::flat_buffer buffer_;
     std::optional<http::request_parser<http::string_body>> parser_;
     HttpResponse response_;
-    /// Of `Shared::bodyBytes`.
+    /// Of `Shared::memory`.
     std::size_t reserved_ = 0;
+    asio::steady_timer wait_{stream_.get_executor()};
 };
 
 std::optional<asio::ssl::context> MakeTls(const BackendServerOptions& options) {
@@ -232,9 +247,11 @@ public:
           admission_(limits_),
           tls_(MakeTls(options)),
           acceptor_(asio::make_strand(network_)),
-          workers_(static_cast<std::size_t>(std::max(1, limits_.workers))) {
+          workers_(static_cast<std::size_t>(std::max(1, limits_.workers))),
+          fairShare_(workers_, std::max(1, limits_.workingPerAddress)) {
         Bind(options.listen);
         Accept();
+        ReturnMemory();
         for (int i = 0; i < kNetworkThreads; ++i) threads_.emplace_back([this] { network_.run(); });
     }
 
@@ -262,6 +279,16 @@ private:
         } catch (const boost::system::system_error&) {
             throw std::runtime_error("cannot listen on " + address.Text());
         }
+    }
+
+    /// After a burst of large requests, the allocator keeps what they took unless it is told.
+    void ReturnMemory() {
+        returnMemory_.expires_after(kReturnMemoryEvery);
+        returnMemory_.async_wait([this](beast::error_code error) {
+            if (error) return;
+            service_.Memory().ReturnFreeMemory();
+            ReturnMemory();
+        });
     }
 
     void Accept() {
@@ -302,13 +329,15 @@ private:
     BackendHttp http_;
     Admission admission_;
     std::atomic<int> busy_ = 0;
-    std::atomic<std::size_t> bodyBytes_ = 0;
     std::optional<asio::ssl::context> tls_;
     asio::io_context network_;
     tcp::acceptor acceptor_;
     asio::steady_timer retry_{acceptor_.get_executor()};
+    asio::steady_timer returnMemory_{acceptor_.get_executor()};
     asio::thread_pool workers_;
-    const Shared shared_{http_, limits_, admission_, workers_, busy_, bodyBytes_};
+    /// Before the workers go, the requests that wait in it go.
+    FairShare fairShare_;
+    const Shared shared_{http_, limits_, admission_, fairShare_, busy_, service_.Memory()};
     std::uint16_t port_ = 0;
     std::vector<std::jthread> threads_;
 };

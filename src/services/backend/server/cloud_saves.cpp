@@ -46,8 +46,6 @@ struct Looks {
 };
 BOOST_DESCRIBE_STRUCT(Looks, (), (vehicleName, stickers, bodyColor, rimsColor, bodyMaterialTypeIndex))
 
-Json Parsed(const Json& text) { return ParseJson(FromJson<std::string>(text), BackendRequest::kMostMembers); }
-
 /// `map` without its null members, if it fits that shape.
 template <class Shape>
 Json Checked(const Json& map) {

@@ -7,9 +7,9 @@ namespace oncoming {
 
 class CloudSaves {
 public:
-    /// The account keeps no more than `quota` bytes in all.
-    CloudSaves(SqlTransaction& sql, const std::string& userId, std::size_t quota)
-        : sql_(sql), collection_("saves/" + userId), quota_(quota) {}
+    /// The account keeps no more than `quota` bytes in all. The texts of the saves are read within `bounds`.
+    CloudSaves(SqlTransaction& sql, const std::string& userId, std::size_t quota, const JsonBounds& bounds)
+        : sql_(sql), collection_("saves/" + userId), quota_(quota), bounds_(bounds) {}
 
     /// A save replies with an envelope, which is faulted for data that does not fit. A load replies with the bare data.
     /// An unknown name and a failed load throw `BackendError`.
@@ -30,6 +30,7 @@ private:
     Json LoadVehicle(const Json& data);
 
     [[nodiscard]] Json LoadMap(const char* name);
+    [[nodiscard]] Json Parsed(const Json& text) const { return ParseJson(FromJson<std::string>(text), bounds_); }
     void MergeInto(const DocumentId& id, const Json& members);
     void Write(const DocumentId& id, const Json& document);
     void SaveCarHalf(const Json& half);
@@ -37,6 +38,7 @@ private:
     SqlTransaction& sql_;
     std::string collection_;
     std::size_t quota_;
+    const JsonBounds& bounds_;
 };
 
 }  // namespace oncoming

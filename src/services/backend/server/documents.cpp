@@ -10,6 +10,12 @@ Json Documents::Read(SqlTransaction& sql, const DocumentId& id) {
     return rows.empty() ? Json() : ParseJson(rows.front().second);
 }
 
+bool Documents::Exists(SqlTransaction& sql, const DocumentId& id) {
+    return !sql.Pairs("SELECT collection, name FROM documents WHERE collection = :1 AND name = :2 AND body <> 'null'",
+                      {id.collection, id.name})
+                .empty();
+}
+
 std::map<std::string, Json> Documents::ReadAll(SqlTransaction& sql, const std::string& collection,
                                                const std::string& prefix) {
     std::map<std::string, Json> documents;

@@ -20,6 +20,8 @@ struct DocumentId {
 namespace Documents {
 
 [[nodiscard]] Json Read(SqlTransaction& sql, const DocumentId& id);
+/// Without reading it.
+[[nodiscard]] bool Exists(SqlTransaction& sql, const DocumentId& id);
 /// Those whose names begin with `prefix`.
 [[nodiscard]] std::map<std::string, Json> ReadAll(SqlTransaction& sql, const std::string& collection,
                                                   const std::string& prefix = "");

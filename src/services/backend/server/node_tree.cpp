@@ -1,12 +1,17 @@
 #include "services/backend/server/node_tree.h"
 
+#include <set>
+
 #include "services/backend/protocol/secrets.h"
+#include "services/backend/server/address_allowance.h"
 
 namespace oncoming {
 namespace {
 
 constexpr const char* kRatings = "rating";
 constexpr const char* kCounts = "existingRatingValues";
+/// Of the allowances that an address spends.
+constexpr const char* kDevices = "devices";
 constexpr std::size_t kShortestSecret = 32;
 constexpr std::size_t kMostPathsInWrite = 256;
 /// Everybody reads these, so they stay small.
@@ -15,14 +20,15 @@ constexpr std::size_t kMostCounts = 5000;
 constexpr std::size_t kMostRatingEntries = 100'000;
 
 /// As it is stored: with the time filled in, and without nulls and empty maps.
-Json Settled(const Json& value, std::size_t depth) {
+Json Settled(Json value, std::size_t depth) {
     if (value == ServerTimestamp()) return WallClockMs();
     if (!value.is_structured()) return value;
     RefuseUnless(depth < kDeepestNode, "the value is nested too deeply");
     Json settled = value.is_array() ? Json::array() : Json::object();
-    for (const auto& [key, child] : value.items()) {
+    for (auto child : value.items()) {
+        const std::string& key = child.key();
         RefuseUnless(IsNodeKey(key), "a key is not valid");
-        Json kept = Settled(child, depth + 1);
+        Json kept = Settled(std::move(child.value()), depth + 1);
         if (kept.is_null()) continue;
         // The keys are those of a parsed object, so they differ, and appending is enough.
         value.is_array() ? settled.push_back(std::move(kept))
@@ -80,9 +86,32 @@ void CheckCountsMove(const Json& before, const Json& after) {
 
 }  // namespace
 
-NodeTree::NodeTree(SqlTransaction& sql, const std::string& deviceSecret, std::size_t quota)
-    : sql_(sql), deviceId_(DeviceIdOf(deviceSecret)), quota_(quota) {
+NodeTree::NodeTree(SqlTransaction& sql, const std::string& deviceSecret, const BackendLimits& limits,
+                   std::string client)
+    : sql_(sql), deviceId_(DeviceIdOf(deviceSecret)), limits_(limits), client_(std::move(client)) {
     RefuseUnless(deviceSecret.size() >= kShortestSecret, "permission denied");
+}
+
+void NodeTree::Admit(const std::vector<std::string>& paths) const {
+    RefuseUnless(paths.size() <= kMostPathsInWrite, "there are too many paths");
+    std::set<DocumentId> documents;
+    for (const std::string& path : paths) documents.insert(Locate(path, Access::Write).document);
+    for (const DocumentId& id : documents) {
+        if (const char* allowance = AllowanceFor(id))
+            AddressAllowance::Check(sql_, allowance, client_, PerHour(allowance));
+    }
+}
+
+const char* NodeTree::AllowanceFor(const DocumentId& id) const {
+    if (id.collection == kRatings) return Documents::Exists(sql_, id) ? nullptr : kRatings;
+    if (id.collection == kCounts) return nullptr;
+    // An installation is new until it has a node of its own.
+    const bool known = Documents::Exists(sql_, {"users", deviceId_}) || Documents::Exists(sql_, {"Users", deviceId_});
+    return known ? nullptr : kDevices;
+}
+
+int NodeTree::PerHour(const char* allowance) const {
+    return allowance == kRatings ? limits_.newRatingEntriesPerHour : limits_.newDevicesPerHour;
 }
 
 void NodeTree::CheckDocument(const DocumentId& id, const Json& document, bool isNew) const {
@@ -98,21 +127,23 @@ Json NodeTree::Read(std::string_view path) {
     return NodeAt(Documents::Read(sql_, place.document), place.inside);
 }
 
-void NodeTree::Write(const std::map<std::string, Json>& values) {
+void NodeTree::Write(std::map<std::string, Json> values) {
     RefuseUnless(values.size() <= kMostPathsInWrite, "there are too many paths");
     std::map<DocumentId, std::vector<std::pair<NodePath, Json>>> changes;
-    for (const auto& [path, value] : values) {
+    for (auto& [path, value] : values) {
         const Place place = Locate(path, Access::Write);
         RefuseUnless(place.document.collection != kCounts, "the counts change only in a transaction");
-        changes[place.document].emplace_back(place.inside, Settled(value, place.inside.size()));
+        changes[place.document].emplace_back(place.inside, Settled(std::move(value), place.inside.size()));
     }
     for (auto& [id, nodes] : changes) {
+        const char* allowance = AllowanceFor(id);
         Json document = Documents::Lock(sql_, id);
         const bool isNew = document.is_null();
         for (auto& [inside, value] : nodes) SetNode(document, inside, std::move(value));
         CheckDocument(id, document, isNew);
+        if (allowance && !document.is_null()) AddressAllowance::Spend(sql_, allowance, client_, PerHour(allowance));
         const bool own = id.collection != kRatings && id.collection != kCounts;
-        Documents::Write(sql_, id, document, own ? quota_ : BackendRequest::kLargest);
+        Documents::Write(sql_, id, document, own ? limits_.deviceQuota : BackendRequest::kLargest);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "services/backend/protocol/node_path.h"
 #include "services/backend/protocol/requests.h"
+#include "services/backend/server/backend_limits.h"
 #include "services/backend/server/documents.h"
 
 namespace oncoming {
@@ -14,11 +15,14 @@ namespace oncoming {
 /// Every refusal is a `BackendError`.
 class NodeTree {
 public:
-    /// An installation's own node may hold `quota` bytes.
-    NodeTree(SqlTransaction& sql, const std::string& deviceSecret, std::size_t quota);
+    /// An installation's own node may hold `limits.deviceQuota` bytes. `client` is the address that asks, which may
+    /// bring only so many new installations and rating entries an hour.
+    NodeTree(SqlTransaction& sql, const std::string& deviceSecret, const BackendLimits& limits, std::string client);
 
+    /// Before the values are read: refuses what a write to `paths` would be refused for without them.
+    void Admit(const std::vector<std::string>& paths) const;
     [[nodiscard]] Json Read(std::string_view path);
-    void Write(const std::map<std::string, Json>& values);
+    void Write(std::map<std::string, Json> values);
     [[nodiscard]] BackendRequest::SwapOutcome Swap(const std::string& path, const Json& expected, const Json& value);
 
 private:
@@ -31,10 +35,14 @@ private:
 
     [[nodiscard]] Place Locate(std::string_view path, Access access) const;
     void CheckDocument(const DocumentId& id, const Json& document, bool isNew) const;
+    /// What the address spends when the document is made: null for one that costs nothing.
+    [[nodiscard]] const char* AllowanceFor(const DocumentId& id) const;
+    [[nodiscard]] int PerHour(const char* allowance) const;
 
     SqlTransaction& sql_;
     std::string deviceId_;
-    std::size_t quota_;
+    const BackendLimits& limits_;
+    std::string client_;
 };
 
 }  // namespace oncoming

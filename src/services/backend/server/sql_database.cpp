@@ -21,6 +21,9 @@ constexpr std::array kSchema{
     "CREATE TABLE IF NOT EXISTS sign_in_attempts(email TEXT, address TEXT, failures INTEGER NOT NULL, last_at BIGINT "
     "NOT NULL, PRIMARY KEY(email, address))",
     "CREATE INDEX IF NOT EXISTS sign_in_attempts_by_time ON sign_in_attempts(last_at)",
+    "CREATE TABLE IF NOT EXISTS allowances(kind TEXT NOT NULL, address TEXT NOT NULL, spent_at BIGINT NOT NULL)",
+    "CREATE INDEX IF NOT EXISTS allowances_by_address ON allowances(kind, address, spent_at)",
+    "CREATE INDEX IF NOT EXISTS allowances_by_time ON allowances(spent_at)",
 };
 
 void Prepare(soci::statement& statement, const char* text, const SqlTransaction::Parameters& parameters) {
