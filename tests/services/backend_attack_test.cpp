@@ -1,4 +1,6 @@
 // Hostile clients against a real oncoming-server on loopback, each speaking from addresses of its own in 127/8.
+#include <thread>
+
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
@@ -8,6 +10,8 @@
 
 #include "engine/base/json.h"
 #include "services/backend/protocol/backend_error.h"
+#include "services/backend/protocol/secrets.h"
+#include "support/costly_json.h"
 #include "support/server_process.h"
 
 namespace oncoming {
@@ -185,6 +189,142 @@ TEST_F(BackendAttackTest, GuessesLockOutOnlyTheGuesserAndTellNothingOfTheAccount
     EXPECT_EQ(
         Post("127.0.26.2", port, "/v1/accounts/sign-in", JsonText({{"email", email}, {"password", "sesame!"}})).status,
         200);
+}
+
+/// The sanitizers' own memory and slowness would swamp the figures that these tests check.
+constexpr bool kFiguresHold = !__has_feature(address_sanitizer);
+
+/// A server with its limits as they come, but for a shorter deadline.
+class BackendBurstTest : public testing::Test {
+protected:
+    /// Of every file in the data folder, in MiB.
+    double DataMiB() const {
+        std::uintmax_t bytes = 0;
+        for (const auto& file : std::filesystem::recursive_directory_iterator(server.Folder()))
+            bytes += file.is_regular_file() ? file.file_size() : 0;
+        return static_cast<double>(bytes) / (1 << 20);
+    }
+
+    /// Each of `count` threads does `work` with its index.
+    static void AtOnce(int count, const std::function<void(int)>& work) {
+        std::vector<std::jthread> threads;
+        for (int i = 0; i < count; ++i) threads.emplace_back(work, i);
+    }
+
+    ScratchFolder folder;
+    ServerProcess server{{"--database", (folder.Path() / "server.db").string(), "--request-deadline-ms", "3000"}};
+    std::uint16_t port = server.Address().port;
+};
+
+TEST_F(BackendBurstTest, LargeBodiesOfAnyShapeFromStrangersTakeLittleMemoryAndGiveItBack) {
+    const double before = server.MemoryMiB("VmHWM");
+    for (const char* path : {"/v1/functions/call", "/v1/database/write"}) {
+        for (const char* shape : kCostlyShapes) {
+            const std::string value = CostlyJson(shape);
+            std::vector<int> statuses(16);
+            AtOnce(16, [&](int i) {
+                statuses[i] = Post(fmt::format("127.0.30.{}", 1 + i), port, path, AnonymousBody(path, value)).status;
+            });
+            for (const int status : statuses)
+                EXPECT_THAT(status, testing::AnyOf(400, 413, 503)) << path << " " << shape;
+            // A made-up token is refused before the data is read.
+            if (std::string_view(path) == "/v1/functions/call") EXPECT_THAT(statuses, testing::Each(400)) << shape;
+        }
+    }
+    const double raised = server.MemoryMiB("VmHWM") - before;
+    if (kFiguresHold) EXPECT_LT(raised, 96);
+    const Clock::time_point attacked = Clock::now();
+    while (server.MemoryMiB("VmRSS") >= 128 && Clock::now() - attacked < 5s) std::this_thread::sleep_for(100ms);
+    if (kFiguresHold) EXPECT_LT(server.MemoryMiB("VmRSS"), 128) << "the peak was raised by " << raised << " MiB";
+}
+
+/// While 32 connections from one address send costly bodies in a loop, another address's loads are answered as fast
+/// as ever. The address is refused most of them; `workers` few and room in memory for all of them at once leave only
+/// the fair share of the workers to hold it back.
+void ExpectHonestLoadsUnhurt(std::uint16_t port, const std::string& from) {
+    const std::string attacker = from + "0";
+    const Reply account =
+        Post(from + "1", port, "/v1/accounts/create",
+             JsonText({{"email", fmt::format("honest.{}@example.com", from)}, {"password", "sesame!"}}));
+    ASSERT_EQ(account.status, 200);
+    const std::string load =
+        JsonText({{"token", account.body["token"]}, {"name", "loadPlayerMainData"}, {"data", nullptr}});
+    // Its own node, so that the values are read before they are refused as too costly.
+    const std::string secret = RandomHex(32);
+    const std::string node = fmt::format("users/{}/", DeviceIdOf(secret));
+    ASSERT_EQ(
+        Post(attacker, port, "/v1/database/write", JsonText({{"deviceSecret", secret}, {"values", {{node + "a", 1}}}}))
+            .status,
+        200);
+    const std::string costly =
+        fmt::format(R"({{"deviceSecret":"{}","values":{{"{}b":{}}}}})", secret, node, CostlyJson("numbers"));
+    const std::string madeUp = AnonymousBody("/v1/functions/call", CostlyJson("numbers"));
+
+    std::atomic<bool> attacking = true;
+    std::atomic<int> refused = 0;
+    std::vector<double> honestMs;
+    {
+        std::vector<std::jthread> attackers;
+        for (int i = 0; i < 32; ++i) {
+            attackers.emplace_back([&] {
+                for (int round = 0; attacking && round < 1000; ++round) {
+                    refused += Post(attacker, port, round % 2 ? "/v1/database/write" : "/v1/functions/call",
+                                    round % 2 ? costly : madeUp)
+                                   .status != 200;
+                }
+            });
+        }
+        std::this_thread::sleep_for(200ms);
+        for (int i = 0; i < 30; ++i) {
+            const Clock::time_point start = Clock::now();
+            EXPECT_EQ(Post(from + "1", port, "/v1/functions/call", load).status, 200);
+            honestMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            std::this_thread::sleep_for(30ms);
+        }
+        attacking = false;
+    }
+    std::ranges::sort(honestMs);
+    EXPECT_GT(refused, 64);
+    if (kFiguresHold) EXPECT_LT(honestMs[honestMs.size() / 2], 100) << "the slowest took " << honestMs.back() << " ms";
+}
+
+TEST_F(BackendBurstTest, OneAddressThatKeepsTheWorkersBusyHoldsUpOnlyItself) {
+    ExpectHonestLoadsUnhurt(port, "127.0.31.");
+    ServerProcess few{{"--database", (folder.Path() / "few.db").string(), "--workers", "4", "--request-memory",
+                       std::to_string(1 << 30), "--parsed-memory", std::to_string(16 << 20)}};
+    ExpectHonestLoadsUnhurt(few.Address().port, "127.0.32.");
+}
+
+TEST_F(BackendBurstTest, StrangersCannotFillTheDisk) {
+    const double before = DataMiB();
+    std::atomic<int> devicesKept = 0;
+    AtOnce(4, [&](int i) {
+        for (int write = 0; write < 25; ++write) {
+            const std::string secret = RandomHex(32);
+            const Reply reply =
+                Post(fmt::format("127.0.33.{}", 1 + i), port, "/v1/database/write",
+                     JsonText({{"deviceSecret", secret},
+                               {"values", {{"users/" + DeviceIdOf(secret), std::string(1'000'000, 'a')}}}}));
+            if (reply.status == 200)
+                ++devicesKept;
+            else
+                EXPECT_EQ(CodeOf(reply), static_cast<int>(BackendCode::TooManyRequests));
+        }
+    });
+    std::atomic<int> reportsKept = 0;
+    const std::string report = JsonText({{"kind", "Event"}, {"text", std::string(8000, 'r')}, {"parameters", nullptr}});
+    AtOnce(8, [&](int i) {
+        for (int sent = 0; sent < 250; ++sent) {
+            const Reply reply = Post(fmt::format("127.0.34.{}", 1 + i), port, "/v1/reports", report);
+            if (reply.status == 200)
+                ++reportsKept;
+            else
+                EXPECT_EQ(CodeOf(reply), static_cast<int>(BackendCode::TooManyRequests));
+        }
+    });
+    EXPECT_LT(DataMiB() - before, 24) << devicesKept << " devices and " << reportsKept << " reports were kept";
+    EXPECT_GT(devicesKept, 0);
+    EXPECT_GT(reportsKept, 0);
 }
 
 }  // namespace

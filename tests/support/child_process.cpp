@@ -1,6 +1,7 @@
 #include "support/child_process.h"
 
 #include <csignal>
+#include <fstream>
 
 #include <poll.h>
 #include <sys/prctl.h>
@@ -61,6 +62,14 @@ std::optional<std::string> ChildProcess::ReadLine(std::chrono::seconds patience)
 bool ChildProcess::HasEnded() const {
     siginfo_t ended{};
     return pid_ == 0 || waitid(P_PID, pid_, &ended, WEXITED | WNOHANG | WNOWAIT) != 0 || ended.si_pid != 0;
+}
+
+double ChildProcess::MemoryMiB(std::string_view figure) const {
+    std::ifstream status(fmt::format("/proc/{}/status", pid_));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(figure)) return std::stod(line.substr(line.find(':') + 1)) / 1024;
+    }
+    return 0;
 }
 
 int ChildProcess::Stop(int signal) {

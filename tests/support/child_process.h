@@ -27,6 +27,8 @@ public:
     /// Of its standard output. Nothing at the end of that, or after the time is up.
     [[nodiscard]] std::optional<std::string> ReadLine(std::chrono::seconds patience = std::chrono::seconds(120));
     [[nodiscard]] bool HasEnded() const;
+    /// Of VmRSS or VmHWM in /proc, in MiB.
+    [[nodiscard]] double MemoryMiB(std::string_view figure) const;
     /// Sends the signal and waits for the end. Gives the exit status, or -1 if a signal ended it.
     int Stop(int signal);
 

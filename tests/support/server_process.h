@@ -16,6 +16,7 @@ public:
     int Stop(int signal = ChildProcess::kKill) { return process_->Stop(signal); }
 
     [[nodiscard]] const ServerAddress& Address() const { return address_; }
+    [[nodiscard]] double MemoryMiB(std::string_view figure) const { return process_->MemoryMiB(figure); }
     [[nodiscard]] const std::filesystem::path& Folder() const { return folder_.Path(); }
 
 private:
