@@ -1,6 +1,7 @@
 // Honest players save and load on a real oncoming-server on loopback, at first alone and then while hostile clients
-// hold idle connections, trickle bytes and flood headers. Each client speaks from an address of its own in 127/8, as
-// players behind their own addresses would.
+// hold idle connections, trickle bytes and flood headers, and while one address sends costly bodies in a loop. Then
+// strangers send large bodies of every costly shape at once, and try to fill the disk. Each client speaks from an
+// address of its own in 127/8, as players behind their own addresses would.
 #include <atomic>
 #include <csignal>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include <unistd.h>
 
 #include "engine/base/json.h"
+#include "support/costly_json.h"
 
 namespace oncoming {
 namespace {
@@ -127,6 +129,14 @@ public:
         kill(pid_, SIGTERM);
         waitpid(pid_, nullptr, 0);
         std::filesystem::remove_all(folder_);
+    }
+
+    /// Of every file in the data folder, in MiB.
+    [[nodiscard]] double DataMiB() const {
+        std::uintmax_t bytes = 0;
+        for (const auto& file : std::filesystem::recursive_directory_iterator(folder_))
+            bytes += file.is_regular_file() ? file.file_size() : 0;
+        return static_cast<double>(bytes) / (1 << 20);
     }
 
     /// Of VmRSS or VmHWM, in MiB.
@@ -290,15 +300,96 @@ private:
     std::vector<std::jthread> threads_;
 };
 
-/// 21 objects of 10,000 members each, just under two MiB in all.
-std::string PathologicalBody() {
-    std::string body = R"({"deviceSecret":")" + std::string(64, 'a') + R"(","path":"x","values":[)";
-    for (int object = 0; object < 21; ++object) {
-        body += object == 0 ? "{" : ",{";
-        for (int member = 0; member < 10'000; ++member) body += fmt::format("{}\"{:04}\":0", member ? "," : "", member);
-        body += "}";
+/// Each of `count` threads does `work` with its index.
+void AtOnce(int count, const std::function<void(int)>& work) {
+    std::vector<std::jthread> threads;
+    for (int i = 0; i < count; ++i) threads.emplace_back(work, i);
+}
+
+/// How many replies had each status, as "413 x3, 503 x13".
+std::string Tally(const std::vector<int>& statuses) {
+    std::map<int, int> counts;
+    for (const int status : statuses) ++counts[status];
+    std::vector<std::string> parts;
+    for (const auto& [status, count] : counts) parts.push_back(fmt::format("{} x{}", status, count));
+    return fmt::format("{}", fmt::join(parts, ", "));
+}
+
+/// 32 connections from one address that send costly bodies in a loop until destruction: data with a made-up token,
+/// and values for a node of its own that are read before they are refused.
+class CostlyLoop {
+public:
+    explicit CostlyLoop(std::uint16_t port) {
+        const std::string secret = RandomHex(32);
+        const std::string node = fmt::format("users/{}/", DeviceIdOf(secret));
+        Post(kFrom, port, "/v1/database/write", JsonText({{"deviceSecret", secret}, {"values", {{node + "a", 1}}}}));
+        const std::string write =
+            fmt::format(R"({{"deviceSecret":"{}","values":{{"{}b":{}}}}})", secret, node, CostlyJson("numbers"));
+        const std::string call = AnonymousBody("/v1/functions/call", CostlyJson("numbers"));
+        for (int i = 0; i < 32; ++i) {
+            threads_.emplace_back([this, port, write, call](const std::stop_token& stop) {
+                for (int round = 0; !stop.stop_requested(); ++round) {
+                    Post(kFrom, port, round % 2 ? "/v1/database/write" : "/v1/functions/call",
+                         round % 2 ? write : call);
+                    ++sent_;
+                }
+            });
+        }
     }
-    return body + "]}";
+
+    [[nodiscard]] long long Sent() const { return sent_; }
+
+private:
+    static constexpr const char* kFrom = "127.6.0.1";
+
+    std::atomic<long long> sent_ = 0;
+    std::vector<std::jthread> threads_;
+};
+
+/// Sixteen strangers at once, each from an address of its own, send a body of each costly shape to each route whose
+/// data is costly; then the server is left alone for five seconds.
+void BurstOfStrangers(const Server& server) {
+    const double before = server.Memory("VmHWM");
+    for (const char* path : {"/v1/functions/call", "/v1/database/write"}) {
+        for (const char* shape : kCostlyShapes) {
+            const std::string value = CostlyJson(shape);
+            std::vector<int> statuses(16);
+            const Clock::time_point start = Clock::now();
+            AtOnce(16, [&](int i) {
+                statuses[i] = Post(Address(7, i), server.port, path, AnonymousBody(path, value)).status;
+            });
+            fmt::print("16 strangers' {:.1f} MiB of {} at once to {}: {} within {:.0f} ms\n",
+                       static_cast<double>(value.size()) / (1 << 20), shape, path, Tally(statuses), MsSince(start));
+        }
+    }
+    fmt::print("the strangers raised the server's peak by {:.0f} MiB\n", server.Memory("VmHWM") - before);
+    std::this_thread::sleep_for(5s);
+    fmt::print("5 s later the server holds {:.0f} MiB\n", server.Memory("VmRSS"));
+}
+
+/// Strangers from four addresses write 1 MB each as a new installation, and from eight send reports of 8 KB.
+void DiskOfStrangers(const Server& server) {
+    const double before = server.DataMiB();
+    std::vector<int> writes(100);
+    AtOnce(4, [&](int i) {
+        for (int write = 0; write < 25; ++write) {
+            const std::string secret = RandomHex(32);
+            const Json values{{"users/" + DeviceIdOf(secret), std::string(1'000'000, 'a')}};
+            writes[i * 25 + write] = Post(Address(8, i), server.port, "/v1/database/write",
+                                          JsonText({{"deviceSecret", secret}, {"values", values}}))
+                                         .status;
+        }
+    });
+    std::vector<int> reports(2000);
+    const std::string report = JsonText({{"kind", "Event"}, {"text", std::string(8000, 'r')}, {"parameters", nullptr}});
+    AtOnce(8, [&](int i) {
+        for (int sent = 0; sent < 250; ++sent)
+            reports[i * 250 + sent] = Post(Address(9, i), server.port, "/v1/reports", report).status;
+    });
+    fmt::print(
+        "100 strangers' writes of 1 MB from 4 addresses: {}; 2,000 reports of 8 KB from 8: {}; the data grew by "
+        "{:.1f} MiB\n",
+        Tally(writes), Tally(reports), server.DataMiB() - before);
 }
 
 void Print(const char* what, Figures figures, double seconds) {
@@ -331,16 +422,26 @@ void Measure(const Settings& settings) {
     Print("under attack, honest saves",
           Run(players, settings.seconds, pace, [](Player& player, int round) { return player.Save(round); }),
           settings.seconds);
-    const std::string body = PathologicalBody();
-    for (const char* path : {"/v1/status", "/v1/database/write", "/v1/functions/call"}) {
+    for (const char* shape : kCostlyShapes) {
+        const std::string body = AnonymousBody("/v1/database/write", CostlyJson(shape));
         const Clock::time_point start = Clock::now();
-        const Reply reply = Post(Address(5, 0), server.port, path, body);
-        fmt::print("a pathological {:.1f} MiB body to {}: HTTP {} in {:.1f} ms\n",
-                   static_cast<double>(body.size()) / (1 << 20), path, reply.status, MsSince(start));
+        const Reply reply = Post(Address(5, 0), server.port, "/v1/database/write", body);
+        fmt::print("a stranger's {:.1f} MiB of {}: HTTP {} in {:.1f} ms\n",
+                   static_cast<double>(body.size()) / (1 << 20), shape, reply.status, MsSince(start));
     }
     fmt::print("server memory {:.0f} MiB, peak {:.0f} MiB; {}\n", server.Memory("VmRSS"), server.Memory("VmHWM"),
                attack->Summary());
     attack.reset();
+    {
+        const CostlyLoop loop(server.port);
+        std::this_thread::sleep_for(300ms);
+        Print("while one address loops costly bodies on 32 connections, honest loads",
+              Run(players, settings.seconds, pace, [](Player& player, int) { return player.Load(); }),
+              settings.seconds);
+        fmt::print("that address sent {} bodies\n", loop.Sent());
+    }
+    BurstOfStrangers(server);
+    DiskOfStrangers(server);
 }
 
 }  // namespace
