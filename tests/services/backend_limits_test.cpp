@@ -133,6 +133,9 @@ TEST_F(BackendLimitsTest, WhoAsksIsKnownBeforeTheDataIsReadAndTheDataCostsNoMore
          BackendCode::Failure},
         {"/v1/database/write", fmt::format(R"({{"deviceSecret":"{}","values":{{"{}/x":[0,1]}}}})", secret, own),
          std::nullopt},
+        // A member that is null is as one left out.
+        {"/v1/database/write", fmt::format(R"({{"deviceSecret":"{}","values":null}})", secret), std::nullopt},
+        {"/v1/functions/call", R"({"token":null,"name":"loadPlayerMainData","data":null})", BackendCode::InvalidToken},
     };
     for (const auto& [path, body, code, tooLarge] : cases) {
         EXPECT_EQ(CodeOfText(path, body), code) << body.substr(0, 100);

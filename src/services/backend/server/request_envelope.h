@@ -15,39 +15,30 @@ public:
     RequestEnvelope(std::string_view text, const JsonBounds& bounds);
 
     /// Every member of `Request` but the costly ones, which are left empty: those of type `Json`, and the values of a
-    /// map of them, whose keys are read.
+    /// map of them, whose keys are read. As in `FromJson`, a member that is missing or null keeps its default.
     template <class Request>
     [[nodiscard]] Request ReadCheap(const JsonBounds& bounds) const {
         Request request{};
-        ForEachMember<Request>(
-            [&]<class Field>(const char* name, Field& field) {
-                const auto text = Member(name);
-                if (!text) return;
-                if constexpr (std::is_same_v<Field, CostlyMap>) {
-                    for (const auto& [key, value] : Split(*text, bounds)) field.emplace(key, nullptr);
-                } else if constexpr (!std::is_same_v<Field, Json>) {
-                    detail::ReadStep(ParseJson(*text, bounds), field, UnknownFields::Ignore, name);
-                }
-            },
-            request);
+        ForEachMember(request, [&]<class Field>(std::string_view text, const char* name, Field& field) {
+            if constexpr (std::is_same_v<Field, CostlyMap>) {
+                for (const auto& [key, value] : Split(text, bounds)) field.emplace(key, nullptr);
+            } else if constexpr (!std::is_same_v<Field, Json>) {
+                detail::ReadStep(ParseJson(text, bounds), field, UnknownFields::Ignore, name);
+            }
+        });
         return request;
     }
 
     /// The costly members of a request that `ReadCheap` gave.
     template <class Request>
     void ReadCostly(Request& request, const JsonBounds& bounds) const {
-        ForEachMember<Request>(
-            [&]<class Field>(const char* name, Field& field) {
-                const auto text = Member(name);
-                if constexpr (std::is_same_v<Field, CostlyMap>) {
-                    if (text) {
-                        for (const auto& [key, value] : Split(*text, bounds)) field[key] = ParseJson(value, bounds);
-                    }
-                } else if constexpr (std::is_same_v<Field, Json>) {
-                    if (text) field = ParseJson(*text, bounds);
-                }
-            },
-            request);
+        ForEachMember(request, [&]<class Field>(std::string_view text, const char*, Field& field) {
+            if constexpr (std::is_same_v<Field, CostlyMap>) {
+                for (const auto& [key, value] : Split(text, bounds)) field[key] = ParseJson(value, bounds);
+            } else if constexpr (std::is_same_v<Field, Json>) {
+                field = ParseJson(text, bounds);
+            }
+        });
     }
 
     /// Of the texts of the costly members.
@@ -55,13 +46,9 @@ public:
     [[nodiscard]] std::size_t CostlyBytes() const {
         std::size_t bytes = 0;
         Request shape{};
-        ForEachMember<Request>(
-            [&]<class Field>(const char* name, Field&) {
-                if constexpr (std::is_same_v<Field, CostlyMap> || std::is_same_v<Field, Json>) {
-                    if (const auto text = Member(name)) bytes += text->size();
-                }
-            },
-            shape);
+        ForEachMember(shape, [&]<class Field>(std::string_view text, const char*, Field&) {
+            if constexpr (std::is_same_v<Field, CostlyMap> || std::is_same_v<Field, Json>) bytes += text.size();
+        });
         return bytes;
     }
 
@@ -69,10 +56,14 @@ private:
     using CostlyMap = std::map<std::string, Json>;
     using Members = std::map<std::string, std::string_view, std::less<>>;
 
+    /// Visits each field of `request` whose member was sent and is not null, with the member's text.
     template <class Request, class Visit>
-    static void ForEachMember(Visit visit, Request& request) {
+    void ForEachMember(Request& request, Visit visit) const {
         boost::mp11::mp_for_each<boost::describe::describe_members<Request, boost::describe::mod_public>>(
-            [&](auto member) { visit(member.name, request.*member.pointer); });
+            [&](auto member) {
+                const auto text = Member(member.name);
+                if (text && *text != "null") visit(*text, member.name, request.*member.pointer);
+            });
     }
 
     [[nodiscard]] std::optional<std::string_view> Member(std::string_view key) const;
