@@ -72,12 +72,13 @@ private:
 struct Reply {
     int status = 0;
     Json body;
+    std::string head;
 };
 
 Reply Parse(const std::string& received) {
     const std::size_t end = received.find("\r\n\r\n");
     if (!received.starts_with("HTTP/1.1 ") || end == std::string::npos) return {};
-    return {std::stoi(received.substr(9, 3)), ParseJson(received.substr(end + 4))};
+    return {std::stoi(received.substr(9, 3)), ParseJson(received.substr(end + 4)), received.substr(0, end)};
 }
 
 std::string Head(std::string_view path, std::size_t length) {
@@ -223,7 +224,9 @@ TEST_F(BackendBurstTest, LargeBodiesOfAnyShapeFromStrangersTakeLittleMemoryAndGi
             const std::string value = CostlyJson(shape);
             std::vector<int> statuses(16);
             AtOnce(16, [&](int i) {
-                statuses[i] = Post(fmt::format("127.0.30.{}", 1 + i), port, path, AnonymousBody(path, value)).status;
+                const Reply reply = Post(fmt::format("127.0.30.{}", 1 + i), port, path, AnonymousBody(path, value));
+                statuses[i] = reply.status;
+                if (reply.status == 503) EXPECT_THAT(reply.head, testing::HasSubstr("Retry-After: 1"));
             });
             for (const int status : statuses)
                 EXPECT_THAT(status, testing::AnyOf(400, 413, 503)) << path << " " << shape;
