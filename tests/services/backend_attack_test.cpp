@@ -298,6 +298,22 @@ TEST_F(BackendBurstTest, OneAddressThatKeepsTheWorkersBusyHoldsUpOnlyItself) {
     ExpectHonestLoadsUnhurt(few.Address().port, "127.0.32.");
 }
 
+TEST_F(BackendBurstTest, OneAddressSendingLargeBodiesSlowlyLeavesRoomForOthers) {
+    std::vector<std::unique_ptr<Socket>> slow;
+    for (int i = 0; i < 30; ++i) {
+        slow.push_back(std::make_unique<Socket>("127.0.35.1", port));
+        slow.back()->Send(Head("/v1/database/write", 2 << 20) + "{");
+    }
+    std::this_thread::sleep_for(200ms);
+    const std::string secret = RandomHex(32);
+    const Json values{{"users/" + DeviceIdOf(secret), std::string(100'000, 'a')}};
+    const Clock::time_point start = Clock::now();
+    EXPECT_EQ(
+        Post("127.0.35.2", port, "/v1/database/write", JsonText({{"deviceSecret", secret}, {"values", values}})).status,
+        200);
+    EXPECT_LT(Clock::now() - start, 500ms) << "it waited for memory";
+}
+
 TEST_F(BackendBurstTest, StrangersCannotFillTheDisk) {
     const double before = DataMiB();
     std::atomic<int> devicesKept = 0;

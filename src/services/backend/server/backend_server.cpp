@@ -148,7 +148,7 @@ private:
 
     /// A body is read only once the memory budget has room for it.
     void ReserveBody(std::size_t length, std::chrono::steady_clock::time_point giveUp) {
-        if (!shared_.memory.TryTake(length)) {
+        if (!shared_.memory.TryTakeForBody(address_, length)) {
             if (std::chrono::steady_clock::now() >= giveUp)
                 return Send(BackendHttp::Refusal(http::status::service_unavailable, ServerBusy()));
             wait_.expires_after(kMemoryRetry);
@@ -199,7 +199,7 @@ private:
         });
     }
 
-    void Unreserve() { shared_.memory.Give(std::exchange(reserved_, 0)); }
+    void Unreserve() { shared_.memory.GiveBody(address_, std::exchange(reserved_, 0)); }
 
     void Close() {
         beast::error_code ignored;

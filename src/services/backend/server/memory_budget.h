@@ -2,8 +2,10 @@
 // them. Beyond it a request waits, or is turned away, so that the process does not grow past it.
 #pragma once
 
-#include <atomic>
 #include <cstddef>
+#include <mutex>
+#include <string>
+#include <unordered_map>
 
 #include "services/backend/protocol/backend_error.h"
 
@@ -24,20 +26,27 @@ public:
     /// Small requests may go past `bytes` by this much, so that large ones cannot crowd them out.
     static constexpr std::size_t kSmallRequest = 16 << 10;
     static constexpr std::size_t kSmallRequestsSpare = 16 << 20;
+    /// The bodies of one address may hold this share of `bytes` at most, so that its slow or waiting ones leave room
+    /// for others.
+    static constexpr std::size_t kShareOfOneAddress = 4;
 
     explicit MemoryBudget(std::size_t bytes) : bytes_(bytes) {}
     MemoryBudget(const MemoryBudget&) = delete;
 
-    /// False, taking nothing, when there is no room for so much. Any thread may call this.
+    /// For a body from `address` that is about to be read: false, taking nothing, when there is no room for it. Any
+    /// thread may call these.
+    [[nodiscard]] bool TryTakeForBody(const std::string& address, std::size_t bytes);
+    void GiveBody(const std::string& address, std::size_t bytes);
+    /// For what is parsed from a body.
     [[nodiscard]] bool TryTake(std::size_t bytes);
-    void Give(std::size_t bytes) { inUse_ -= bytes; }
+    void Give(std::size_t bytes);
     /// Tells the allocator to return its free memory to the system, if much has been given back since it last did:
     /// that walks the whole heap, so it is for a timer, not for each request.
     void ReturnFreeMemory();
 
-    [[nodiscard]] std::size_t InUse() const { return inUse_; }
+    [[nodiscard]] std::size_t InUse();
 
-    /// What one request holds, given back with it.
+    /// What one request's parsed values hold, given back with it.
     class Share {
     public:
         explicit Share(MemoryBudget& budget) : budget_(budget) {}
@@ -53,10 +62,15 @@ public:
     };
 
 private:
+    /// Under `mutex_`.
+    [[nodiscard]] bool Fits(std::size_t bytes) const;
+
     const std::size_t bytes_;
-    std::atomic<std::size_t> inUse_ = 0;
+    std::mutex mutex_;
+    std::size_t inUse_ = 0;
+    std::unordered_map<std::string, std::size_t> bodiesOf_;
     /// Of `inUse_` since the allocator last returned memory.
-    std::atomic<std::size_t> highest_ = 0;
+    std::size_t highest_ = 0;
 };
 
 }  // namespace oncoming
