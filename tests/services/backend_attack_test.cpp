@@ -287,7 +287,7 @@ void ExpectHonestLoadsUnhurt(std::uint16_t port, const std::string& from) {
         attacking = false;
     }
     std::ranges::sort(honestMs);
-    EXPECT_GT(refused, 64);
+    EXPECT_GE(refused, 32) << "each connection had a body refused";
     if (kFiguresHold) EXPECT_LT(honestMs[honestMs.size() / 2], 100) << "the slowest took " << honestMs.back() << " ms";
 }
 

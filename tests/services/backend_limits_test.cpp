@@ -38,10 +38,10 @@ protected:
     /// Nothing if it is answered.
     template <class Request>
     std::optional<BackendCode> CodeOf(const Request& request, const std::string& client = "") {
-        return CodeOfText(Request::kPath, JsonText(ToJson(request)), client);
+        return CodeOfText(service, Request::kPath, JsonText(ToJson(request)), client);
     }
-    std::optional<BackendCode> CodeOfText(std::string_view path, const std::string& body,
-                                          const std::string& client = "") {
+    static std::optional<BackendCode> CodeOfText(BackendService& service, std::string_view path,
+                                                 const std::string& body, const std::string& client = "") {
         try {
             (void)service.Answer(path, body, client);
             return std::nullopt;
@@ -105,6 +105,12 @@ TEST_F(BackendLimitsTest, TheCountsMoveOnlyAsARaceMovesAPlayer) {
 }
 
 TEST_F(BackendLimitsTest, WhoAsksIsKnownBeforeTheDataIsReadAndTheDataCostsNoMoreThanItsBudget) {
+    // Sessions that outlast the test, however slow the build.
+    BackendLimits limits = Limits();
+    limits.sessionLifetime = std::chrono::hours(1);
+    BackendService patient((folder.Path() / "patient.db").string(), {}, limits);
+    const std::string patientToken =
+        ParseJson(patient.Answer(SignUp::kPath, JsonText(ToJson(SignUp{"patient@example.com", "sesame!"}))))["token"];
     const std::string numbers = CostlyJson("numbers");
     const std::string otherNode = "users/" + DeviceIdOf(RandomHex(32)) + "/x";
     const struct {
@@ -125,7 +131,8 @@ TEST_F(BackendLimitsTest, WhoAsksIsKnownBeforeTheDataIsReadAndTheDataCostsNoMore
          fmt::format(R"({{"deviceSecret":"short","path":"{}/x","expected":null,"value":{}}})", own, numbers),
          BackendCode::Failure},
         // Let in, the same data is read within its budget.
-        {"/v1/functions/call", fmt::format(R"({{"token":"{}","name":"savePlayerMoney","data":{}}})", token, numbers),
+        {"/v1/functions/call",
+         fmt::format(R"({{"token":"{}","name":"savePlayerMoney","data":{}}})", patientToken, numbers),
          BackendCode::Failure, true},
         {"/v1/database/write", fmt::format(R"({{"deviceSecret":"{}","values":{{"{}/x":{}}}}})", secret, own, numbers),
          BackendCode::Failure, true},
@@ -138,17 +145,17 @@ TEST_F(BackendLimitsTest, WhoAsksIsKnownBeforeTheDataIsReadAndTheDataCostsNoMore
         {"/v1/functions/call", R"({"token":null,"name":"loadPlayerMainData","data":null})", BackendCode::InvalidToken},
     };
     for (const auto& [path, body, code, tooLarge] : cases) {
-        EXPECT_EQ(CodeOfText(path, body), code) << body.substr(0, 100);
+        EXPECT_EQ(CodeOfText(patient, path, body), code) << body.substr(0, 100);
         bool refusedAsTooLarge = false;
         try {
-            (void)service.Answer(path, body);
+            (void)patient.Answer(path, body);
         } catch (const RequestTooLarge&) {
             refusedAsTooLarge = true;
         } catch (const BackendError&) {
         }
         EXPECT_EQ(refusedAsTooLarge, tooLarge) << body.substr(0, 100);
     }
-    EXPECT_EQ(service.Memory().InUse(), 0u) << "each request gives back what it took";
+    EXPECT_EQ(patient.Memory().InUse(), 0u) << "each request gives back what it took";
 }
 
 TEST_F(BackendLimitsTest, AnAddressAddsOnlySoManyInstallationsRatingEntriesAndReportsAnHour) {
