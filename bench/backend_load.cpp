@@ -139,6 +139,9 @@ public:
         return static_cast<double>(bytes) / (1 << 20);
     }
 
+    /// So that VmHWM tells the peak from now on.
+    void ForgetPeak() const { std::ofstream(fmt::format("/proc/{}/clear_refs", pid_)) << "5"; }
+
     /// Of VmRSS or VmHWM, in MiB.
     [[nodiscard]] double Memory(const char* figure) const {
         std::ifstream status(fmt::format("/proc/{}/status", pid_));
@@ -349,7 +352,8 @@ private:
 /// Sixteen strangers at once, each from an address of its own, send a body of each costly shape to each route whose
 /// data is costly; then the server is left alone for five seconds.
 void BurstOfStrangers(const Server& server) {
-    const double before = server.Memory("VmHWM");
+    const double before = server.Memory("VmRSS");
+    server.ForgetPeak();
     for (const char* path : {"/v1/functions/call", "/v1/database/write"}) {
         for (const char* shape : kCostlyShapes) {
             const std::string value = CostlyJson(shape);
@@ -362,7 +366,8 @@ void BurstOfStrangers(const Server& server) {
                        static_cast<double>(value.size()) / (1 << 20), shape, path, Tally(statuses), MsSince(start));
         }
     }
-    fmt::print("the strangers raised the server's peak by {:.0f} MiB\n", server.Memory("VmHWM") - before);
+    fmt::print("the strangers raised the server from {:.0f} MiB to a peak of {:.0f} MiB\n", before,
+               server.Memory("VmHWM"));
     std::this_thread::sleep_for(5s);
     fmt::print("5 s later the server holds {:.0f} MiB\n", server.Memory("VmRSS"));
 }
