@@ -136,6 +136,10 @@ TEST_F(BackendLimitsTest, WhoAsksIsKnownBeforeTheDataIsReadAndTheDataCostsNoMore
          BackendCode::Failure, true},
         {"/v1/database/write", fmt::format(R"({{"deviceSecret":"{}","values":{{"{}/x":{}}}}})", secret, own, numbers),
          BackendCode::Failure, true},
+        // One long text costs as much.
+        {"/v1/database/write",
+         fmt::format(R"({{"deviceSecret":"{}","values":{{"{}/x":{}}}}})", secret, own, CostlyJson("text")),
+         BackendCode::Failure, true},
         {"/v1/database/write", fmt::format(R"({{"deviceSecret":"{}","values":{{"{}/x":[0,]}}}})", secret, own),
          BackendCode::Failure},
         {"/v1/database/write", fmt::format(R"({{"deviceSecret":"{}","values":{{"{}/x":[0,1]}}}})", secret, own),

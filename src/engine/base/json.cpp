@@ -8,10 +8,18 @@ constexpr std::size_t kDeepestNesting = 64;
 /// Objects up to this size find a repeated key by looking; larger ones keep an index beside their order.
 constexpr std::size_t kIndexedFrom = 16;
 
-/// Refuses what would cost the parser too much stack or time.
-void CheckBounds(std::string_view text, int mostMembers) {
+bool IsBetweenTokens(char letter) {
+    return letter == '{' || letter == '}' || letter == '[' || letter == ']' || letter == ',' || letter == ':' ||
+           letter == ' ' || letter == '\t' || letter == '\n' || letter == '\r';
+}
+
+/// Refuses what would cost the parser too much stack or time. Gives the bytes of the longest token, which the reader
+/// gathers whole before it hands the token on.
+std::size_t CheckBounds(std::string_view text, int mostMembers) {
     std::vector<int> memberCounts;
     bool inText = false;
+    std::size_t tokenStart = 0;
+    std::size_t longestToken = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char letter = text[i];
         if (inText) {
@@ -26,13 +34,21 @@ void CheckBounds(std::string_view text, int mostMembers) {
             if (letter == ':' && ++memberCounts.back() > mostMembers) throw JsonError("too many members");
             if (letter == '}' || letter == ']') memberCounts.pop_back();
         }
+        if (!inText && IsBetweenTokens(letter)) {
+            longestToken = std::max(longestToken, i - tokenStart);
+            tokenStart = i + 1;
+        }
     }
+    return std::max(longestToken, text.size() - std::min(tokenStart, text.size()));
 }
 /// Builds the tree in time that grows with the text: an ordered object's own insertion looks through all of its
 /// members, which takes quadratic time. A repeated key keeps its place and takes the last value, as there.
 class TreeBuilder : public nlohmann::json_sax<Json> {
 public:
-    TreeBuilder(Json& root, const JsonBounds& bounds) : root_(root), bounds_(bounds) {}
+    /// The reader keeps a token twice while it gathers it, each copy in room that doubles as it grows.
+    TreeBuilder(Json& root, const JsonBounds& bounds, std::size_t longestToken) : root_(root), bounds_(bounds) {
+        Reckon(4 * longestToken);
+    }
 
     bool null() override { return Put(nullptr); }
     bool boolean(bool value) override { return Put(value); }
@@ -167,10 +183,10 @@ Json ParseJson(std::string_view text, int mostMembers) {
 }
 
 Json ParseJson(std::string_view text, const JsonBounds& bounds) {
-    CheckBounds(text, bounds.mostMembers);
+    const std::size_t longestToken = CheckBounds(text, bounds.mostMembers);
     try {
         Json root;
-        TreeBuilder builder(root, bounds);
+        TreeBuilder builder(root, bounds, longestToken);
         Json::sax_parse(text, &builder);
         return root;
     } catch (const Json::parse_error& error) {
