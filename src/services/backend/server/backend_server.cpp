@@ -34,6 +34,8 @@ constexpr std::size_t kFirstRead = 4096;
 constexpr auto kLongestWaitForMemory = 1s;
 constexpr auto kMemoryRetry = 10ms;
 constexpr auto kReturnMemoryEvery = 1s;
+constexpr auto kLongestDrain = 2s;
+constexpr std::size_t kDrainChunk = 4096;
 
 /// Counts the open connections, in all and by address.
 class Admission {
@@ -149,8 +151,11 @@ private:
     /// A body is read only once the memory budget has room for it.
     void ReserveBody(std::size_t length, std::chrono::steady_clock::time_point giveUp) {
         if (!shared_.memory.TryTakeForBody(address_, length)) {
-            if (std::chrono::steady_clock::now() >= giveUp)
+            if (std::chrono::steady_clock::now() >= giveUp) {
+                // Some of the body may have come with the header.
+                undrained_ = length - std::min(length, buffer_.size());
                 return Send(BackendHttp::Refusal(http::status::service_unavailable, ServerBusy()));
+            }
             wait_.expires_after(kMemoryRetry);
             wait_.async_wait([self = this->shared_from_this(), length, giveUp](beast::error_code error) {
                 if (!error) self->ReserveBody(length, giveUp);
@@ -194,9 +199,30 @@ private:
         response_ = std::move(response);
         Tcp().expires_after(shared_.limits.requestDeadline);
         http::async_write(stream_, response_, [self = this->shared_from_this()](beast::error_code error, std::size_t) {
-            if (error || !self->response_.keep_alive()) return self->Close();
+            if (error || (!self->response_.keep_alive() && self->undrained_ == 0)) return self->Close();
+            if (!self->response_.keep_alive()) return self->Drain();
             self->AwaitRequest();
         });
+    }
+
+    /// A client that is told to come back may still be sending the body, and a socket closed with bytes unread loses
+    /// the reply: so the body is read and dropped, for a while, unless the client closes first.
+    void Drain() {
+        beast::error_code ignored;
+        Tcp().socket().shutdown(tcp::socket::shutdown_send, ignored);
+        Tcp().expires_after(kLongestDrain);
+        drained_ = std::make_unique<std::array<char, kDrainChunk>>();
+        DrainSome();
+    }
+
+    void DrainSome() {
+        const std::size_t chunk = std::min(drained_->size(), undrained_);
+        Tcp().async_read_some(asio::buffer(drained_->data(), chunk),
+                              [self = this->shared_from_this()](beast::error_code error, std::size_t read) {
+                                  self->undrained_ -= std::min(read, self->undrained_);
+                                  if (error || self->undrained_ == 0) return self->Close();
+                                  self->DrainSome();
+                              });
     }
 
     void Unreserve() { shared_.memory.GiveBody(address_, std::exchange(reserved_, 0)); }
@@ -216,6 +242,9 @@ private:
     /// Of `Shared::memory`.
     std::size_t reserved_ = 0;
     asio::steady_timer wait_{stream_.get_executor()};
+    /// Bytes of a refused body that are still to come, and where they are dropped.
+    std::size_t undrained_ = 0;
+    std::unique_ptr<std::array<char, kDrainChunk>> drained_;
 };
 
 std::optional<asio::ssl::context> MakeTls(const BackendServerOptions& options) {
