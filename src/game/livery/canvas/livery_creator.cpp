@@ -36,10 +36,10 @@ void LiveryCreator::Awake() {
     }
 }
 
-void LiveryCreator::NewCanvas(Material& material, Color color, bool mipmaps) {
+void LiveryCreator::NewCanvas(Material& material, Color color, bool mipmaps, int side) {
     brushCursor->SetColor(kWhite);
-    canvasCam->targetTexture = std::make_shared<RenderTexture>(Size2(kTextureSide), RenderTexture::Depth::None,
-                                                               TextureOptions{.mipmaps = mipmaps});
+    canvasCam->targetTexture =
+        std::make_shared<RenderTexture>(Size2(side), RenderTexture::Depth::None, TextureOptions{.mipmaps = mipmaps});
     canvasCam->GetObject().SetActive(true);
     canvasCam->RequestRender();
     material.SetMainTexture(canvasCam->targetTexture);
@@ -154,14 +154,17 @@ Task<TexturePtr> LiveryCreator::CreateTextureFromData(std::vector<StickerItem> s
     const ActiveWhileHere background(*canvasBackground);
     co_await Delay(kBakeWait);
 
-    // Only read back whole, so without the mipmaps that would cost a race's load a third as much again.
-    NewCanvas(*canvasMaterial, bodyColor, false);
-    ClearAllStickers();
     // Lists are kept in the order in which their stickers were made, and older ones by layer: either is drawn by
     // layer.
     std::ranges::stable_sort(stickers, {}, &StickerItem::layer);
+    std::erase_if(stickers, [&](const StickerItem& sticker) { return !stickerPool->Find(true, sticker.index); });
+    // Only read back whole, so without the mipmaps that would cost a race's load a third as much again. With nothing
+    // on it the canvas is the background alone, which a single pixel films as well as the whole: most cars start a race
+    // blank, and a whole canvas costs 16 MiB and more while it is filmed.
+    const bool blank = stickers.empty();
+    NewCanvas(*canvasMaterial, bodyColor, false, blank ? 1 : kTextureSide);
+    ClearAllStickers();
     for (const StickerItem& sticker : stickers) {
-        if (!stickerPool->Find(true, sticker.index)) continue;
         if (Object* object = CreateNewSticker(sticker)) object->SetSiblingIndex(brushContainer->ChildCount());
     }
     co_await Delay(kBakeWait);
@@ -169,7 +172,9 @@ Task<TexturePtr> LiveryCreator::CreateTextureFromData(std::vector<StickerItem> s
     canvasCam->Render();
     // The car's copy lives on the graphics device alone once it is drawn, and the canvas is made afresh for the next
     // bake: a race would otherwise hold three pictures of the canvas's size for each car.
-    TexturePtr baked = canvasCam->targetTexture->Copy({.readable = false});
+    TexturePtr baked = blank ? std::make_shared<Texture>(Size2(kTextureSide), canvasCam->targetTexture->Read().At(0, 0),
+                                                         TextureOptions{.readable = false})
+                             : canvasCam->targetTexture->Copy({.readable = false});
     canvasMaterial->SetMainTexture(nullptr);
     canvasCam->targetTexture = nullptr;
     co_return baked;

@@ -100,7 +100,7 @@ public:
     Task<TexturePtr> CreateTextureFromData(std::vector<StickerItem> stickers, Color bodyColor);
 
 private:
-    void NewCanvas(Material& material, Color color, bool mipmaps);
+    void NewCanvas(Material& material, Color color, bool mipmaps, int side = kTextureSide);
 
     /// All that decides how one sticker looks.
     struct Look {
