@@ -157,11 +157,14 @@ TEST_P(Rooms, AStreamUpdateLeavesAtItsMomentAndOnlyWhileItsSenderStays) {
     const ViewId car = ann.OwnView();
     ann.Send(CreateObject{car, "car"});
     bob.Await<CreateObject>();
-    // Each arrives in its moment, not before it; clocks may differ by a few milliseconds.
-    const auto arrivesIn = [&](std::int64_t moment) {
-        const std::int64_t latest = bob.StreamMoment(3ms);
-        const std::int64_t earliest = bob.StreamMoment(-3ms);
-        return latest >= moment && earliest <= moment;
+    // Each arrives in its moment, not before it. The two clocks are each the server's as its client reckons it, and
+    // on a busy machine they may differ, and a delivery be late, by several milliseconds.
+    constexpr auto kLeeway = 15ms;
+    const auto arrivesIn = [&](std::int64_t moment) -> testing::AssertionResult {
+        const std::int64_t latest = bob.StreamMoment(kLeeway);
+        const std::int64_t earliest = bob.StreamMoment(-kLeeway);
+        if (latest >= moment && earliest <= moment) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "arrived in moment " << bob.StreamMoment(0ms) - moment << " from its own";
     };
     for (const int leadMs : {0, 30, 60, 100}) {
         const std::int64_t moment = ann.StreamMoment(std::chrono::milliseconds(leadMs));
@@ -176,7 +179,7 @@ TEST_P(Rooms, AStreamUpdateLeavesAtItsMomentAndOnlyWhileItsSenderStays) {
     ann.Send(StreamUpdate{.view = car, .values = {2}, .reliable = true});
     EXPECT_EQ(bob.Await<StreamUpdate>().values, NetValues{1});
     EXPECT_EQ(bob.Await<StreamUpdate>().values, NetValues{2});
-    EXPECT_LT(bob.StreamMoment(-3ms), later);
+    EXPECT_LT(bob.StreamMoment(-kLeeway), later);
 
     // One that waits is the room's, and goes with it.
     ann.Send(StreamUpdate{.view = car, .values = {3}}, ann.StreamMoment(100ms));

@@ -127,18 +127,28 @@ TEST_F(GarageTest, TooLittleMoneyChangesNothingAndPreviewsAreDropped) {
     EXPECT_FALSE(ShowsPiece(ModelDetail::Spoiler));
 }
 
-TEST_F(GarageTest, AColourIsOfferedForThePartItWasPreviewedOnAndNeverForAStickers) {
+TEST_F(GarageTest, AColourIsOfferedForThePartItWasPreviewedOnAndNeverForAStickersOrTheColourItHas) {
     Enter(10'000);
     Tap({"Appearance", "PaintPage"});
+    const Color body = Saved(kStarter).currentColor;
     const Color rims = Saved(kStarter).currentWheelsColor;
     Picker().SetColor(kBlack);
     Wait(0.3f);
     ASSERT_TRUE(Shows("500$"));
+    Picker().SetColor(body);
+    Wait(0.3f);
+    EXPECT_FALSE(Shows("500$")) << "going back to the body's own colour is not sold";
+    Picker().SetColor(kBlack);
     Tap({"NextPart"});
     EXPECT_FALSE(Shows("500$")) << "the body's preview is not for sale as the rims' colour";
     Picker().SetColor(Color::Hex(0x00FF00));
     Wait(0.3f);
     EXPECT_TRUE(Shows("500$")) << "a new colour is offered again";
+    Picker().SetColor(rims);
+    Wait(0.3f);
+    EXPECT_FALSE(Shows("500$")) << "nor is going back to the rims' own colour";
+    Picker().SetColor(Color::Hex(0x00FF00));
+    Wait(0.3f);
 
     Tap({"LiveryPage", "Sticker0"});
     Picker().SetColor(kBlack);

@@ -119,17 +119,22 @@ struct Books {
     /// Each car's state as saved.
     std::map<std::string, std::string> cars;
 
-    /// Whether some car's body or rims have another colour.
-    [[nodiscard]] bool Repainted(const Books& after) const {
+    /// A car's body and rim colours as saved.
+    using Paint = std::pair<Color, Color>;
+
+    /// The colours of the car whose body or rims have another colour, if one has.
+    [[nodiscard]] std::optional<Paint> Repainted(const Books& after) const {
         const auto paint = [](const std::string& text) {
             const Json car = ParseJson(text);
-            return Json::array({car.value("currentColor", Json()), car.value("currentWheelsColor", Json())});
+            return Paint(FromJson<Color>(car.value("currentColor", Json())),
+                         FromJson<Color>(car.value("currentWheelsColor", Json())));
         };
         for (const auto& [key, text] : after.cars) {
             const auto before = cars.find(key);
-            if (before != cars.end() && before->second != text && paint(before->second) != paint(text)) return true;
+            if (before != cars.end() && before->second != text && paint(before->second) != paint(text))
+                return paint(text);
         }
-        return false;
+        return std::nullopt;
     }
 
     /// Every change of money must be what the save says was bought or won, at the tables' prices.
@@ -139,9 +144,12 @@ struct Books {
         if (after.purchases != purchases) {
             const MoneyDataStruct price = PriceOf(purchases, after.purchases);
             explanations.push_back({-price.dollars, -price.gold});
-        } else if (Repainted(after)) {
+        } else if (const std::optional<Paint> repainted = Repainted(after)) {
             if (const auto* paint = Scene::Find<PaintPanelController>(Inactive::Include)) {
                 explanations.push_back({-paint->priceForPaint, 0});
+                // Going back to the colours that the panel opened with is free.
+                const Paint opening(paint->ColorOnOpening(PaintState::Body), paint->ColorOnOpening(PaintState::Rims));
+                if (*repainted == opening) explanations.push_back({0, 0});
             }
         } else if (after.races != races || after.level != level || after.achievements != achievements) {
             MoneyDataStruct earned{0, 0};
@@ -284,6 +292,12 @@ TEST_F(MoneyBooks, ExplainOnlyWhatTheSaveSaysWasBoughtOrWonAtItsPrice) {
         }
     }
     ASSERT_LT(price, 200'000) << "the cheapest car";
+    ASSERT_NO_FATAL_FAILURE(Tap({"menu.garage", "garage.appearance", "PaintPage"}));
+    const PaintPanelController& panel = *Scene::Find<PaintPanelController>();
+    const auto repaint = [&panel](Color color) {
+        panel.appearanceManager->Record().currentColor = color;
+        panel.appearanceManager->SaveRecord();
+    };
 
     const struct {
         const char* what;
@@ -303,6 +317,15 @@ TEST_F(MoneyBooks, ExplainOnlyWhatTheSaveSaysWasBoughtOrWonAtItsPrice) {
          },
          true},
         {"a charge for paint that changed nothing", [&] { money.AddMoneyWithCheck(-500, 0); }, false},
+        {"a colour paid for",
+         [&] {
+             money.AddMoneyWithCheck(-panel.priceForPaint, 0);
+             repaint(Color::Hex(0x123456));
+         },
+         true},
+        {"a colour given for nothing", [&] { repaint(Color::Hex(0x00FF00)); }, false},
+        {"the colours that the panel opened with given back", [&] { repaint(panel.ColorOnOpening(PaintState::Body)); },
+         true},
         {"gold exchanged at an offer", [&] { money.AddMoneyValues(2'500, -1); }, true},
         {"gold exchanged at another rate", [&] { money.AddMoneyValues(5'000, -1); }, false},
         {"a level reached, with its reward", [] { DataBase::playerLevelData.AddExperience(110, true); }, true},

@@ -82,7 +82,15 @@ void PaintPanelController::Paint(Color color) {
     palette_.SetNewPressedButton(-1);
     if (priceForPaint <= 0) return SetColor(paintState_, color);
     // A sticker's colour is part of the sticker, which is not sold here.
-    if (paintState_ != PaintState::Livery) ChangeListenerForBuyButton();
+    if (paintState_ == PaintState::Livery) return;
+    // Going back to the colour that the part already has is no purchase.
+    if (IsStored(color)) return WithdrawOffer();
+    ChangeListenerForBuyButton();
+}
+
+bool PaintPanelController::IsStored(Color color) const {
+    const Color* stored = lastSetedColor_.Find(paintState_);
+    return stored && *stored == color;
 }
 
 void PaintPanelController::ChangeListenerForBuyButton() {
@@ -106,6 +114,7 @@ void PaintPanelController::SetColor(PaintState state, Color color) {
 
 void PaintPanelController::Buy() {
     if (paintState_ != PaintState::Body && paintState_ != PaintState::Rims) return WithdrawOffer();
+    if (IsStored(picker->GetColor())) return WithdrawOffer();
     if (!DataBase::moneyData.AddMoneyWithCheck(-priceForPaint, 0)) return labelAboutMoney->SetActive(true);
     Apply(paintState_, picker->GetColor());
     SetColor(paintState_, picker->GetColor());

@@ -37,6 +37,11 @@ public:
     Ref<CostumizeAppearanceManager> appearanceManager;
 
     [[nodiscard]] PaintState State() const { return paintState_; }
+    /// What the body or the rims had when the panel last opened, which `ResetColor` brings back.
+    [[nodiscard]] Color ColorOnOpening(PaintState state) const {
+        const Color* color = colorOnEnable_.Find(state);
+        return color ? *color : Color();
+    }
     [[nodiscard]] VehicleGarageBlank& GetCreatedVehicle() const { return appearanceManager->createdVehicle(); }
     /// Closing drops every colour that was not bought.
     void Activate(bool condition);
@@ -53,6 +58,8 @@ private:
     void Start() override;
     void Open();
     void Paint(Color color);
+    /// Whether the current part already has this colour.
+    [[nodiscard]] bool IsStored(Color color) const;
     /// Offers the previewed colour for its price.
     void ChangeListenerForBuyButton();
     void WithdrawOffer();
