@@ -141,6 +141,36 @@ TEST_F(DrawingTest, OnlyInstancedCopiesShareACallAndEachKeepsItsTint) {
     for (const MeshRenderer* box : boxes) EXPECT_EQ(SeenAt(box->GetObject().Position()), Pixel::From(box->tint));
 }
 
+TEST_F(DrawingTest, NewThingsAreMadeReadyToDrawOnceForEachWayOfDrawingThem) {
+    const MeshPtr mesh = MakeMesh(MeshBuilder().Box({}, Vec3(1)).Take());
+    const auto addUnseen = [&](const MaterialPtr& kind, int copies) {
+        for (int i = 0; i < copies; ++i)
+            AddMesh(Scene::Root(), "Behind", mesh, kind->Clone()).GetObject().SetPosition({0, 0, -50});
+    };
+    const auto drawCalls = [this] {
+        Step(1, Drawing::Screen);
+        return Graphics::Get().Counts().drawCalls;
+    };
+    const int empty = drawCalls();
+    const struct {
+        const char* what;
+        MaterialPtr kind;
+        int copies;
+        bool newWay;
+    } cases[] = {
+        {"a matte thing", Material::Matte(), 1, true},
+        {"many more, each with its own copy of the material", Material::Matte(), 12, false},
+        {"a glowing thing", Material::Unlit(kRed, nullptr, Blend::Additive), 1, true},
+        {"many more of those", Material::Unlit(kRed, nullptr, Blend::Additive), 12, false},
+    };
+    for (const auto& [what, kind, copies, newWay] : cases) {
+        addUnseen(kind, copies);
+        const int first = drawCalls() - empty;
+        EXPECT_EQ(first > 0, newWay) << what << ": " << first;
+        EXPECT_EQ(drawCalls(), empty) << what << ": nothing in view is drawn";
+    }
+}
+
 TEST_F(DrawingTest, ALevelForTheLowestQualityTakesOverThereAtAnyDistanceAndACameraCanKeepDetailFarther) {
     MeshRenderer& box = AddBox({}, Vec3(1), Material::Matte());
     const MeshPtr panel = MakeMesh(MeshBuilder().Panel({}, Vec2(1)).Take());

@@ -20,6 +20,7 @@ struct RasterState {
     bool lifted = false;
 
     void Apply() const;
+    auto operator<=>(const RasterState&) const = default;
 };
 
 class Device {

@@ -61,7 +61,10 @@ std::size_t ScenePass::Rehearse(bool withShadows) {
             for (const bool fading : {false, mayFade}) ways.insert({&speck_, item.material, shadowed, fading});
         }
     }
-    for (const Batch::Key& way : ways) DrawBatch({way, {Instance()}});
+    for (const Batch::Key& way : ways) {
+        // A way that has been drawn once is ready: many new renderers share a few programs.
+        if (rehearsed_.insert({&ProgramFor(way), StateFor(way)}).second) DrawBatch({way, {Instance()}});
+    }
     return newcomers.size();
 }
 
@@ -73,14 +76,19 @@ void ScenePass::DrawSky(const View& view, const Sky& sky) {
     device_.Cover(program, properties, {.testsDepth = true});
 }
 
-void ScenePass::DrawBatch(const Batch& batch) {
-    const Material& material = *batch.key.material;
+Program& ScenePass::ProgramFor(const Batch::Key& key) {
+    const Material& material = *key.material;
     ProgramLibrary::Keywords keywords = material.Keywords();
     if (material.MainTexture()) keywords.insert("TEXTURED");
-    if (batch.key.shadowed) keywords.insert("SHADOWED");
+    if (key.shadowed) keywords.insert("SHADOWED");
+    return device_.programs.Get(material.shader, keywords);
+}
+
+void ScenePass::DrawBatch(const Batch& batch) {
+    const Material& material = *batch.key.material;
     ShaderProperties::Globals().SetFloat("_Opaque", material.blend == Blend::Opaque ? 1 : 0);
     StateFor(batch.key).Apply();
-    device_.programs.Get(material.shader, keywords).Use(material);
+    ProgramFor(batch.key).Use(material);
     DrawInstances(batch);
 }
 

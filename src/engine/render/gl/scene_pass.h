@@ -21,12 +21,15 @@ public:
 
 private:
     void DrawSky(const View& view, const Sky& sky);
+    [[nodiscard]] Program& ProgramFor(const Batch::Key& key);
     void DrawBatch(const Batch& batch);
     void DrawInstances(const Batch& batch);
 
     Device& device_;
     GpuObject instances_{GpuObject::Kind::Buffer};
     Mesh speck_;
+    /// The programs, each with the state that it was drawn in, that are ready.
+    std::set<std::pair<const Program*, RasterState>> rehearsed_;
 };
 
 }  // namespace oncoming
