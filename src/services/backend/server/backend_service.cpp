@@ -112,11 +112,11 @@ Done Perform(const Context& context, const Report& report) {
     AddressAllowance::Spend(sql, kReportsAllowance, context.client, context.limits.reportsPerHour);
     sql.Execute("INSERT INTO reports VALUES(:1, :2, :3)", {WallClockMs(), NameOf(report.kind), body});
     sql.Execute("DELETE FROM reports WHERE received_at < :1", {WallClockMs() - kReportsKeptMs});
-    const auto newestGone =
-        sql.Pairs("SELECT CAST(received_at AS TEXT), '' FROM reports ORDER BY received_at DESC LIMIT 1 OFFSET :1",
-                  {static_cast<long long>(context.limits.mostReports)});
-    if (!newestGone.empty())
-        sql.Execute("DELETE FROM reports WHERE received_at <= :1", {std::stoll(newestGone[0].first)});
+    // Nothing goes while there are no more than the most: the newest of those beyond it is then NULL.
+    sql.Execute(
+        "DELETE FROM reports WHERE received_at <= "
+        "(SELECT received_at FROM reports ORDER BY received_at DESC LIMIT 1 OFFSET :1)",
+        {static_cast<long long>(context.limits.mostReports)});
     return {};
 }
 
@@ -140,8 +140,9 @@ template <class Request>
 typename Request::Reply BackendService::Serve(Request& request, const std::function<void(Request&)>& readCostly,
                                               bool large, const JsonBounds& costly, const std::string& client) {
     typename Request::Reply reply;
+    const auto in = [&](SqlTransaction& sql) { return Context{sql, limits_, client, costly}; };
     const auto answer = [&](SqlTransaction& sql) {
-        const Context context{sql, limits_, client, costly};
+        const Context context = in(sql);
         Admit(context, request);
         readCostly(request);
         reply = Perform(context, request);
@@ -149,10 +150,9 @@ typename Request::Reply BackendService::Serve(Request& request, const std::funct
     if (OnlyReads(request)) {
         database_.Read(answer);
     } else if (large) {
-        database_.Read([&](SqlTransaction& sql) { Admit(Context{sql, limits_, client, costly}, request); });
+        database_.Read([&](SqlTransaction& sql) { Admit(in(sql), request); });
         readCostly(request);
-        database_.Transact(
-            [&](SqlTransaction& sql) { reply = Perform(Context{sql, limits_, client, costly}, request); });
+        database_.Transact([&](SqlTransaction& sql) { reply = Perform(in(sql), request); });
     } else {
         database_.Transact(answer);
     }
