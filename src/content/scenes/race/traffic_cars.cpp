@@ -49,11 +49,13 @@ void AddUnit(Object& unit, const TrafficBody& body, const Stock& stock, TrafficV
     MeshRenderer& paint = AddMesh(unit, "Paint", body.paint, CarMaterials::Paint());
     MeshRenderer& trim = AddMesh(unit, "Trim", body.trim, CarMaterials::Trim());
     paint.shadows = trim.shadows = ShadowCasting::On;
+    MeshRenderer& headLamps = AddMesh(unit, "Head lamps", body.headLamps, stock.lamps.head);
     if (body.distantPaint) {
         paint.simpler = {{kTrafficCoarseFrom, body.distantPaint}};
+        // The coarse trim has the head lamps in their own colour.
         trim.simpler = {{kTrafficCoarseFrom, body.distantTrim}};
+        headLamps.simpler = {{kTrafficCoarseFrom, nullptr}};
     }
-    AddMesh(unit, "Head lamps", body.headLamps, stock.lamps.head);
     controller.bodyRenderers.emplace_back(paint);
     controller.lights.stop.emplace_back(AddMesh(unit, "Stop lights", body.stopLights, stock.lamps.tail).GetObject());
     controller.lights.leftBlinker.emplace_back(
