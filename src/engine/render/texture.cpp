@@ -21,6 +21,10 @@ void SendRows(const Picture& picture, int from, int to, Size2 corner) {
     }
 }
 
+bool AllAre(std::span<const Pixel> pixels, Pixel pixel) {
+    return std::ranges::all_of(pixels, [pixel](Pixel each) { return each == pixel; });
+}
+
 Picture Filled(Size2 size, Pixel pixel) {
     Picture picture(size);
     std::ranges::fill(picture.Pixels(), pixel);
@@ -33,7 +37,7 @@ Texture::Texture(Picture picture, TextureOptions options)
     : size_(picture.Size()), options_(options), picture_(std::move(picture)) {
     if (picture_.Empty()) throw std::invalid_argument("a texture needs a picture");
     const Pixel first = picture_.Pixels().front();
-    if (size_ != Size2(1) && std::ranges::all_of(picture_.Pixels(), [first](Pixel pixel) { return pixel == first; })) {
+    if (size_ != Size2(1) && AllAre(picture_.Pixels(), first)) {
         onlyColor_ = first;
         picture_ = Filled(Size2(1), first);
     }
@@ -121,8 +125,7 @@ std::shared_ptr<Texture> RenderTexture::Copy(TextureOptions options) const {
         const int rows = std::min(kBand, Size().y - y);
         glReadPixels(0, y, Size().x, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
         if (y == 0) first = band.front();
-        const auto read = std::span(band).first(static_cast<std::size_t>(Size().x * rows));
-        if (!std::ranges::all_of(read, [first](Pixel pixel) { return pixel == first; })) {
+        if (!AllAre(std::span(band).first(static_cast<std::size_t>(Size().x * rows)), first)) {
             return std::make_shared<Texture>(Read(), options);
         }
     }

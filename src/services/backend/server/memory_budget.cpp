@@ -19,8 +19,7 @@ bool MemoryBudget::TryTakeForBody(const std::string& address, std::size_t bytes)
     const std::size_t ofAddress = known == bodiesOf_.end() ? 0 : known->second;
     if (!Fits(bytes) || (bytes > kSmallRequest && ofAddress + bytes > bytes_ / kShareOfOneAddress)) return false;
     bodiesOf_[address] += bytes;
-    inUse_ += bytes;
-    highest_ = std::max(highest_, inUse_);
+    Take(bytes);
     return true;
 }
 
@@ -35,9 +34,13 @@ void MemoryBudget::GiveBody(const std::string& address, std::size_t bytes) {
 bool MemoryBudget::TryTake(std::size_t bytes) {
     const std::scoped_lock lock(mutex_);
     if (!Fits(bytes)) return false;
+    Take(bytes);
+    return true;
+}
+
+void MemoryBudget::Take(std::size_t bytes) {
     inUse_ += bytes;
     highest_ = std::max(highest_, inUse_);
-    return true;
 }
 
 void MemoryBudget::Give(std::size_t bytes) {

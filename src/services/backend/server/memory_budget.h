@@ -64,6 +64,7 @@ public:
 private:
     /// Under `mutex_`.
     [[nodiscard]] bool Fits(std::size_t bytes) const;
+    void Take(std::size_t bytes);
 
     const std::size_t bytes_;
     std::mutex mutex_;

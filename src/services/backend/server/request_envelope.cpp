@@ -10,12 +10,14 @@ std::size_t SkipSpace(std::string_view text, std::size_t at) {
     return at;
 }
 
+JsonError MalformedAt(std::size_t at) { return JsonError(fmt::format("malformed JSON at byte {}", at)); }
+
 void Expect(std::string_view text, std::size_t at, char letter) {
-    if (at >= text.size() || text[at] != letter) throw JsonError(fmt::format("malformed JSON at byte {}", at));
+    if (at >= text.size() || text[at] != letter) throw MalformedAt(at);
 }
 
 void ExpectEnd(std::string_view text, std::size_t at) {
-    if (SkipSpace(text, at) != text.size()) throw JsonError(fmt::format("malformed JSON at byte {}", at));
+    if (SkipSpace(text, at) != text.size()) throw MalformedAt(at);
 }
 
 /// Just past the text that begins at `at` with its quote.
@@ -82,7 +84,7 @@ RequestEnvelope::Members RequestEnvelope::Split(std::string_view text, const Jso
         Expect(text, at, ':');
         at = SkipSpace(text, at + 1);
         const std::size_t valueEnd = EndOfValue(text, at);
-        if (valueEnd == at) throw JsonError(fmt::format("malformed JSON at byte {}", at));
+        if (valueEnd == at) throw MalformedAt(at);
         members.insert_or_assign(key.get<std::string>(), text.substr(at, valueEnd - at));
         at = SkipSpace(text, valueEnd);
         if (at < text.size() && text[at] == ',') {
